@@ -1,2 +1,8 @@
-// The program entry: runs the start-up and the message loop.
-int main() { return 0; }
+// The program entry: prepares the shared state, then runs the screens (they come later; until then the
+// program ends after its start-up).
+#include "state/startup.h"
+
+int main() {
+    InitializeAtStartUp();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// A reader of the game's text data files: decimal integers separated by blanks, tabs and line ends
+// (CRLF or LF). Reading past the end gives 0 without an error; text that is not a number throws
+// TextFormatError naming the file and the line.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+class TextFormatError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class TextReader {
+  public:
+    // Reads the whole file; throws TextFormatError when it cannot be opened.
+    static TextReader FromFile(const std::filesystem::path& path);
+    TextReader(std::string text, std::string name);
+
+    // Skips blanks and line ends, then reads an optional sign and digits; 0 at the end of the file.
+    std::int32_t ReadInt();
+    // ReadInt kept modulo 256, as a byte field stores it.
+    std::uint8_t ReadByte() { return static_cast<std::uint8_t>(ReadInt()); }
+    // Ignores the rest of the current line.
+    void SkipLine();
+    // Up to n characters, not beyond the end of the line.
+    std::string ReadChars(std::size_t n);
+    // True when only the end of the file is left (blanks and line ends not counted by AtEnd).
+    bool Eof() const { return pos_ >= text_.size(); }
+    // True when nothing but blanks and line ends remains.
+    bool AtEnd() const;
+    // True when nothing but blanks remains on the current line.
+    bool AtLineEnd() const;
+
+    int Line() const { return line_; }
+    const std::string& Name() const { return name_; }
+    // "<file>, line <n>: <what>"
+    std::string Where(const std::string& what) const;
+
+  private:
+    std::string text_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
