@@ -1,0 +1,79 @@
+// A 32-bit picture in memory with its own canvas; loads and saves Windows BMP files.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+class Canvas;
+class JpegImage;
+
+class Bitmap {
+  public:
+    Bitmap();
+    Bitmap(int width, int height, Colour fill = clWhite);
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    ~Bitmap();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+    // Resizes, keeping the pixels that still fit; new pixels are white.
+    void SetSize(int width, int height);
+
+    // Loads a BMP (1, 4, 8, 24 and 32 bits, uncompressed); the path is found whatever its case.
+    // On any error the bitmap stays as it was and a GraphicError names the file.
+    void LoadFromFile(const std::string& path);
+    // Writes a 24-bit BMP.
+    void SaveToFile(const std::string& path) const;
+    // Reads BMP bytes; `name` is only for the error text.
+    void LoadFromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name = "bitmap");
+    std::vector<std::uint8_t> SaveToMemory() const;
+    void Assign(const JpegImage& jpeg);
+
+    // Transparent drawing: where on, Canvas::Draw and StretchDraw skip the key colour.
+    bool Transparent = false;
+    Colour TransparentColor = kMaskColour;
+
+    Colour Pixel(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return kInvalidColour;
+        return pixels_[std::size_t(y) * width_ + x];
+    }
+    void SetPixel(int x, int y, Colour c) {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+        pixels_[std::size_t(y) * width_ + x] = c & 0xFFFFFF;
+    }
+    void Fill(Colour c) {
+        std::fill(pixels_.begin(), pixels_.end(), c & 0xFFFFFF);
+        Touch();
+    }
+    // Rows of pixels, top row first, each value a Colour.
+    std::uint32_t* Data() { return pixels_.data(); }
+    const std::uint32_t* Data() const { return pixels_.data(); }
+    std::uint32_t* ScanLine(int y) { return pixels_.data() + std::size_t(y) * width_; }
+    const std::uint32_t* ScanLine(int y) const { return pixels_.data() + std::size_t(y) * width_; }
+
+    Canvas& GetCanvas() { return *canvas_; }
+    // Marks that the pixels changed (forms and paint boxes use it to know what to present).
+    std::uint64_t Generation() const { return generation_; }
+    void Touch() { ++generation_; }
+
+  private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<Canvas> canvas_;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace platform

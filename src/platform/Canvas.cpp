@@ -1,0 +1,366 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Bitmap.h"
+#include "platform/Jpeg.h"
+#include "platform/TextRender.h"
+
+namespace platform {
+
+namespace {
+
+inline Colour Apply(Colour dest, Colour c, PenMode mode) {
+    if (mode == PenMode::NotXor) return ~(c ^ dest) & 0xFFFFFF;
+    return c & 0xFFFFFF;
+}
+
+inline Colour Blend(Colour dest, Colour src, unsigned alpha) {
+    if (alpha >= 255) return src;
+    if (alpha == 0) return dest;
+    auto mix = [&](unsigned d, unsigned s) { return (s * alpha + d * (255 - alpha) + 127) / 255; };
+    return RGB(std::uint8_t(mix(RedOf(dest), RedOf(src))), std::uint8_t(mix(GreenOf(dest), GreenOf(src))),
+               std::uint8_t(mix(BlueOf(dest), BlueOf(src))));
+}
+
+// A set of pixels over a bounding box, so a figure touches each pixel once.
+struct PixelMask {
+    Rect box;
+    std::vector<std::uint8_t> on;
+    explicit PixelMask(Rect b) : box(b), on(std::size_t(std::max(0, b.Width())) * std::max(0, b.Height())) {}
+    void Set(int x, int y) {
+        if (box.Contains(x, y)) on[std::size_t(y - box.Top) * box.Width() + (x - box.Left)] = 1;
+    }
+    bool Get(int x, int y) const {
+        return box.Contains(x, y) && on[std::size_t(y - box.Top) * box.Width() + (x - box.Left)];
+    }
+};
+
+}  // namespace
+
+Canvas::Canvas(Bitmap& target) : target_(target) {}
+
+int Canvas::Width() const {
+    return target_.Width();
+}
+int Canvas::Height() const {
+    return target_.Height();
+}
+
+void Canvas::SetClipRect(const Rect& r) {
+    clip_ = r;
+    clipSet_ = true;
+}
+void Canvas::ResetClipRect() {
+    clipSet_ = false;
+}
+
+Rect Canvas::ClipRect() const {
+    Rect all{0, 0, target_.Width(), target_.Height()};
+    return clipSet_ ? all.Intersect(clip_) : all;
+}
+
+void Canvas::HLine(int x1, int x2, int y, Colour c, bool penMode) {
+    Rect clip = ClipRect();
+    if (y < clip.Top || y >= clip.Bottom) return;
+    x1 = std::max(x1, clip.Left);
+    x2 = std::min(x2, clip.Right);
+    if (x1 >= x2) return;
+    std::uint32_t* row = target_.ScanLine(y);
+    PenMode mode = penMode ? Pen.Mode : PenMode::Copy;
+    for (int x = x1; x < x2; ++x)
+        row[x] = Apply(row[x], c, mode);
+}
+
+void Canvas::PlotPen(int x, int y) {
+    Rect clip = ClipRect();
+    if (!clip.Contains(x, y)) return;
+    std::uint32_t& p = target_.ScanLine(y)[x];
+    p = Apply(p, Pen.Color, Pen.Mode);
+}
+
+void Canvas::FillRect(const Rect& r0) {
+    Rect r{std::min(r0.Left, r0.Right), std::min(r0.Top, r0.Bottom), std::max(r0.Left, r0.Right),
+           std::max(r0.Top, r0.Bottom)};
+    for (int y = r.Top; y < r.Bottom; ++y)
+        HLine(r.Left, r.Right, y, Brush.Color, false);
+    target_.Touch();
+}
+
+void Canvas::FrameRect(const Rect& r) {
+    if (r.Empty()) return;
+    HLine(r.Left, r.Right, r.Top, Brush.Color, false);
+    if (r.Height() > 1) HLine(r.Left, r.Right, r.Bottom - 1, Brush.Color, false);
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        HLine(r.Left, r.Left + 1, y, Brush.Color, false);
+        if (r.Width() > 1) HLine(r.Right - 1, r.Right, y, Brush.Color, false);
+    }
+    target_.Touch();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    bool outline = Pen.Style != PenStyle::Clear;
+    bool fill = Brush.Style == BrushStyle::Solid;
+    if (!outline) {
+        // Without a pen the figure is one pixel smaller on the right and bottom.
+        if (fill)
+            for (int y = y1; y < y2 - 1; ++y)
+                HLine(x1, x2 - 1, y, Brush.Color, false);
+        target_.Touch();
+        return;
+    }
+    int w = std::max(1, Pen.Width);
+    Rect outer{x1 - (w - 1) / 2, y1 - (w - 1) / 2, x2 + w / 2, y2 + w / 2};
+    if (w == 1) outer = {x1, y1, x2, y2};
+    Rect inner{outer.Left + w, outer.Top + w, outer.Right - w, outer.Bottom - w};
+    for (int y = outer.Top; y < outer.Bottom; ++y) {
+        if (inner.Empty() || y < inner.Top || y >= inner.Bottom) {
+            HLine(outer.Left, outer.Right, y, Pen.Color, true);
+        } else {
+            HLine(outer.Left, inner.Left, y, Pen.Color, true);
+            if (fill) HLine(inner.Left, inner.Right, y, Brush.Color, false);
+            HLine(inner.Right, outer.Right, y, Pen.Color, true);
+        }
+    }
+    target_.Touch();
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    bool outline = Pen.Style != PenStyle::Clear;
+    bool fill = Brush.Style == BrushStyle::Solid;
+    int w = outline ? std::max(1, Pen.Width) : 0;
+    double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    auto inside = [](double px, double py, double ecx, double ecy, double erx, double ery) {
+        if (erx <= 0 || ery <= 0) return false;
+        double dx = (px - ecx) / erx, dy = (py - ecy) / ery;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    Rect box{x1, y1, x2, y2};
+    PixelMask area(box);
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            if (inside(x + 0.5, y + 0.5, cx, cy, rx, ry)) area.Set(x, y);
+    Rect clip = ClipRect();
+    for (int y = y1; y < y2; ++y) {
+        if (y < clip.Top || y >= clip.Bottom) continue;
+        std::uint32_t* row = target_.ScanLine(y);
+        for (int x = std::max(x1, clip.Left); x < std::min(x2, clip.Right); ++x) {
+            if (!area.Get(x, y)) continue;
+            bool edge = false;
+            if (w > 0) {
+                if (w == 1) {
+                    edge = !area.Get(x - 1, y) || !area.Get(x + 1, y) || !area.Get(x, y - 1) ||
+                           !area.Get(x, y + 1);
+                } else {
+                    edge = !inside(x + 0.5, y + 0.5, cx, cy, rx - w + 1, ry - w + 1) || !area.Get(x - 1, y) ||
+                           !area.Get(x + 1, y) || !area.Get(x, y - 1) || !area.Get(x, y + 1);
+                }
+            }
+            if (edge)
+                row[x] = Apply(row[x], Pen.Color, Pen.Mode);
+            else if (fill)
+                row[x] = Brush.Color & 0xFFFFFF;
+        }
+    }
+    target_.Touch();
+}
+
+void Canvas::LinePixels(Point a, Point b, std::vector<Point>& out) const {
+    int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
+    int sx = a.X < b.X ? 1 : -1, sy = a.Y < b.Y ? 1 : -1;
+    int err = dx + dy;
+    int x = a.X, y = a.Y;
+    while (!(x == b.X && y == b.Y)) {
+        out.push_back({x, y});
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void Canvas::StrokePoints(const std::vector<Point>& pts) {
+    if (Pen.Style == PenStyle::Clear || pts.empty()) return;
+    int w = std::max(1, Pen.Width);
+    if (w == 1) {
+        for (const Point& p : pts)
+            PlotPen(p.X, p.Y);
+        target_.Touch();
+        return;
+    }
+    int minX = pts[0].X, maxX = pts[0].X, minY = pts[0].Y, maxY = pts[0].Y;
+    for (const Point& p : pts) {
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    int lo = (w - 1) / 2, hi = w / 2;
+    PixelMask mask({minX - lo, minY - lo, maxX + hi + 1, maxY + hi + 1});
+    for (const Point& p : pts)
+        for (int y = p.Y - lo; y <= p.Y + hi; ++y)
+            for (int x = p.X - lo; x <= p.X + hi; ++x)
+                mask.Set(x, y);
+    for (int y = mask.box.Top; y < mask.box.Bottom; ++y)
+        for (int x = mask.box.Left; x < mask.box.Right; ++x)
+            if (mask.Get(x, y)) PlotPen(x, y);
+    target_.Touch();
+}
+
+void Canvas::LineTo(int x, int y) {
+    std::vector<Point> pts;
+    LinePixels(penPos_, {x, y}, pts);
+    StrokePoints(pts);
+    penPos_ = {x, y};
+}
+
+void Canvas::Polyline(const std::vector<Point>& points) {
+    if (points.empty()) return;
+    std::vector<Point> pts;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LinePixels(points[i - 1], points[i], pts);
+    StrokePoints(pts);
+}
+
+void Canvas::TextOut(int x, int y, const std::string& text) {
+    detail::TextMask mask = detail::RenderText(Font, text);
+    if (Brush.Style == BrushStyle::Solid) {
+        for (int yy = y; yy < y + mask.Height; ++yy)
+            HLine(x, x + mask.Width, yy, Brush.Color, false);
+    }
+    Rect clip = ClipRect();
+    for (int my = 0; my < mask.Height; ++my) {
+        int ty = y + my;
+        if (ty < clip.Top || ty >= clip.Bottom) continue;
+        std::uint32_t* row = target_.ScanLine(ty);
+        const std::uint8_t* cov = mask.Coverage.data() + std::size_t(my) * mask.Width;
+        for (int mx = 0; mx < mask.Width; ++mx) {
+            int tx = x + mx;
+            if (tx < clip.Left || tx >= clip.Right || !cov[mx]) continue;
+            row[tx] = Blend(row[tx], Font.Color & 0xFFFFFF, cov[mx]);
+        }
+    }
+    penPos_ = {x + mask.Width, y};
+    target_.Touch();
+}
+
+void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {
+    bool hadClip = clipSet_;
+    Rect oldClip = clip_;
+    SetClipRect(ClipRect().Intersect(r));
+    if (Brush.Style == BrushStyle::Solid) FillRect(r);
+    platform::Brush saved = Brush;
+    Brush.Style = BrushStyle::Clear;
+    TextOut(x, y, text);
+    Brush = saved;
+    clip_ = oldClip;
+    clipSet_ = hadClip;
+}
+
+int Canvas::TextWidth(const std::string& text) const {
+    return MeasureTextWidth(Font, text);
+}
+int Canvas::TextHeight(const std::string&) const {
+    return MeasureTextHeight(Font);
+}
+
+void Canvas::Draw(int x, int y, const Bitmap& picture) {
+    Rect clip = ClipRect();
+    Rect dst = Bounds(x, y, picture.Width(), picture.Height()).Intersect(clip);
+    if (dst.Empty()) return;
+    bool keyed = picture.Transparent;
+    Colour key = picture.TransparentColor & 0xFFFFFF;
+    for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
+        const std::uint32_t* src = picture.ScanLine(ty - y) + (dst.Left - x);
+        std::uint32_t* row = target_.ScanLine(ty) + dst.Left;
+        int n = dst.Width();
+        if (!keyed) {
+            std::copy_n(src, n, row);
+        } else {
+            for (int i = 0; i < n; ++i)
+                if (src[i] != key) row[i] = src[i];
+        }
+    }
+    target_.Touch();
+}
+
+void Canvas::Draw(int x, int y, const JpegImage& picture) {
+    Draw(x, y, picture.GetBitmap());
+}
+
+namespace {
+
+void StretchCopy(Bitmap& target, const Rect& clip, const Rect& dest, const Bitmap& src, const Rect& srcRect,
+                 bool keyed, Colour key) {
+    if (dest.Empty() || srcRect.Empty()) return;
+    Rect dst = dest.Intersect(clip);
+    if (dst.Empty()) return;
+    int dw = dest.Width(), dh = dest.Height(), sw = srcRect.Width(), sh = srcRect.Height();
+    std::vector<int> xs(dst.Width());
+    for (int tx = dst.Left; tx < dst.Right; ++tx)
+        xs[tx - dst.Left] = srcRect.Left + int((std::int64_t(tx - dest.Left) * sw) / dw);
+    for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
+        int sy = srcRect.Top + int((std::int64_t(ty - dest.Top) * sh) / dh);
+        std::uint32_t* row = target.ScanLine(ty);
+        bool rowInside = sy >= 0 && sy < src.Height();
+        const std::uint32_t* srow = rowInside ? src.ScanLine(sy) : nullptr;
+        for (int tx = dst.Left; tx < dst.Right; ++tx) {
+            int sx = xs[tx - dst.Left];
+            if (!srow || sx < 0 || sx >= src.Width()) continue;
+            Colour c = srow[sx];
+            if (keyed && c == key) continue;
+            row[tx] = c;
+        }
+    }
+}
+
+}  // namespace
+
+void Canvas::StretchDraw(const Rect& r, const Bitmap& picture) {
+    StretchCopy(target_, ClipRect(), r, picture, {0, 0, picture.Width(), picture.Height()},
+                picture.Transparent, picture.TransparentColor & 0xFFFFFF);
+    target_.Touch();
+}
+
+void Canvas::StretchDraw(const Rect& r, const JpegImage& picture) {
+    StretchDraw(r, picture.GetBitmap());
+}
+
+void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
+    if (&source == &target_) {
+        Bitmap copy(source);
+        StretchCopy(target_, ClipRect(), dest, copy, sourceRect, false, 0);
+    } else {
+        StretchCopy(target_, ClipRect(), dest, source, sourceRect, false, 0);
+    }
+    target_.Touch();
+}
+
+void Canvas::CopyRect(const Rect& dest, Canvas& source, const Rect& sourceRect) {
+    CopyRect(dest, source.target_, sourceRect);
+}
+
+Colour Canvas::Pixel(int x, int y) const {
+    return target_.Pixel(x, y);
+}
+
+void Canvas::SetPixel(int x, int y, Colour c) {
+    if (!ClipRect().Contains(x, y)) return;
+    target_.SetPixel(x, y, c);
+    target_.Touch();
+}
+
+}  // namespace platform

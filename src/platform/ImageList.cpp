@@ -1,0 +1,75 @@
+#include "platform/ImageList.h"
+
+#include <string>
+
+#include "platform/Canvas.h"
+#include "platform/Errors.h"
+
+namespace platform {
+
+void ImageList::SetSize(int width, int height) {
+    if (width <= 0 || height <= 0) throw PlatformError("image list tiles must have a size");
+    width_ = width;
+    height_ = height;
+    images_.clear();
+}
+
+int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
+    const Bitmap& m = mask ? *mask : image;
+    Entry e{Bitmap(width_, height_, MaskKey & 0xFFFFFF),
+            std::vector<std::uint8_t>(std::size_t(width_) * height_)};
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Colour c = image.Pixel(x, y);
+            Colour mk = m.Pixel(x, y);
+            bool shows = c != kInvalidColour && mk != kInvalidColour && mk != (MaskKey & 0xFFFFFF);
+            if (c != kInvalidColour) e.picture.SetPixel(x, y, c);
+            e.opaque[std::size_t(y) * width_ + x] = shows ? 1 : 0;
+        }
+    }
+    images_.push_back(std::move(e));
+    return Count() - 1;
+}
+
+int ImageList::AddMasked(const Bitmap& image, Colour key) {
+    Colour saved = MaskKey;
+    MaskKey = key;
+    int index = Add(image, nullptr);
+    MaskKey = saved;
+    return index;
+}
+
+const ImageList::Entry& ImageList::At(int index) const {
+    if (index < 0 || index >= Count())
+        throw PlatformError("image index " + std::to_string(index) + " out of range 0.." +
+                            std::to_string(Count() - 1));
+    return images_[std::size_t(index)];
+}
+
+void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
+    const Entry& e = At(index);
+    Bitmap& target = canvas.Target();
+    Rect dst = Bounds(x, y, width_, height_).Intersect(canvas.ClipRect());
+    if (dst.Empty()) return;
+    for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
+        int sy = ty - y;
+        const std::uint32_t* src = e.picture.ScanLine(sy);
+        const std::uint8_t* op = e.opaque.data() + std::size_t(sy) * width_;
+        std::uint32_t* row = target.ScanLine(ty);
+        for (int tx = dst.Left; tx < dst.Right; ++tx) {
+            int sx = tx - x;
+            if (!Masked || op[sx]) row[tx] = src[sx];
+        }
+    }
+    target.Touch();
+}
+
+void ImageList::GetBitmap(int index, Bitmap& out) const {
+    const Entry& e = At(index);
+    out = e.picture;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (!e.opaque[std::size_t(y) * width_ + x]) out.SetPixel(x, y, MaskKey);
+}
+
+}  // namespace platform

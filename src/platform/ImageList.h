@@ -1,0 +1,54 @@
+// A list of equal-sized pictures cut from a sheet, drawn by index, opaque or through a mask.
+#pragma once
+
+#include <vector>
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+class Canvas;
+
+class ImageList {
+  public:
+    ImageList() = default;
+    ImageList(int width, int height, bool masked = true) : Masked(masked), width_(width), height_(height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Changing the tile size empties the list.
+    void SetSize(int width, int height);
+
+    // Adds a picture (its top-left tile-sized part; a smaller one is padded with the key colour)
+    // and returns its index. Where the mask's pixel is the key colour the picture is transparent;
+    // a picture given as its own mask is transparent wherever it shows the key colour.
+    int Add(const Bitmap& image, const Bitmap* mask = nullptr);
+    // Adds a picture transparent wherever it shows `key`.
+    int AddMasked(const Bitmap& image, Colour key);
+    int Count() const { return int(images_.size()); }
+    void Clear() { images_.clear(); }
+
+    // Draws picture `index`; a masked list draws it transparently. An index outside the list
+    // raises a PlatformError (a range error that ends the handler, as the game expects).
+    void Draw(Canvas& canvas, int x, int y, int index) const;
+    // The picture with its transparent pixels in the key colour.
+    void GetBitmap(int index, Bitmap& out) const;
+
+    // When on, Draw skips the masked-out pixels; when off, it draws the whole tile.
+    bool Masked = true;
+    // The colour that stands for a transparent pixel in masks and in GetBitmap.
+    Colour MaskKey = kMaskColour;
+
+  private:
+    struct Entry {
+        Bitmap picture;
+        std::vector<std::uint8_t> opaque;  // 1 where the picture shows
+    };
+    const Entry& At(int index) const;
+
+    int width_ = 16;
+    int height_ = 16;
+    std::vector<Entry> images_;
+};
+
+}  // namespace platform

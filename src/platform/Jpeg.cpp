@@ -1,0 +1,141 @@
+#include "platform/Jpeg.h"
+
+#include <jpeglib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace platform {
+namespace {
+
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void OnError(j_common_ptr info) {
+    auto* err = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void Quiet(j_common_ptr, int) {}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// The libjpeg calls live in plain functions with nothing to destroy between setjmp and longjmp.
+bool Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int& height, std::string& error) {
+    jpeg_decompress_struct info;
+    ErrorManager err;
+    info.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = Quiet;
+    err.message[0] = 0;
+    if (setjmp(err.jump)) {
+        error = err.message;
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    width = int(info.output_width);
+    height = int(info.output_height);
+    rgb.resize(std::size_t(width) * height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = rgb.data() + std::size_t(info.output_scanline) * width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+bool Encode(std::FILE* file, const std::vector<std::uint8_t>& rgb, int width, int height, int quality,
+            std::string& error) {
+    jpeg_compress_struct info;
+    ErrorManager err;
+    info.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = Quiet;
+    err.message[0] = 0;
+    if (setjmp(err.jump)) {
+        error = err.message;
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + std::size_t(info.next_scanline) * width * 3);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+}  // namespace
+
+void JpegImage::LoadFromFile(const std::string& path) {
+    auto found = FindFile(path);
+    if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
+    FilePtr file(std::fopen(found->c_str(), "rb"));
+    if (!file) throw GraphicError("cannot open picture " + *found);
+    std::vector<std::uint8_t> rgb;
+    int width = 0, height = 0;
+    std::string error;
+    if (!Decode(file.get(), rgb, width, height, error))
+        throw GraphicError(*found + ": not a JPEG picture we read: " + error);
+    Bitmap next(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = next.ScanLine(y);
+        const std::uint8_t* src = rgb.data() + std::size_t(y) * width * 3;
+        for (int x = 0; x < width; ++x)
+            row[x] = RGB(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
+    }
+    bitmap_ = std::move(next);
+}
+
+void JpegImage::SaveToFile(const std::string& path, int quality) const {
+    if (bitmap_.Empty()) throw GraphicError("cannot save an empty picture as " + path);
+    if (quality < 1 || quality > 100) throw GraphicError("JPEG quality must be 1..100");
+    int width = bitmap_.Width(), height = bitmap_.Height();
+    std::vector<std::uint8_t> rgb(std::size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = bitmap_.ScanLine(y);
+        std::uint8_t* dst = rgb.data() + std::size_t(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            dst[3 * x] = RedOf(row[x]);
+            dst[3 * x + 1] = GreenOf(row[x]);
+            dst[3 * x + 2] = BlueOf(row[x]);
+        }
+    }
+    std::string target = ResolvePath(path);
+    FilePtr file(std::fopen(target.c_str(), "wb"));
+    if (!file) throw GraphicError("cannot write picture " + target);
+    std::string error;
+    if (!Encode(file.get(), rgb, width, height, quality, error))
+        throw GraphicError("cannot write picture " + target + ": " + error);
+    if (std::fflush(file.get()) != 0) throw GraphicError("cannot write picture " + target);
+}
+
+}  // namespace platform

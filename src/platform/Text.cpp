@@ -1,0 +1,224 @@
+// Text through SDL2_ttf with the faces fontconfig finds: the game asks for Arial, Times New
+// Roman and Courier New and gets the metric-compatible Liberation Sans, Serif and Mono.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/Errors.h"
+#include "platform/Font.h"
+#include "platform/Screen.h"
+#include "platform/TextRender.h"
+
+namespace platform {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The family we ask fontconfig for, by the name a screen gives.
+std::string FamilyFor(const std::string& name) {
+    std::string n = Lower(name);
+    if (n.find("courier") != std::string::npos || n.find("curier") != std::string::npos ||
+        n.find("mono") != std::string::npos || n == "fixedsys" || n == "terminal")
+        return "Liberation Mono";
+    if (n.find("times") != std::string::npos ||
+        (n.find("serif") != std::string::npos && n.find("sans") == std::string::npos))
+        return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+struct FaceKey {
+    std::string family;
+    bool bold, italic;
+    bool operator<(const FaceKey& o) const {
+        return std::tie(family, bold, italic) < std::tie(o.family, o.bold, o.italic);
+    }
+};
+
+struct FoundFace {
+    std::string file;
+    bool isBold = false;
+    bool isItalic = false;
+};
+
+FoundFace Lookup(const std::string& family, bool bold, bool italic) {
+    static std::map<FaceKey, FoundFace> cache;
+    FaceKey key{family, bold, italic};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    FoundFace found;
+    if (FcInit()) {
+        FcPattern* pat = FcPatternCreate();
+        FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+        FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcDefaultSubstitute(pat);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pat, &result);
+        if (match) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                found.file = reinterpret_cast<const char*>(file);
+            int weight = 0, slant = 0;
+            if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+                found.isBold = weight >= FC_WEIGHT_DEMIBOLD;
+            if (FcPatternGetInteger(match, FC_SLANT, 0, &slant) == FcResultMatch)
+                found.isItalic = slant != FC_SLANT_ROMAN;
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pat);
+    }
+    cache[key] = found;
+    return found;
+}
+
+struct OpenKey {
+    std::string file;
+    int size;
+    int style;
+    bool operator<(const OpenKey& o) const {
+        return std::tie(file, size, style) < std::tie(o.file, o.size, o.style);
+    }
+};
+
+struct FontCloser {
+    void operator()(TTF_Font* f) const {
+        if (TTF_WasInit()) TTF_CloseFont(f);
+    }
+};
+
+TTF_Font* OpenFont(const Font& font) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw PlatformError(std::string("cannot start the font engine: ") + TTF_GetError());
+    FoundFace face = Lookup(FamilyFor(font.Name), font.Bold, font.Italic);
+    if (face.file.empty()) throw PlatformError("no font file serves the face " + font.Name);
+    int style = TTF_STYLE_NORMAL;
+    if (font.Bold && !face.isBold) style |= TTF_STYLE_BOLD;
+    if (font.Italic && !face.isItalic) style |= TTF_STYLE_ITALIC;
+    if (font.Underline) style |= TTF_STYLE_UNDERLINE;
+    int size = std::max(1, font.PixelSize());
+    static std::map<OpenKey, std::unique_ptr<TTF_Font, FontCloser>> open;
+    OpenKey key{face.file, size, style};
+    auto it = open.find(key);
+    if (it != open.end()) return it->second.get();
+    TTF_Font* f = TTF_OpenFont(face.file.c_str(), size);
+    if (!f) throw PlatformError("cannot open the font " + face.file + ": " + TTF_GetError());
+    TTF_SetFontStyle(f, style);
+    TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
+    open.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f));
+    return f;
+}
+
+bool IsAscii(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string Convert(const char* to, const char* from, const std::string& text, const std::string& bad) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == iconv_t(-1)) return text;
+    std::string out;
+    char buf[256];
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    while (inLeft > 0) {
+        char* o = buf;
+        std::size_t oLeft = sizeof buf;
+        std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+        out.append(buf, std::size_t(o - buf));
+        if (r == std::size_t(-1)) {
+            if (errno == E2BIG) continue;
+            // A byte the code page leaves undefined, or a broken UTF-8 sequence: mark it, go on.
+            out += bad;
+            if (errno == EILSEQ || errno == EINVAL) {
+                ++in;
+                --inLeft;
+                if (std::string(from) == "UTF-8")
+                    while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) {
+                        ++in;
+                        --inLeft;
+                    }
+            }
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+}  // namespace
+
+int Font::PixelSize() const {
+    if (Height != 0) return std::abs(Height);
+    // Points to pixels the way the desktop did: size * pixels per inch / 72, rounded.
+    return int(std::lround(Size * double(Screen::PixelsPerInch) / 72.0));
+}
+
+std::string Cp1250ToUtf8(const std::string& text) {
+    if (IsAscii(text)) return text;
+    return Convert("UTF-8", "CP1250", text, "\xEF\xBF\xBD");
+}
+
+std::string Utf8ToCp1250(const std::string& text) {
+    if (IsAscii(text)) return text;
+    return Convert("CP1250", "UTF-8", text, "?");
+}
+
+std::string FontFileFor(const std::string& name, bool bold, bool italic) {
+    return Lookup(FamilyFor(name), bold, italic).file;
+}
+
+int MeasureTextWidth(const Font& font, const std::string& text) {
+    if (text.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(OpenFont(font), Cp1250ToUtf8(text).c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+int MeasureTextHeight(const Font& font) {
+    return TTF_FontHeight(OpenFont(font));
+}
+
+namespace detail {
+
+TextMask RenderText(const Font& font, const std::string& text) {
+    TextMask mask;
+    TTF_Font* f = OpenFont(font);
+    mask.Height = TTF_FontHeight(f);
+    if (text.empty()) return mask;
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, Cp1250ToUtf8(text).c_str(), white);
+    if (!s) return mask;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!conv) return mask;
+    mask.Width = conv->w;
+    mask.Height = conv->h;
+    mask.Coverage.resize(std::size_t(conv->w) * conv->h);
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(conv->pixels) + std::size_t(y) * conv->pitch);
+        for (int x = 0; x < conv->w; ++x)
+            mask.Coverage[std::size_t(y) * conv->w + x] = std::uint8_t(row[x] >> 24);
+    }
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return mask;
+}
+
+}  // namespace detail
+}  // namespace platform

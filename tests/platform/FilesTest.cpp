@@ -1,0 +1,58 @@
+// Paths as the game writes them find the files on disk whatever the case and the separator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(Files, FindsFilesWhateverTheCaseAndSeparator) {
+    fs::path root = fs::temp_directory_path() / "platform_files_test";
+    fs::remove_all(root);
+    fs::create_directories(root / "EFF");
+    fs::create_directories(root / "BMP" / "MENI");
+    std::ofstream(root / "EFF" / "1CLICK.WAV") << "x";
+    std::ofstream(root / "BMP" / "MENI" / "GOTOVaus.jpg") << "x";
+    std::string r = root.string();
+    struct Case {
+        std::string asked;
+        std::string found;  // empty: not found
+    };
+    const Case cases[] = {
+        {r + "\\EFF\\1CLICK.wav", r + "/EFF/1CLICK.WAV"},
+        {r + "/eff/1click.wav", r + "/EFF/1CLICK.WAV"},
+        {r + "\\BMP\\MENI\\GOTOVAUS.JPG", r + "/BMP/MENI/GOTOVaus.jpg"},
+        {r + "\\BMP/meni\\gotovaus.jpg", r + "/BMP/MENI/GOTOVaus.jpg"},
+        {r + "\\BMP\\MENI", r + "/BMP/MENI"},
+        {r + "\\BMP\\MENI\\GOTOVUSA.JPG", ""},
+        {r + "\\NOPE\\1CLICK.WAV", ""},
+        {"", ""},
+    };
+    for (const Case& k : cases) {
+        auto got = FindFile(k.asked);
+        if (k.found.empty()) {
+            EXPECT_FALSE(got.has_value()) << k.asked;
+        } else {
+            ASSERT_TRUE(got.has_value()) << k.asked;
+            EXPECT_EQ(fs::path(*got).lexically_normal(), fs::path(k.found).lexically_normal()) << k.asked;
+        }
+    }
+    // A file still to be written keeps its name; its folders are found whatever their case.
+    EXPECT_EQ(fs::path(ResolvePath(r + "\\bmp\\meni\\New.BMP")).lexically_normal(),
+              fs::path(r + "/BMP/MENI/New.BMP").lexically_normal());
+    fs::remove_all(root);
+}
+
+TEST(Clock, TimeComesFromTheInstalledSource) {
+    std::uint32_t t = 1000;
+    SetTimeSource([&] { return t += 5; });
+    EXPECT_EQ(NowMs(), 1005u);
+    EXPECT_EQ(NowMs(), 1010u);
+    SetTimeSource(nullptr);
+    std::uint32_t a = NowMs(), b = NowMs();
+    EXPECT_LE(a, b);
+}
