@@ -236,7 +236,7 @@ void Canvas::Polyline(const std::vector<Point>& points) {
 }
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
-    detail::TextMask mask = detail::RenderText(Font, text);
+    const detail::TextMask& mask = detail::RenderText(Font, text);
     if (Brush.Style == BrushStyle::Solid) {
         for (int yy = y; yy < y + mask.Height; ++yy)
             HLine(x, x + mask.Width, yy, Brush.Color, false);

@@ -26,7 +26,7 @@ struct Font {
 int MeasureTextWidth(const Font& font, const std::string& text);
 int MeasureTextHeight(const Font& font);
 
-// The font file (from fontconfig) that serves a face name, bold and italic; empty when none.
+// The font file (found by the system font lookup) that serves a face name, bold and italic; empty when none.
 std::string FontFileFor(const std::string& name, bool bold, bool italic);
 
 // Code page 1250 text to UTF-8 (bytes the code page leaves undefined become U+FFFD).

@@ -18,6 +18,12 @@
 #include "platform/Screen.h"
 #include "platform/TextRender.h"
 
+// The system font library keeps its configuration cache until the process ends; the leak
+// checker of the sanitizer builds is told so here, where the library is used.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace platform {
 
 namespace {
@@ -194,7 +200,34 @@ int MeasureTextHeight(const Font& font) {
 
 namespace detail {
 
-TextMask RenderText(const Font& font, const std::string& text) {
+namespace {
+
+// Labels and buttons are painted in every frame; their texts are rendered once and kept.
+struct MaskKey {
+    std::string name, text;
+    int size;
+    int styles;
+    bool operator<(const MaskKey& o) const {
+        return std::tie(size, styles, text, name) < std::tie(o.size, o.styles, o.text, o.name);
+    }
+};
+
+TextMask RenderUncached(const Font& font, const std::string& text);
+
+}  // namespace
+
+const TextMask& RenderText(const Font& font, const std::string& text) {
+    static std::map<MaskKey, TextMask> cache;
+    MaskKey key{font.Name, text, font.PixelSize(), font.Bold | font.Italic << 1 | font.Underline << 2};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    TextMask mask = RenderUncached(font, text);
+    if (cache.size() >= 2048) cache.clear();
+    return cache.emplace(std::move(key), std::move(mask)).first->second;
+}
+
+namespace {
+
+TextMask RenderUncached(const Font& font, const std::string& text) {
     TextMask mask;
     TTF_Font* f = OpenFont(font);
     mask.Height = TTF_FontHeight(f);
@@ -220,5 +253,6 @@ TextMask RenderText(const Font& font, const std::string& text) {
     return mask;
 }
 
+}  // namespace
 }  // namespace detail
 }  // namespace platform

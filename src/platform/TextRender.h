@@ -16,6 +16,7 @@ struct TextMask {
 };
 
 // Renders one line of code page 1250 text; an empty text gives a 0-wide mask of the line height.
-TextMask RenderText(const Font& font, const std::string& text);
+// The mask stays valid until the next call.
+const TextMask& RenderText(const Font& font, const std::string& text);
 
 }  // namespace platform::detail
