@@ -1,0 +1,112 @@
+// A small sea for the computer opponent's tests: a fresh shared state, a square map of open sea with
+// land painted where a test wants it, zones, ports, groups and computer units made by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "state/clock.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/map_grid.h"
+#include "state/random.h"
+#include "state/unit_types.h"
+
+class OpponentTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        State = GameState{};
+        Types = TypeTables{};
+        Hooks = StateHooks{};
+        InitUnitTypes();
+        InstallClock(&clock);
+        SetRandomSeed(7);
+        SetMapSize(20);
+        for (int g = 1; g <= 20; ++g)
+            EnemyGroups[g].Number = static_cast<std::uint8_t>(g);
+    }
+    void TearDown() override {
+        InstallClock(nullptr);
+        Hooks = StateHooks{};
+    }
+
+    static void SetMapSize(int side) {
+        MapWidth = side;
+        MapHeight = side;
+        for (auto& column : MapGrid)
+            column.Fill(0);
+    }
+    static void Land(int x, int y) { MapGrid[x][y] = ValueLand; }
+    static void LandRect(int x0, int y0, int x1, int y1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = y0; y <= y1; ++y)
+                Land(x, y);
+    }
+
+    // A tactical zone (5 .. ZoneCount + 4) with its links.
+    static void Zone(int z, int size, int x, int y, std::initializer_list<int> links = {}, int port = 0) {
+        ZoneRecord& zone = Zones[z];
+        zone.Size = static_cast<std::uint8_t>(size);
+        zone.X = static_cast<std::uint8_t>(x);
+        zone.Y = static_cast<std::uint8_t>(y);
+        zone.Port = static_cast<std::uint8_t>(port);
+        int k = 1;
+        for (int l : links)
+            zone.Links[k++] = static_cast<std::uint8_t>(l);
+        if (z >= 5 && z - 4 > ZoneCount) ZoneCount = static_cast<std::uint8_t>(z - 4);
+    }
+    static void EdgeZone(int z, int edge, std::initializer_list<int> links) {
+        Zone(z, edge, 1, 1, links);
+        Zones[z].SideGroup = 1;
+    }
+    static int AddPort(int x, int y, int owner, int kind, int zone) {
+        const int p = ++PortList[0].X;
+        PortList[p] = PortRecord{static_cast<std::uint8_t>(x),
+                                 static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(owner),
+                                 static_cast<std::uint8_t>(owner),
+                                 static_cast<std::uint8_t>(zone),
+                                 static_cast<std::uint8_t>(kind),
+                                 0};
+        return p;
+    }
+
+    // A computer unit on the map in group g (0: none), placed in the next computer slot.
+    static std::uint16_t EnemyUnit(int type, int x, int y, int g = 0, int stanje = 0) {
+        const int slot = ++EnemyUnitCount;
+        const auto id = static_cast<std::uint16_t>(EnemyUnitBase + slot);
+        UnitRecord& u = Units[id];
+        u = UnitRecord{};
+        u.TIP = static_cast<std::uint8_t>(type);
+        u.Speed = UnitTypes[type].Speed;
+        u.RadarRange = UnitTypes[type].RadarRange;
+        u.oklop = UnitTypes[type].Armor;
+        u.PALJBA = UnitTypes[type].Fire;
+        u.Active = 1;
+        u.STANJE = static_cast<std::uint8_t>(stanje);
+        u.GRUPA = static_cast<std::uint8_t>(g);
+        if (x != 0) {
+            u.POZADINA = MapGrid[x][y];
+            u.X = static_cast<std::uint8_t>(x);
+            u.Y = static_cast<std::uint8_t>(y);
+            MapGrid[x][y] = id;
+        }
+        if (g != 0) {
+            EnemyGroupRecord& group = EnemyGroups[g];
+            for (int j = 1; j <= 4; ++j) {
+                if (group.Ships[j] == 0) {
+                    group.Ships[j] = id;
+                    break;
+                }
+            }
+            ++group.ShipCount;
+            if (g > EnemyGroupCount) EnemyGroupCount = static_cast<std::uint8_t>(g);
+        }
+        return id;
+    }
+
+    // A frozen clock: every read gives the same millisecond, so a loop that waits for the clock to
+    // move would never end.
+    FakeClock clock{1000, 0};
+};
