@@ -41,13 +41,17 @@ class LandLoader {
     LandLoader(TextReader& reader, LandData& data) : r_(reader), d_(data) {}
 
     void Load() {
-        d_.ports.Fill(PortRecord{});
-        d_.objectCount = 0;
-        ReadSize();
-        ReadMapLines();
-        ReadZones();
-        for (long z = 5; z <= d_.zoneCount + 4; ++z) {
-            if (d_.zones[z].Size == 6) d_.ports[d_.zones[z].Port].Zone = static_cast<std::uint8_t>(z);
+        try {
+            d_.ports.Fill(PortRecord{});
+            d_.objectCount = 0;
+            ReadSize();
+            ReadMapLines();
+            ReadZones();
+            for (long z = 5; z <= d_.zoneCount + 4; ++z) {
+                if (d_.zones[z].Size == 6) d_.ports[d_.zones[z].Port].Zone = static_cast<std::uint8_t>(z);
+            }
+        } catch (const RangeError& e) {
+            throw LandFileError(r_.Where(e.what()));  // say where in the file
         }
     }
 
