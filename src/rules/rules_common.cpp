@@ -1,0 +1,26 @@
+#include "rules/rules_common.h"
+
+#include "state/clock.h"
+
+namespace rules {
+namespace {
+RulesSession session;
+}
+
+void Pause(int ms) { WaitMs(ms); }
+
+RulesSession& Session() { return session; }
+
+void ResetRulesSession() { session = RulesSession{}; }
+
+bool BattleStopped() { return session.closing || GameOver != 0; }
+
+std::string TrimmedName(const UnitRecord& u) {
+    std::string s = u.IME.Str();
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace rules

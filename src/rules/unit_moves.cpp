@@ -1,0 +1,215 @@
+#include "rules/unit_moves.h"
+
+#include <cstdlib>
+
+#include "rules/battle_view.h"
+#include "rules/mission.h"
+#include "rules/move_range.h"
+#include "rules/overlays.h"
+#include "rules/ports.h"
+#include "rules/radar.h"
+#include "rules/route_search.h"
+#include "rules/rules_common.h"
+#include "rules/turn_cycle.h"
+
+namespace rules {
+namespace {
+
+// The spacing rule of computer ships: they keep one free cell between each other.
+bool IsCellClearOfFriends(uint16_t id, int x, int y) {
+    const UnitRecord& u = Unit(id);
+    if (!IsEnemyId(id) || u.STANJE == StateToZonePort || u.TIP == 20 || u.TIP == 30) return true;
+    for (int cx = x - 1; cx <= x + 1; ++cx) {
+        for (int cy = y - 1; cy <= y + 1; ++cy) {
+            if (!OnMap(cx, cy)) continue;
+            const uint16_t v = MapGrid[cx][cy];
+            if (v > EnemyUnitBase && v != id && v != id + TailIdOffset) return false;
+        }
+    }
+    return true;
+}
+
+bool Qualifies(uint16_t id, int x, int y) {
+    const UnitRecord& u = Unit(id);
+    const int ox = x - u.X;
+    const int oy = y - u.Y;
+    if (ox < -MaxReach || ox > MaxReach || oy < -MaxReach || oy > MaxReach) return false;
+    return ReachGrid[ox][oy] == 1 && IsCellClearOfFriends(id, x, y);
+}
+
+bool NearViewEdge(int x, int y) {
+    const auto near = [](int v, int origin, int size) {
+        return (v >= origin && v <= origin + 2) || (v >= origin + size - 2 && v <= origin + size + 2);
+    };
+    // Columns are measured with ViewRows and rows with ViewColumns; both are 18.
+    return near(x, ScrollX, ViewRows) || near(y, ScrollY, ViewColumns);
+}
+
+}  // namespace
+
+ReachableCell FindNearestReachableCell(uint16_t id, int aimX, int aimY) {
+    const UnitRecord& u = Unit(id);
+    if (Qualifies(id, aimX, aimY)) return {aimX, aimY, 0};
+    const int rx = aimX - u.X;
+    const int ry = aimY - u.Y;
+    const int s = ReachOf(id);
+    for (int r = 1; r <= 2 * s + 1; ++r) {
+        // A side of the square that would pass the unit's reach collapses onto the aim's column or row.
+        const int xa = std::abs(rx - r) > s ? 0 : -r;
+        const int xb = std::abs(rx + r) > s ? 0 : r;
+        const int ya = std::abs(ry - r) > s ? 0 : -r;
+        const int yb = std::abs(ry + r) > s ? 0 : r;
+        for (int i = xa; i <= xb; ++i) {
+            for (int j = ya; j <= yb; ++j) {
+                if (Qualifies(id, aimX + i, aimY + j)) return {aimX + i, aimY + j, r};
+            }
+        }
+    }
+    return {};
+}
+
+void PlanMoveStep(uint16_t id) {
+    UnitRecord& u = Unit(id);
+    const int sx = u.X, sy = u.Y;
+    const int dx = u.X2, dy = u.Y2;
+    FloodMoveRange(id, true);
+    const int speed = ReachOf(id);
+    const int c0 = ClampColumn(sx - speed), c1 = ClampColumn(sx + speed);
+    const int r0 = ClampRow(sy - speed), r1 = ClampRow(sy + speed);
+    int aimX = dx, aimY = dy;
+    if (!(dx >= c0 && dx <= c1 && dy >= r0 && dy <= r1)) {
+        const auto nearerEdge = [](int dest, int lo, int hi) {
+            return std::abs(dest - lo) <= std::abs(dest - hi) ? lo : hi;
+        };
+        if (std::abs(dx - sx) >= std::abs(dy - sy)) {
+            aimX = nearerEdge(dx, c0, c1);
+            aimY = std::clamp(sy + (dy - sy) / 2, r0, r1);
+        } else {
+            aimY = nearerEdge(dy, r0, r1);
+            aimX = std::clamp(sx + (dx - sx) / 2, c0, c1);
+        }
+    }
+    const ReachableCell cell = FindNearestReachableCell(id, aimX, aimY);
+    u.X2 = static_cast<uint8_t>(cell.column);
+    u.Y2 = static_cast<uint8_t>(cell.row);
+}
+
+void MoveUnitOneStep(uint16_t id, int oldX, int oldY, int newX, int newY, int heading, bool secondCell) {
+    if (newX == 0 || newY == 0) return;
+    UnitRecord& u = Unit(id);
+    const bool playerSide = id < EnemyUnitBase;
+    const bool frameErased = playerSide && NearViewEdge(oldX, oldY);
+    if (frameErased) View().DrawMiniMapFrame(ScrollX, ScrollY);
+    if (playerSide || FogOfWar == 0 || u.VID != 0) View().UpdateMiniMapCells(oldX, oldY, newX, newY);
+    const bool head = !secondCell && IsTwoCellType(u.TIP);
+    if (head && IsDiagonal(u.Heading)) UpdateDiagonalOverlays(id, true);
+
+    u.Heading = static_cast<uint8_t>(heading);
+    const uint16_t nv = MapGrid[newX][newY];
+    MapGrid[oldX][oldY] = u.POZADINA;
+    if (u.POZADINA > PlayerUnitBase) {
+        View().DrawUnitCell(u.POZADINA);
+    } else {
+        View().DrawTerrainCell(u.POZADINA, oldX, oldY);
+    }
+    MapGrid[newX][newY] = id;
+    u.POZADINA = nv;
+    u.X = static_cast<uint8_t>(newX);
+    u.Y = static_cast<uint8_t>(newY);
+    if (IsCellInView(newX, newY) && u.VID > 0) View().DrawUnitCell(id);
+
+    if (frameErased) View().DrawMiniMapFrame(ScrollX, ScrollY);
+    if (head && IsDiagonal(u.Heading)) UpdateDiagonalOverlays(id, false);
+}
+
+void ExecuteUnitMove(uint16_t id) {
+    if (id == 0 || BattleStopped()) return;
+    UnitRecord& u = Unit(id);
+    // A unit that is not on the map (waiting for deployment, destroyed, arrived) never acts.
+    if (!IsOnMap(u)) return;
+    const bool player = IsPlayerUnit(id);
+    const bool enemy = IsEnemyId(id);
+
+    u.Acted = 1;
+    View().SetRepairEnabled(false);
+    if (player) View().DrawUnitRoster();
+    if (enemy) HoverUnit = 0;
+    if (player && IsAircraftType(u.TIP)) {
+        u.X3 = u.X;
+        u.Y3 = u.Y;
+    }
+
+    if (enemy && IsAircraftType(u.TIP)) {
+        // A computer aircraft strikes around its strike cell without leaving its own.
+        const bool wasVisible = u.VID == 1;
+        if (wasVisible) {
+            Pause(200);
+            u.VID = 0;
+            View().DrawTerrainCell(u.POZADINA, u.X, u.Y);
+            Pause(900);
+        }
+        RadarScan(id, true);
+        if (wasVisible && u.Active != 0) {
+            u.VID = 1;
+            View().DrawUnitCell(id);
+        }
+        return;
+    }
+
+    const bool escort = FirstObjectiveKind() == 4;
+    if (u.X == u.X2 && u.Y == u.Y2) {
+        ShowMoveRange(id, false);
+    } else if (!IsPortDefenceType(u.TIP) && u.STANJE != StateHolding) {
+        if (player && GroupMode == 0) ShowMoveRange(id, false);
+        PlanMoveStep(id);
+        if (u.X2 != 0 && u.Y2 != 0) {
+            RoutePath path;
+            FindRoute(u.X, u.Y, u.X2, u.Y2, ReachOf(id), path);
+            const int n = RouteLength(path);
+            if (n > 0) {
+                if (player) {
+                    View().PlaySoundByCode(u.TIP);
+                    if (id == GMARKobj) View().DrawUnitInfo(id, true);
+                }
+                for (int i = 1; i <= n; ++i) {
+                    const RouteStep& step = path[static_cast<std::size_t>(i)];
+                    MoveUnitOneStep(id, u.X, u.Y, step.column, step.row, step.heading, false);
+                    if (IsTwoCellType(u.TIP)) {
+                        const uint16_t tail = static_cast<uint16_t>(id + TailIdOffset);
+                        const RouteStep& behind = path[static_cast<std::size_t>(i - 1)];
+                        MoveUnitOneStep(tail, Unit(tail).X, Unit(tail).Y, behind.column, behind.row, step.heading,
+                                        true);
+                    }
+                    if (player && !IsAircraftType(u.TIP) && i < n && GFINALE) Pause(18);
+                }
+            }
+        }
+    }
+
+    bool scanned = false;
+    if (!IsTransporterType(u.TIP) && !IsAuxiliaryType(u.TIP)) {
+        if (!(escort && player && IsConvoyAtDestination(id))) {
+            RadarScan(id, true);
+            scanned = true;
+        }
+    }
+    if (Session().closing) return;
+    if (player) {
+        Pause(200);
+        RangeCircleShown = 0;
+    }
+    if (scanned) View().DrawRangeCircle(id);
+    CheckPortCapture(id, player ? 2 : 1);
+    if (enemy && u.STANJE != StateHolding && FirstObjectiveKind() == 1 && GVREME < 4) CheckObjectivePortReached(id);
+    if (escort && player && IsConvoyAtDestination(id)) ConvoyShipArrived(id);
+    u.X2 = 0;
+    u.Y2 = 0;
+    if (player) CheckMissionAfterMove();
+    if (GameOver != 0) {
+        EndMission();
+        return;
+    }
+    if (GroupMode == 0 && IsPlayerMainUnit(id) && !IsPortDefenceType(u.TIP)) SelectNextUnit();
+}
+
+}  // namespace rules
