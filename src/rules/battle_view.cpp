@@ -6,8 +6,12 @@ NullBattleView nullView;
 BattleView* installed = &nullView;
 }  // namespace
 
-BattleView& View() { return *installed; }
+BattleView& View() {
+    return *installed;
+}
 
-void InstallView(BattleView* view) { installed = view != nullptr ? view : &nullView; }
+void InstallView(BattleView* view) {
+    installed = view != nullptr ? view : &nullView;
+}
 
 }  // namespace rules

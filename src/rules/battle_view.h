@@ -1,9 +1,9 @@
 // The one interface through which the rules reach the battle screen.
 //
 // The rules change the game state and then tell the view what to show; the view never decides a rule. Every
-// drawing call is "render and copy to the tactical view at once" for the cell it names: the screens decide how
-// that becomes pixels. Calls that change game state (corner pieces of diagonal ships, the view origin, the
-// screen flags) are done by the rules themselves before they call the view, so a headless run with the
+// drawing call is "render and copy to the tactical view at once" for the cell it names: the screens decide
+// how that becomes pixels. Calls that change game state (corner pieces of diagonal ships, the view origin,
+// the screen flags) are done by the rules themselves before they call the view, so a headless run with the
 // do-nothing view plays exactly the same game as one with a window.
 #pragma once
 
@@ -29,7 +29,7 @@ enum class ShotWait {
 };
 
 class BattleView {
-public:
+  public:
     virtual ~BattleView() = default;
 
     // --- map cells (render into the cell bitmap and copy it to the tactical view) ---
@@ -94,7 +94,7 @@ public:
 
 // A view that does nothing: installed at start so that the rules run without any screen.
 class NullBattleView : public BattleView {
-public:
+  public:
     void DrawTerrainCell(uint16_t, int, int) override {}
     void DrawUnitCell(uint16_t) override {}
     void DrawUnitCellAt(uint16_t, int, int) override {}

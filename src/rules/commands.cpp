@@ -18,7 +18,9 @@ bool SelectedCanAct() {
 
 }  // namespace
 
-bool IsFireModeActive() { return OrderMode == 2; }
+bool IsFireModeActive() {
+    return OrderMode == 2;
+}
 
 bool OrderMove(int column, int row) {
     if (IsFireModeActive() || !SelectedCanAct() || !OnMap(column, row)) return false;

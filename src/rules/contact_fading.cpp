@@ -11,9 +11,10 @@ struct MarkerRow {
     int type, marker;
 };
 constexpr MarkerRow MarkerTable[] = {
-    {2, 44},  {3, 45},  {6, 46},  {10, 47}, {13, 48}, {16, 49}, {18, 71}, {20, 50}, {23, 69}, {26, 70}, {30, 51},
-    {40, 52}, {43, 53}, {46, 54}, {48, 75}, {50, 55}, {51, 67}, {52, 68}, {53, 56}, {54, 74}, {56, 57}, {58, 73},
-    {60, 58}, {63, 59}, {66, 60}, {68, 72}, {70, 61}, {71, 64}, {72, 65}, {73, 62}, {74, 76}, {76, 63}, {78, 66},
+    {2, 44},  {3, 45},  {6, 46},  {10, 47}, {13, 48}, {16, 49}, {18, 71}, {20, 50}, {23, 69},
+    {26, 70}, {30, 51}, {40, 52}, {43, 53}, {46, 54}, {48, 75}, {50, 55}, {51, 67}, {52, 68},
+    {53, 56}, {54, 74}, {56, 57}, {58, 73}, {60, 58}, {63, 59}, {66, 60}, {68, 72}, {70, 61},
+    {71, 64}, {72, 65}, {73, 62}, {74, 76}, {76, 63}, {78, 66},
 };
 
 constexpr int MarkerCapacity = static_cast<int>(LastKnownMarkerTable::kHigh);
@@ -66,7 +67,8 @@ void FadeEnemyContacts() {
     for (int k = 1; k <= EnemyUnitCount; ++k) {
         const auto id = static_cast<uint16_t>(EnemyUnitBase + k);
         UnitRecord& u = Unit(id);
-        if (u.Active == 0 || u.VID != 1 || u.X == 0 || IsAircraftType(u.TIP) || IsPortDefenceType(u.TIP)) continue;
+        if (u.Active == 0 || u.VID != 1 || u.X == 0 || IsAircraftType(u.TIP) || IsPortDefenceType(u.TIP))
+            continue;
         u.VID = 0;
         u.POZADINA = LastKnownMarkerCode(id);
         View().DrawTerrainCell(u.POZADINA, u.X, u.Y);

@@ -134,8 +134,8 @@ void DestroyUnit(uint16_t id) {
     AddPointsAndScore(player ? PointsOwnLoss : PointsEnemyDestroyed, u.TIP);
     if (player) {
         const std::string line = TypeOf(u).Code.Str() + " " + TrimmedName(u) + "     " +
-                                 (IsAircraftType(u.TIP) ? "destroyed" : "sank") + " at " + std::to_string(u.X) +
-                                 "-" + std::to_string(u.Y);
+                                 (IsAircraftType(u.TIP) ? "destroyed" : "sank") + " at " +
+                                 std::to_string(u.X) + "-" + std::to_string(u.Y);
         View().InsertEventLine(0, line);
     }
     View().DrawUnitInfo(id, false);

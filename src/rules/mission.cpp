@@ -1,9 +1,10 @@
 #include "rules/mission.h"
 
+#include <algorithm>
+
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
 #include "rules/scoring.h"
-#include "state/campaign.h"
 #include "state/scenario.h"
 
 namespace rules {
@@ -73,6 +74,17 @@ int GradeOfCount(int n) {
 
 }  // namespace
 
+void RecordCampaignStageResult() {
+    const int s = Campaign.Stage;
+    if (!InBand(s, 1, 16)) return;
+    Campaign.CarriedPoints =
+        static_cast<uint16_t>(ProductionPoints >= 0 ? std::min(ProductionPoints, 65535) : 0);
+    Campaign.TotalScore = static_cast<uint16_t>(Campaign.TotalScore + MissionScore);
+    Campaign.Stages[s].Result = MissionResult;
+    Campaign.Stages[s].MaxScore = MaxMissionScore();
+    Campaign.Stages[s].Score = MissionScore;
+}
+
 int GradeByTurn(int turn, int major, int victory, int minor) {
     int result = 0;
     if (turn <= minor) result = 1;
@@ -115,7 +127,8 @@ void CheckMissionAfterMove() {
         case 5:
             if (!AnyEnemyUnitActive()) EndWith(GradeOfTurn());
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -144,7 +157,8 @@ void CheckMissionEndOfTurn() {
         case 5:
             if (GVREME >= o.MinorVictory) EndWith(AnyEnemyUnitActive() ? 0 : 1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -158,7 +172,8 @@ void EndMission() {
         if (!victory) {
             Campaign.Finished = 1;
         } else {
-            if (NextCampaignStage(static_cast<uint8_t>(Campaign.Key), static_cast<uint8_t>(Campaign.Stage + 1)) == 0) {
+            if (NextCampaignStage(static_cast<uint8_t>(Campaign.Key),
+                                  static_cast<uint8_t>(Campaign.Stage + 1)) == 0) {
                 Campaign.Finished = 1;
             }
             RecordCampaignStageResult();

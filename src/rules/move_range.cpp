@@ -58,7 +58,8 @@ void ExpandMoveRangeCell(const UnitRecord& u, bool tableOnly, const Cell& from, 
                 bool blocked = false;
                 for (int s = 1; s <= 2; ++s) {
                     const OverlaySlot& slot = OverlayCellInfo[s];
-                    if (slot.Raw != 0 && slot.Piece == piece && (tableOnly || slot.Hidden == 0)) blocked = true;
+                    if (slot.Raw != 0 && slot.Piece == piece && (tableOnly || slot.Hidden == 0))
+                        blocked = true;
                 }
                 if (blocked) continue;
             }
@@ -82,7 +83,9 @@ void ExpandMoveRangeCell(const UnitRecord& u, bool tableOnly, const Cell& from, 
 
 }  // namespace
 
-int ReachOf(uint16_t id) { return std::min<int>(Unit(id).Speed, MaxReach); }
+int ReachOf(uint16_t id) {
+    return std::min<int>(Unit(id).Speed, MaxReach);
+}
 
 void ShowMoveRange(uint16_t id, bool show) {
     if (show) {
@@ -96,7 +99,8 @@ void FloodMoveRange(uint16_t id, bool tableOnly) {
     const UnitRecord& u = Unit(id);
     const int speed = ReachOf(id);
     if (speed == 0 || u.X == 0 || u.Y == 0) return;
-    for (auto& column : ReachGrid) column.Fill(0);
+    for (auto& column : ReachGrid)
+        column.Fill(0);
     static Frontier rings[2];
     int last = 0;
     rings[last].count = 0;
@@ -124,7 +128,8 @@ void ClearMoveRange(uint16_t id) {
             const uint16_t v = MapGrid[x][y];
             const CellInfo info = DecodeMapCell(x, y);
             if (info.ReachMark != 1) continue;
-            const auto unmarked = static_cast<uint16_t>(info.Code * 100 + info.SightState * 10 + info.CornerCount);
+            const auto unmarked =
+                static_cast<uint16_t>(info.Code * 100 + info.SightState * 10 + info.CornerCount);
             if (v < PlayerUnitBase) {
                 MapGrid[x][y] = unmarked;
                 View().DrawTerrainCell(unmarked, x, y);

@@ -14,11 +14,24 @@ struct SideCell {
 // lies in each (1 top-left, 2 top-right, 3 bottom-right, 4 bottom-left).
 bool SideCellsOf(int heading, SideCell (&cells)[2]) {
     switch (heading) {
-        case 1: cells[0] = {-1, 0, 2}; cells[1] = {0, -1, 4}; return true;
-        case 3: cells[0] = {0, -1, 3}; cells[1] = {1, 0, 1}; return true;
-        case 5: cells[0] = {0, 1, 2}; cells[1] = {1, 0, 4}; return true;
-        case 7: cells[0] = {-1, 0, 3}; cells[1] = {0, 1, 1}; return true;
-        default: return false;
+        case 1:
+            cells[0] = {-1, 0, 2};
+            cells[1] = {0, -1, 4};
+            return true;
+        case 3:
+            cells[0] = {0, -1, 3};
+            cells[1] = {1, 0, 1};
+            return true;
+        case 5:
+            cells[0] = {0, 1, 2};
+            cells[1] = {1, 0, 4};
+            return true;
+        case 7:
+            cells[0] = {-1, 0, 3};
+            cells[1] = {0, 1, 1};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -86,7 +99,8 @@ void UpdateDiagonalOverlays(uint16_t id, bool erase) {
 }
 
 bool IsCellInView(int column, int row) {
-    return column >= ScrollX && column <= ScrollX + ViewRows && row >= ScrollY && row <= ScrollY + ViewColumns;
+    return column >= ScrollX && column <= ScrollX + ViewRows && row >= ScrollY &&
+           row <= ScrollY + ViewColumns;
 }
 
 }  // namespace rules

@@ -13,7 +13,9 @@
 namespace rules {
 namespace {
 
-int PortCount() { return std::min<int>(PortList[0].X, static_cast<int>(PortListTable::kHigh)); }
+int PortCount() {
+    return std::min<int>(PortList[0].X, static_cast<int>(PortListTable::kHigh));
+}
 
 void TakeArrivedCellOff(uint16_t id) {
     UnitRecord& u = Unit(id);
@@ -35,7 +37,8 @@ void CheckPortCapture(uint16_t id, int owner) {
     const uint16_t cells[2] = {id, static_cast<uint16_t>(id + TailIdOffset)};
     const int n = IsTwoCellType(type) ? 2 : 1;
     for (int i = 0; i < n; ++i) {
-        if (TryCapturePort(cells[i], owner) && owner == 2 && FirstObjectiveKind() == 1) CheckMissionAfterMove();
+        if (TryCapturePort(cells[i], owner) && owner == 2 && FirstObjectiveKind() == 1)
+            CheckMissionAfterMove();
     }
 }
 
@@ -52,7 +55,8 @@ bool TryCapturePort(uint16_t id, int owner) {
         CapturePort(p);
         captured = true;
         if (owner == 1 && (kind == 1 || kind == 2)) GarrisonCapturedPort(p, id);
-        if (owner == 2 && PortList[p].Kind == 1 && (kind == 1 || kind == 2)) OrderPortAssault(static_cast<uint8_t>(p));
+        if (owner == 2 && PortList[p].Kind == 1 && (kind == 1 || kind == 2))
+            OrderPortAssault(static_cast<uint8_t>(p));
     }
     return captured;
 }

@@ -49,7 +49,9 @@ bool AnyContactLeft() {
 
 }  // namespace
 
-int SightPatternOf(uint16_t id) { return std::min<int>(Unit(id).RadarRange, 5); }
+int SightPatternOf(uint16_t id) {
+    return std::min<int>(Unit(id).RadarRange, 5);
+}
 
 bool CanDetect(int scannerType, int targetType) {
     if (IsSubmarineType(targetType)) return SonarTypes.Contains(scannerType);
@@ -141,7 +143,8 @@ void ProcessContacts(uint16_t observer) {
         return;
     }
 
-    for (int i = 1; i <= AODSTREL[0]; ++i) ReportNewContact(AODSTREL[i]);
+    for (int i = 1; i <= AODSTREL[0]; ++i)
+        ReportNewContact(AODSTREL[i]);
     Session().fireObserver = observer;
     while (o.PALJBA > 0 && AnyContactLeft()) {
         OrderMode = 2;
@@ -208,7 +211,8 @@ void SortContacts() {
         sorted[pass] = AODSTREL[best];
         AODSTREL[best] = 0;
     }
-    for (int i = 1; i <= n; ++i) AODSTREL[i] = sorted[i];
+    for (int i = 1; i <= n; ++i)
+        AODSTREL[i] = sorted[i];
 }
 
 // A contact standing on a port cell of either owner (head or second cell) is in port.

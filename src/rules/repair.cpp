@@ -37,7 +37,8 @@ int RepairRate(uint16_t id) {
         const UnitRecord& aux = Unit(a);
         // An auxiliary that is not on the map repairs nobody.
         if (a == id || !IsOnMap(aux) || !IsAuxiliaryType(aux.TIP)) continue;
-        const bool near = Adjacent(aux, u.X, u.Y) || (twoCell && tail.X != 0 && Adjacent(aux, tail.X, tail.Y));
+        const bool near =
+            Adjacent(aux, u.X, u.Y) || (twoCell && tail.X != 0 && Adjacent(aux, tail.X, tail.Y));
         if (!near) continue;
         if (aux.TIP == 90 || aux.TIP == 93) return 2;
         if (aux.TIP == 96) return 3;
@@ -51,7 +52,8 @@ void UpdateRepairButton(uint16_t id) {
     View().SetRepairEnabled(false);
     if (id == 0) return;
     const UnitRecord& u = Unit(id);
-    if (IsOnMap(u) && u.Acted == 0 && !IsAircraftType(u.TIP) && u.oklop < TypeOf(u).Armor && RepairRate(id) > 0) {
+    if (IsOnMap(u) && u.Acted == 0 && !IsAircraftType(u.TIP) && u.oklop < TypeOf(u).Armor &&
+        RepairRate(id) > 0) {
         View().SetRepairEnabled(true);
     }
 }

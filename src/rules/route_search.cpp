@@ -27,10 +27,14 @@ constexpr Step DiagonalSteps[4] = {{-1, -1, 5}, {1, -1, 7}, {-1, 1, 3}, {1, 1, 1
 // The corner piece of the entered cell that a diagonal step would cut through.
 int EnteringPiece(uint8_t heading) {
     switch (heading) {
-        case 1: return 1;  // south-east enters through the north-west corner
-        case 3: return 2;  // south-west through the north-east corner
-        case 5: return 3;  // north-west through the south-east corner
-        default: return 4; // north-east through the south-west corner
+        case 1:
+            return 1;  // south-east enters through the north-west corner
+        case 3:
+            return 2;  // south-west through the north-east corner
+        case 5:
+            return 3;  // north-west through the south-east corner
+        default:
+            return 4;  // north-east through the south-west corner
     }
 }
 
@@ -49,7 +53,8 @@ struct Search {
             const int ox = x - startX;
             const int oy = y - startY;
             if (ox < -MaxReach || ox > MaxReach || oy < -MaxReach || oy > MaxReach) continue;
-            uint8_t& seen = visited[static_cast<std::size_t>(ox + MaxReach)][static_cast<std::size_t>(oy + MaxReach)];
+            uint8_t& seen =
+                visited[static_cast<std::size_t>(ox + MaxReach)][static_cast<std::size_t>(oy + MaxReach)];
             if (seen != 0) continue;
             if (ReachGrid[ox][oy] != 1) continue;
             if (diagonal) {
@@ -62,7 +67,8 @@ struct Search {
             }
             if (count + 1 >= NodeCapacity) return;
             ++count;
-            nodes[static_cast<std::size_t>(count)] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), n, step.heading};
+            nodes[static_cast<std::size_t>(count)] = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), n,
+                                                      step.heading};
             seen = 1;
         }
     }
@@ -77,14 +83,19 @@ int RouteLength(const RoutePath& path) {
     return 0;
 }
 
-int ClampColumn(int x) { return std::clamp(x, 1, std::max(1, static_cast<int>(MapWidth))); }
-int ClampRow(int y) { return std::clamp(y, 1, std::max(1, static_cast<int>(MapHeight))); }
+int ClampColumn(int x) {
+    return std::clamp(x, 1, std::max(1, static_cast<int>(MapWidth)));
+}
+int ClampRow(int y) {
+    return std::clamp(y, 1, std::max(1, static_cast<int>(MapHeight)));
+}
 
 void FindRoute(int startX, int startY, int targetX, int targetY, int range, RoutePath& path) {
     path.fill(RouteStep{});
     static Search search;
     search.count = 0;
-    for (auto& column : search.visited) column.fill(0);
+    for (auto& column : search.visited)
+        column.fill(0);
     search.startX = startX;
     search.startY = startY;
     search.nodes[0] = {static_cast<uint8_t>(startX), static_cast<uint8_t>(startY), 0, 0};
@@ -95,8 +106,10 @@ void FindRoute(int startX, int startY, int targetX, int targetY, int range, Rout
     int last = 0;
     for (int level = 1; level <= range; ++level) {
         const int before = search.count;
-        for (int n = first; n <= last; ++n) search.Expand(n, false);
-        for (int n = first; n <= last; ++n) search.Expand(n, true);
+        for (int n = first; n <= last; ++n)
+            search.Expand(n, false);
+        for (int n = first; n <= last; ++n)
+            search.Expand(n, true);
         if (search.count == before) break;
         first = before + 1;
         last = search.count;
@@ -118,7 +131,8 @@ void FindRoute(int startX, int startY, int targetX, int targetY, int range, Rout
         chain[static_cast<std::size_t>(k++)] = n;
     }
     for (int i = 0; i < k; ++i) {
-        const RouteNode& node = search.nodes[static_cast<std::size_t>(chain[static_cast<std::size_t>(k - 1 - i)])];
+        const RouteNode& node =
+            search.nodes[static_cast<std::size_t>(chain[static_cast<std::size_t>(k - 1 - i)])];
         path[static_cast<std::size_t>(i + 1)] = {node.column, node.row, node.heading};
     }
     path[0] = {static_cast<uint8_t>(startX), static_cast<uint8_t>(startY), path[1].heading};

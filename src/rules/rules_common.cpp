@@ -5,15 +5,29 @@
 namespace rules {
 namespace {
 RulesSession session;
+PauseObserver pauseObserver = nullptr;
+}  // namespace
+
+void Pause(int ms) {
+    if (pauseObserver != nullptr) pauseObserver(ms);
+    WaitMs(ms);
 }
 
-void Pause(int ms) { WaitMs(ms); }
+void SetPauseObserver(PauseObserver observer) {
+    pauseObserver = observer;
+}
 
-RulesSession& Session() { return session; }
+RulesSession& Session() {
+    return session;
+}
 
-void ResetRulesSession() { session = RulesSession{}; }
+void ResetRulesSession() {
+    session = RulesSession{};
+}
 
-bool BattleStopped() { return session.closing || GameOver != 0; }
+bool BattleStopped() {
+    return session.closing || GameOver != 0;
+}
 
 std::string TrimmedName(const UnitRecord& u) {
     std::string s = u.IME.Str();

@@ -11,37 +11,76 @@
 
 namespace rules {
 
-inline bool InBand(int v, int lo, int hi) { return v >= lo && v <= hi; }
-inline bool IsTransporterType(int t) { return InBand(t, 1, 9); }
-inline bool IsSubmarineType(int t) { return InBand(t, 10, 19); }
-inline bool IsTwoCellType(int t) { return InBand(t, 50, 79); }
-inline bool IsAircraftType(int t) { return InBand(t, 80, 89); }
-inline bool IsAuxiliaryType(int t) { return InBand(t, 90, 99); }
-inline bool IsPortDefenceType(int t) { return InBand(t, 100, 109); }
-inline bool IsDiagonal(int heading) { return heading % 2 == 1; }
+inline bool InBand(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+inline bool IsTransporterType(int t) {
+    return InBand(t, 1, 9);
+}
+inline bool IsSubmarineType(int t) {
+    return InBand(t, 10, 19);
+}
+inline bool IsTwoCellType(int t) {
+    return InBand(t, 50, 79);
+}
+inline bool IsAircraftType(int t) {
+    return InBand(t, 80, 89);
+}
+inline bool IsAuxiliaryType(int t) {
+    return InBand(t, 90, 99);
+}
+inline bool IsPortDefenceType(int t) {
+    return InBand(t, 100, 109);
+}
+inline bool IsDiagonal(int heading) {
+    return heading % 2 == 1;
+}
 
 // The computer's ids are those above EnemyUnitBase; everything up to it is the player's side.
-inline bool IsEnemyId(uint16_t id) { return id > EnemyUnitBase; }
+inline bool IsEnemyId(uint16_t id) {
+    return id > EnemyUnitBase;
+}
 // A player main unit, 60001..60089.
-inline bool IsPlayerMainUnit(uint16_t id) { return InBand(id, FirstPlayerUnitId, LastPlayerUnitId); }
+inline bool IsPlayerMainUnit(uint16_t id) {
+    return InBand(id, FirstPlayerUnitId, LastPlayerUnitId);
+}
 
-inline UnitRecord& Unit(uint16_t id) { return Units[id]; }
-inline const UnitTypeRecord& TypeOf(const UnitRecord& u) { return UnitTypes[u.TIP]; }
+inline UnitRecord& Unit(uint16_t id) {
+    return Units[id];
+}
+inline const UnitTypeRecord& TypeOf(const UnitRecord& u) {
+    return UnitTypes[u.TIP];
+}
 
-inline bool OnMap(int x, int y) { return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight; }
+inline bool OnMap(int x, int y) {
+    return x >= 1 && x <= MapWidth && y >= 1 && y <= MapHeight;
+}
 // A unit in play that stands on the map. Units waiting for deployment (X 0) never act, are never
 // selected, moved, repaired from or aimed at.
-inline bool IsOnMap(const UnitRecord& u) { return u.Active != 0 && u.X != 0 && u.Y != 0; }
+inline bool IsOnMap(const UnitRecord& u) {
+    return u.Active != 0 && u.X != 0 && u.Y != 0;
+}
 
-inline Objective& FirstObjective() { return Objectives[1]; }
-inline int FirstObjectiveKind() { return Objectives[1].Kind; }
+inline Objective& FirstObjective() {
+    return Objectives[1];
+}
+inline int FirstObjectiveKind() {
+    return Objectives[1].Kind;
+}
 
 // The last id of each side's slots in use.
-inline uint16_t LastPlayerSlot() { return static_cast<uint16_t>(PlayerUnitBase + GNOBROD); }
-inline uint16_t LastEnemySlot() { return static_cast<uint16_t>(EnemyUnitBase + EnemyUnitCount); }
+inline uint16_t LastPlayerSlot() {
+    return static_cast<uint16_t>(PlayerUnitBase + GNOBROD);
+}
+inline uint16_t LastEnemySlot() {
+    return static_cast<uint16_t>(EnemyUnitBase + EnemyUnitCount);
+}
 
 // The pause of the rules: the shared clock's WaitMs.
 void Pause(int ms);
+// Tests watch the pauses the rules make (nominal milliseconds); nullptr stops watching.
+using PauseObserver = void (*)(int ms);
+void SetPauseObserver(PauseObserver observer);
 
 // Flags of the running battle that the saved state does not hold.
 struct RulesSession {

@@ -32,7 +32,8 @@ int64_t TurnsLeft() {
         case 4:
             if (result >= 1 && result <= 3) d = o.Turns - GVREME;
             break;
-        default: break;
+        default:
+            break;
     }
     return std::max<int64_t>(d, 0);
 }
@@ -50,7 +51,9 @@ int64_t RoundHalfEven(int64_t numerator, int64_t denominator) {
 void AddPointsAndScore(int code, int unitType) {
     const int64_t price = InBand(unitType, 0, 150) ? UnitTypes[unitType].Price : 0;
     switch (code) {
-        case 10: ProductionPoints += 30; break;
+        case 10:
+            ProductionPoints += 30;
+            break;
         case 20:
             ProductionPoints += 15;
             AddScore(8);
@@ -59,8 +62,12 @@ void AddPointsAndScore(int code, int unitType) {
             ProductionPoints += static_cast<int32_t>(RoundHalfEven(14 * price, 100));
             if (FirstObjectiveKind() != 5) AddScore(RoundHalfEven(10 * price, 100));
             break;
-        case 40: ProductionPoints -= static_cast<int32_t>(RoundHalfEven(14 * price, 100)); break;
-        case 50: ProductionPoints += 20; break;
+        case 40:
+            ProductionPoints -= static_cast<int32_t>(RoundHalfEven(14 * price, 100));
+            break;
+        case 50:
+            ProductionPoints += 20;
+            break;
         case 100: {
             const int64_t d = TurnsLeft();
             if (MissionResult == 1) AddScore(100);
@@ -71,9 +78,11 @@ void AddPointsAndScore(int code, int unitType) {
             if (Difficulty == 3) AddScore(50);
             break;
         }
-        default: break;
+        default:
+            break;
     }
-    View().SetPointsAndScoreLabels("PP:" + std::to_string(ProductionPoints), "BOD:" + std::to_string(MissionScore));
+    View().SetPointsAndScoreLabels("PP:" + std::to_string(ProductionPoints),
+                                   "BOD:" + std::to_string(MissionScore));
 }
 
 uint16_t MaxMissionScore() {

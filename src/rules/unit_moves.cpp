@@ -177,8 +177,8 @@ void ExecuteUnitMove(uint16_t id) {
                     if (IsTwoCellType(u.TIP)) {
                         const uint16_t tail = static_cast<uint16_t>(id + TailIdOffset);
                         const RouteStep& behind = path[static_cast<std::size_t>(i - 1)];
-                        MoveUnitOneStep(tail, Unit(tail).X, Unit(tail).Y, behind.column, behind.row, step.heading,
-                                        true);
+                        MoveUnitOneStep(tail, Unit(tail).X, Unit(tail).Y, behind.column, behind.row,
+                                        step.heading, true);
                     }
                     if (player && !IsAircraftType(u.TIP) && i < n && GFINALE) Pause(18);
                 }
@@ -200,7 +200,8 @@ void ExecuteUnitMove(uint16_t id) {
     }
     if (scanned) View().DrawRangeCircle(id);
     CheckPortCapture(id, player ? 2 : 1);
-    if (enemy && u.STANJE != StateHolding && FirstObjectiveKind() == 1 && GVREME < 4) CheckObjectivePortReached(id);
+    if (enemy && u.STANJE != StateHolding && FirstObjectiveKind() == 1 && GVREME < 4)
+        CheckObjectivePortReached(id);
     if (escort && player && IsConvoyAtDestination(id)) ConvoyShipArrived(id);
     u.X2 = 0;
     u.Y2 = 0;
