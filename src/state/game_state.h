@@ -326,6 +326,9 @@ struct GameState {
     std::string VersionText;
     std::string VersionSuffix;
     double FontScale = 1.0;
+
+    // Field by field, for the tests of loaders and set-ups that must leave the state as it was.
+    bool operator==(const GameState&) const = default;
 };
 
 inline GameState State;
