@@ -42,22 +42,27 @@ fs::path ResolvePath(const fs::path& root, std::string_view relative) {
     std::error_code ec;
     if (fs::exists(exact, ec)) return exact;
 
+    // Match each name without regard to case; from the first name that is not on disk, keep the rest
+    // as written (a file about to be created in a folder whose name differs in case).
     fs::path found = root;
-    for (const auto& p : parts) {
-        fs::path next = found / p;
+    std::size_t i = 0;
+    for (; i < parts.size(); ++i) {
+        fs::path next = found / parts[i];
         if (!fs::exists(next, ec)) {
             bool matched = false;
             for (fs::directory_iterator it(found, ec), end; !ec && it != end; it.increment(ec)) {
-                if (SameIgnoringCase(it->path().filename().string(), p)) {
+                if (SameIgnoringCase(it->path().filename().string(), parts[i])) {
                     next = it->path();
                     matched = true;
                     break;
                 }
             }
-            if (!matched) return exact;
+            if (!matched) break;
         }
         found = next;
     }
+    for (; i < parts.size(); ++i)
+        found /= parts[i];
     return found;
 }
 

@@ -6,8 +6,9 @@
 #include <filesystem>
 #include <string_view>
 
-// `relative` under `root`: the exact path when it exists, else each component matched without regard
-// to case, else the path as written (with `/` separators) so that opening it fails plainly.
+// `relative` under `root`: the exact path when it exists, else each name matched without regard to
+// case; names not found on disk are kept as written, so a file about to be created lands in the folder
+// that is there, and opening a missing file fails plainly.
 std::filesystem::path ResolvePath(const std::filesystem::path& root, std::string_view relative);
 // The same under RootPath.
 std::filesystem::path DataPath(std::string_view relative);

@@ -4,16 +4,17 @@
 
 namespace {
 // xorshift32 stepped after a seed-mixing constant: small, fast and the same on every machine.
-std::uint32_t seedValue = 1;
-std::uint32_t stateValue = 0x9E3779B9u;
-
-std::uint32_t Mix(std::uint32_t seed) {
+constexpr std::uint32_t Mix(std::uint32_t seed) {
     std::uint32_t z = seed + 0x9E3779B9u;
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;
     z ^= z >> 16;
     return z ? z : 0x9E3779B9u;  // xorshift never leaves 0
 }
+
+// The generator at program load is the one seeded with 1.
+std::uint32_t seedValue = 1;
+std::uint32_t stateValue = Mix(1);
 
 std::uint32_t Next() {
     std::uint32_t x = stateValue;

@@ -1,6 +1,10 @@
 #include "state/resets.h"
 
 #include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/random.h"
+#include "state/scenario.h"
+#include "state/unit_types.h"
 
 void ResetGameState() {
     for (auto& column : MapGrid)
@@ -86,4 +90,12 @@ void ResetMissionState() {
     MissionResult = 0;
     PlayerNation = 0;
     Campaign = CampaignRecord{};
+}
+
+void ResetSharedState() {
+    State = GameState{};
+    Types = TypeTables{};
+    ScenarioTable = ScenarioTableType{};
+    Hooks = StateHooks{};
+    SetRandomSeed(1);
 }

@@ -1,5 +1,8 @@
 #include "state/land_file.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "state/map_grid.h"
 #include "test_support.h"
 
@@ -180,5 +183,42 @@ TEST_F(LandFileTest, ABadFileIsReportedAndChangesNothing) {
         EXPECT_TRUE(LandSnapshot{} == before);
         EXPECT_NE(LastLandFileError().find("F9_OST.TXT"), std::string::npos) << LastLandFileError();
         EXPECT_NE(LastLandFileError().find(c.detail), std::string::npos) << LastLandFileError();
+    }
+}
+
+TEST_F(LandFileTest, CutOrDamagedFilesNeverHalfLoad) {
+    std::ifstream in(kLandRoot / "BAZE" / "ZEM" / "F1_OST.TXT", std::ios::binary);
+    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> variants;
+    for (std::size_t n = 0; n < good.size(); ++n)
+        variants.push_back(good.substr(0, n));
+    std::uint32_t seed = 12345;
+    const char replacements[] = {'0', '5', '9', '-', ' ', '\n', 'x', '\0'};
+    for (int i = 0; i < 300; ++i) {
+        std::string damaged = good;
+        for (int k = 0; k < 3; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            damaged[(seed >> 8) % damaged.size()] = replacements[(seed >> 4) % sizeof replacements];
+        }
+        variants.push_back(damaged);
+    }
+    const std::filesystem::path root = MakeRoot();
+    Objectives[1].Kind = 1;
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        WriteText(root / "BAZE" / "ZEM" / "F4_OST.TXT", variants[i]);
+        State.MapWidth = State.MapHeight = 96;
+        InitSeaGrid();
+        PortList.Fill(PortRecord{});
+        const LandSnapshot before;
+        messages.clear();
+        LoadLandFile(4);
+        if (!messages.empty()) {
+            ASSERT_TRUE(LandSnapshot{} == before) << "variant " << i;
+            ASSERT_FALSE(LastLandFileError().empty());
+        } else {
+            ASSERT_GE(MapWidth, 1);
+            ASSERT_LE(MapWidth, 100);
+            ASSERT_LE(PortList[0].X, 25);
+        }
     }
 }

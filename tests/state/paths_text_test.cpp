@@ -14,7 +14,9 @@ TEST_F(StateTest, DataPathsTakeBothSeparatorsAndAnyCase) {
         {"/BAZE/ZEM/F1_OST.TXT", root / "BAZE" / "ZEM" / "f1_ost.txt"},
         {"\\baze/Zem\\f1_OST.txt", root / "BAZE" / "ZEM" / "f1_ost.txt"},
         {"\\BAZE\\TAKT.TXT", root / "BAZE" / "TAKT.TXT"},
-        {"/BAZE/NONE.TXT", root / "BAZE" / "NONE.TXT"},  // not there: the path as written
+        {"/BAZE/NONE.TXT", root / "BAZE" / "NONE.TXT"},            // not there: the name as written
+        {"/baze/zem/NEW.SAV", root / "BAZE" / "ZEM" / "NEW.SAV"},  // in the folders that are there
+        {"/NOPE/ZEM/X.TXT", root / "NOPE" / "ZEM" / "X.TXT"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DataPath(c.written), c.found) << c.written;

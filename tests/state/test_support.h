@@ -10,6 +10,7 @@
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/resets.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
 
@@ -17,9 +18,7 @@
 class StateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
-        Types = TypeTables{};
-        Hooks = StateHooks{};
+        ResetSharedState();
         Hooks.ShowMessage = [this](const std::string& text) { messages.push_back(text); };
     }
     void TearDown() override {
