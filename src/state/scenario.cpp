@@ -47,6 +47,8 @@ void WriteScenarioFile(const fs::path& path, const ScenarioTableType& table) {
         const ScenarioImage image = EncodeScenarioRecord(table[n]);
         bytes.insert(bytes.end(), image.begin(), image.end());
     }
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) throw ScenarioFileError(path.string() + ": cannot create the scenario file");
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

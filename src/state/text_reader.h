@@ -27,7 +27,7 @@ class TextReader {
     void SkipLine();
     // Up to n characters, not beyond the end of the line.
     std::string ReadChars(std::size_t n);
-    // True when only the end of the file is left (blanks and line ends not counted by AtEnd).
+    // True at the very end of the text.
     bool Eof() const { return pos_ >= text_.size(); }
     // True when nothing but blanks and line ends remains.
     bool AtEnd() const;

@@ -5,8 +5,9 @@
 
 TEST_F(StateTest, WaitMsEndsFifteenMillisecondsEarly) {
     ScopedFakeClock clock(1000, 1);
-    WaitMs(10);
-    EXPECT_EQ(clock->Reads(), 1u) << "a pause of 15 ms or less returns after one reading";
+    for (int ms : {10, 15, 0, -500})
+        WaitMs(ms);
+    EXPECT_EQ(clock->Reads(), 4u) << "a pause of 15 ms or less returns after one reading";
 
     ScopedFakeClock longer(5000, 1);
     WaitMs(1000);

@@ -19,7 +19,8 @@ TEST_F(StateTest, StartUpLeavesAnEmptyGameReady) {
     InitializeAtStartUp();
     std::filesystem::current_path(here);
 
-    EXPECT_EQ(RootPath, std::filesystem::path(root).string());
+    EXPECT_EQ(RootPath, std::filesystem::path(root).string()) << "the whole folder name";
+    EXPECT_GT(RootPath.size(), 40u);
     EXPECT_FALSE(std::filesystem::exists(root / "BAZE")) << "a release build writes no scenario file";
     EXPECT_TRUE(GFINALE);
     EXPECT_FALSE(StartScreenShown);
