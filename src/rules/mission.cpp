@@ -1,6 +1,7 @@
 #include "rules/mission.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
@@ -172,9 +173,16 @@ void EndMission() {
         if (!victory) {
             Campaign.Finished = 1;
         } else {
-            if (NextCampaignStage(static_cast<uint8_t>(Campaign.Key),
-                                  static_cast<uint8_t>(Campaign.Stage + 1)) == 0) {
+            // A scenario file that cannot be read has no further stage: the campaign ends there, the
+            // player is told why, and the won stage is still recorded.
+            try {
+                if (NextCampaignStage(static_cast<uint8_t>(Campaign.Key),
+                                      static_cast<uint8_t>(Campaign.Stage + 1)) == 0) {
+                    Campaign.Finished = 1;
+                }
+            } catch (const std::exception& error) {
                 Campaign.Finished = 1;
+                View().ShowMessageBox(error.what());
             }
             RecordCampaignStageResult();
         }
