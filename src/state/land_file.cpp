@@ -101,16 +101,20 @@ class LandLoader {
         if ((b == 1 || b == 2) && !ObjectivesHaveMajorPorts()) b = static_cast<std::uint8_t>(b + 2);
         switch (b) {
             case 1:
-                Put(x, y, 3700), AppendPort(x, y, 1, 1, 1);
+                Put(x, y, 3700);
+                AppendPort(x, y, 1, 1, 1);  // the capture points of the own major ports are given
                 return;
             case 2:
-                Put(x, y, 3800), AppendPort(x, y, 2, 1, 0);
+                Put(x, y, 3800);
+                AppendPort(x, y, 2, 1, 0);
                 return;
             case 3:
-                Put(x, y, 3900), AppendPort(x, y, 1, 2, 0);
+                Put(x, y, 3900);
+                AppendPort(x, y, 1, 2, 0);
                 return;
             case 4:
-                Put(x, y, 4000), AppendPort(x, y, 2, 2, 0);
+                Put(x, y, 4000);
+                AppendPort(x, y, 2, 2, 0);
                 return;
             case 5:
                 Put(x, y, 4100);

@@ -1,0 +1,47 @@
+// A libFuzzer harness for the land loader: whatever the file holds, the loader either loads it whole
+// or reports it and leaves the map, the ports and the zones as they were. Not part of the ctest run;
+// build and run it by hand with clang:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
+//     tests/fuzz/land_file_fuzz.cpp src/state/*.cpp -o /tmp/land_file_fuzz
+//   /tmp/land_file_fuzz -max_total_time=60 tests/fixtures/state/land/BAZE/ZEM
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/land_file.h"
+#include "state/map_grid.h"
+
+namespace {
+const std::filesystem::path& Root() {
+    static const std::filesystem::path root = [] {
+        auto dir = std::filesystem::temp_directory_path() / ("land_file_fuzz_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir / "BAZE" / "ZEM");
+        return dir;
+    }();
+    return root;
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    State = GameState{};
+    RootPath = Root().string();
+    Objectives[1].Kind = data && size > 0 ? data[0] % 3 : 0;
+    bool reported = false;
+    Hooks.ShowMessage = [&](const std::string&) { reported = true; };
+    {
+        std::ofstream out(Root() / "BAZE" / "ZEM" / "F1_OST.TXT", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    InitSeaGrid();
+    const GameState before = State;
+    LoadLandFile(1);
+    if (reported && !(State == before)) std::abort();
+    if (!reported && (MapWidth < 1 || MapWidth > 100 || PortList[0].X > 25)) std::abort();
+    return 0;
+}
