@@ -179,10 +179,11 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedAndTheGameGoesOnAsItWas) {
     };
     const std::size_t firstUnit = kSaveHeaderRecords + 1;
     const Case cases[] = {
-        {"cut inside a record", [](auto& b) { b.resize(b.size() - 10); }, "whole number of 64-byte records"},
-        {"cut inside the header", [](auto& b) { b.resize(90 * 64); }, "holds 90 records"},
-        {"cut before the last unit", [](auto& b) { b.resize(b.size() - 64); }, "ends before"},
-        {"a record too many", [](auto& b) { b.resize(b.size() + 64); }, "1 records follow"},
+        {"cut inside a record", [](auto& b) { b.erase(b.end() - 10, b.end()); },
+         "whole number of 64-byte records"},
+        {"cut inside the header", [](auto& b) { b.erase(b.begin() + 90 * 64, b.end()); }, "holds 90 records"},
+        {"cut before the last unit", [](auto& b) { b.erase(b.end() - 64, b.end()); }, "ends before"},
+        {"a record too many", [](auto& b) { b.insert(b.end(), 64, std::uint8_t{0}); }, "1 records follow"},
         {"a unit id out of order", [&](auto& b) { At(b, firstUnit, 0) = 0x55; }, "where unit 60001 belongs"},
         {"a unit outside the map", [&](auto& b) { At(b, firstUnit, 2) = 60; }, "stands outside the map"},
         {"too many player units", [](auto& b) { b[55] = 95; }, "number of player units 95"},
