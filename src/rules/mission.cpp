@@ -6,7 +6,7 @@
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
 #include "rules/scoring.h"
-#include "state/scenario.h"
+#include "state/campaign.h"
 
 namespace rules {
 namespace {
@@ -74,17 +74,6 @@ int GradeOfCount(int n) {
 }
 
 }  // namespace
-
-void RecordCampaignStageResult() {
-    const int s = Campaign.Stage;
-    if (!InBand(s, 1, 16)) return;
-    Campaign.CarriedPoints =
-        static_cast<uint16_t>(ProductionPoints >= 0 ? std::min(ProductionPoints, 65535) : 0);
-    Campaign.TotalScore = static_cast<uint16_t>(Campaign.TotalScore + MissionScore);
-    Campaign.Stages[s].Result = MissionResult;
-    Campaign.Stages[s].MaxScore = MaxMissionScore();
-    Campaign.Stages[s].Score = MissionScore;
-}
 
 int GradeByTurn(int turn, int major, int victory, int minor) {
     int result = 0;
@@ -168,24 +157,14 @@ void EndMission() {
     Session().missionEnded = true;
     GameOver = 1;
     AddPointsAndScore(PointsEndOfMission, 0);
-    if (GameType == 3) {
-        const bool victory = MissionResult >= 1 && MissionResult <= 3;
-        if (!victory) {
-            Campaign.Finished = 1;
-        } else {
-            // A scenario file that cannot be read has no further stage: the campaign ends there, the
-            // player is told why, and the won stage is still recorded.
-            try {
-                if (NextCampaignStage(static_cast<uint8_t>(Campaign.Key),
-                                      static_cast<uint8_t>(Campaign.Stage + 1)) == 0) {
-                    Campaign.Finished = 1;
-                }
-            } catch (const std::exception& error) {
-                Campaign.Finished = 1;
-                View().ShowMessageBox(error.what());
-            }
-            RecordCampaignStageResult();
-        }
+    // A scenario file that cannot be read has no further stage: the campaign ends there, the player is
+    // told why, and a won stage is still recorded.
+    try {
+        CloseCampaignStage();
+    } catch (const std::exception& error) {
+        Campaign.Finished = 1;
+        View().ShowMessageBox(error.what());
+        if (GameType == 3 && MissionResult >= 1 && MissionResult <= 3) RecordCampaignStageResult();
     }
     View().MissionEnded();
 }

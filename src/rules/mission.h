@@ -14,7 +14,4 @@ void EndMission();
 int GradeByTurn(int turn, int major, int victory, int minor);
 int GradeByCount(int n, int major, int victory, int minor);
 
-// The campaign's record of a won stage: points carried on, total score, the stage's result and scores.
-void RecordCampaignStageResult();
-
 }  // namespace rules

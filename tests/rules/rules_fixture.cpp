@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/overlays.h"
+#include "rules/rules_hooks.h"
 #include "state/hooks.h"
 #include "state/random.h"
 
@@ -23,6 +24,7 @@ RulesTest::RulesTest() {
     State = GameState{};
     Types = TypeTables{};
     Hooks = StateHooks{};
+    rules::InstallRulesHooks();
     InitUnitTypes();
     InitRadarMasks();
     SetRandomSeed(1234);

@@ -121,6 +121,16 @@ TEST_F(SightTest, ComputerRemembersWhatItSawAndAimsAtTheEscortedTypeFirst) {
     EXPECT_EQ(AGONIC[0], 2);
 }
 
+TEST_F(SightTest, SightPatternsBeyondTheMasksAreScannedAsTheLargest) {
+    const uint16_t id = AddPlayerUnit(63, 10, 10);
+    Units[id].RadarRange = 9;  // technology may push a unit's pattern past the last mask
+    const uint16_t far = AddEnemyUnit(43, 13, 11);
+    Units[id].PALJBA = 0;
+    rules::RadarScan(id, true);
+    EXPECT_EQ(AODSTREL[0], 1);
+    EXPECT_TRUE(rules::IsInRadarRange(id, far));
+}
+
 TEST_F(SightTest, ContactsBeyondTheListAreIgnored) {
     // A carrier's 37-cell pattern full of hidden computer ships: the list keeps its first 20.
     SetMapSize(24, 24);

@@ -2,6 +2,7 @@
 #include "rules/unit_moves.h"
 
 #include "rules/move_range.h"
+#include "rules/overlays.h"
 #include "rules_fixture.h"
 
 namespace rules_test {
@@ -215,6 +216,44 @@ TEST_F(MoveTest, OnlyPlayerMainUnitsOutsideGroupMovesChooseTheNextUnit) {
     rules::ExecuteUnitMove(second);
     EXPECT_EQ(GMARKobj, second);  // in a group move the group decides what comes next
     EXPECT_EQ(view_.Count("banner"), 0);
+}
+
+}  // namespace
+}  // namespace rules_test
+
+namespace rules_test {
+namespace {
+
+class OverlayTest : public RulesTest {};
+
+TEST_F(OverlayTest, CornerPiecesAreCountedOnceAndNeverBelowZero) {
+    SetTerrain(2, 1, 10);
+    const uint16_t ship = AddPlayerUnit(63, 2, 2, 1);  // south-east, tail at (1,1): sides (1,2) and (2,1)
+    EXPECT_EQ(OverlayGrid[2][1], 1800);                // set 1, piece 4, visible (+4), in slot 1
+    EXPECT_EQ(OverlayGrid[1][2], 1600);                // piece 2
+    EXPECT_EQ(MapGrid[2][1], 11);
+    EXPECT_EQ(MapGrid[1][2], 1);
+    // Putting them again counts them once; removing them twice never borrows from the sight digit.
+    rules::UpdateDiagonalOverlays(ship, false);
+    EXPECT_EQ(MapGrid[2][1], 11);
+    rules::UpdateDiagonalOverlays(ship, true);
+    rules::UpdateDiagonalOverlays(ship, true);
+    EXPECT_EQ(OverlayGrid[2][1], 0);
+    EXPECT_EQ(MapGrid[2][1], 10);
+    // A computer ship's pieces carry the enemy mark, and a hidden ship's are not visible.
+    const uint16_t enemy = AddEnemyUnit(53, 10, 10, 7, false);  // north-east, tail (9,11)
+    EXPECT_EQ(OverlayGrid[9][10], 73 * 100);                    // set 2 + 5, piece 3, hidden
+    EXPECT_EQ(OverlayGrid[10][11], 71 * 100);
+    (void)enemy;
+}
+
+TEST_F(OverlayTest, CellInViewIncludesTheRowAndColumnJustOutside) {
+    ScrollX = 4;
+    ScrollY = 2;
+    EXPECT_TRUE(rules::IsCellInView(4, 2));
+    EXPECT_TRUE(rules::IsCellInView(22, 20));
+    EXPECT_FALSE(rules::IsCellInView(23, 10));
+    EXPECT_FALSE(rules::IsCellInView(10, 1));
 }
 
 }  // namespace
