@@ -1,0 +1,374 @@
+#include "game_driver.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "rules/battle_view.h"
+#include "rules/commands.h"
+#include "rules/fire.h"
+#include "rules/opponent_observer.h"
+#include "rules/opponent_sectors.h"
+#include "rules/rules_common.h"
+#include "rules/turn_cycle.h"
+#include "rules/zones.h"
+#include "state/clock.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/map_grid.h"
+#include "state/random.h"
+#include "state/resets.h"
+#include "state/unit_types.h"
+
+namespace game_test {
+
+namespace {
+
+constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
+constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+
+std::string Cell(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+// The battle being played: where failures and the trace go.
+struct Recorder {
+    BattleResult* result = nullptr;
+    int lastTurn = 0;
+
+    void Trace(std::string line) { result->trace.push_back(std::move(line)); }
+    void Check(const std::string& where) {
+        for (const std::string& f : CheckInvariants()) {
+            if (result->failures.size() < 50) {
+                result->failures.push_back("turn " + std::to_string(GVREME) + ", " + where + ": " + f);
+            }
+        }
+        if (GVREME < lastTurn || GVREME > lastTurn + 1) {
+            result->failures.push_back("turn went from " + std::to_string(lastTurn) + " to " +
+                                       std::to_string(GVREME) + " at " + where);
+        }
+        lastTurn = GVREME;
+    }
+};
+
+Recorder* recorder = nullptr;
+
+// The player's fire: the first visible computer unit or hostile object in range of the waiting unit.
+std::uint16_t ChooseShot(std::uint16_t observer) {
+    const auto fits = [&](std::uint16_t v) {
+        const UnitRecord& t = Units[v];
+        return t.Active != 0 && t.X != 0 && t.VID == 1 && rules::IsInRadarRange(observer, v);
+    };
+    for (std::uint16_t v = FirstEnemyUnitId; v <= rules::LastEnemySlot(); ++v) {
+        if (fits(v)) return v;
+    }
+    for (std::uint16_t v = 60091; v <= 60099; ++v) {
+        if (fits(v)) return v;
+    }
+    return 0;
+}
+
+class DriverView : public rules::NullBattleView {
+  public:
+    void InsertEventLine(int, std::string_view line) override {
+        recorder->Trace("event " + std::string(line));
+    }
+    void ShowMessageScreen(std::uint8_t code) override { recorder->Trace("message " + std::to_string(code)); }
+    void ShowMessageBox(std::string_view text) override { recorder->Trace("box " + std::string(text)); }
+    void MissionEnded() override {
+        ++recorder->result->missionEndedCalls;
+        recorder->Trace("mission ended " + std::to_string(MissionResult));
+    }
+    rules::ShotWait AwaitPlayerShot(std::uint16_t observer) override {
+        const std::uint16_t target = ChooseShot(observer);
+        if (target == 0) return rules::ShotWait::Declined;
+        recorder->Trace("shot " + std::to_string(observer) + " at " + std::to_string(target));
+        if (rules::FireOrder(target)) ++recorder->result->playerShots;
+        recorder->Check("shot of " + std::to_string(observer));
+        return rules::ShotWait::Fired;
+    }
+};
+
+long Distance2(int x0, int y0, int x1, int y1) {
+    const long dx = x0 - x1;
+    const long dy = y0 - y1;
+    return dx * dx + dy * dy;
+}
+
+// Where the scripted player sends a unit: convoys to their destination port, everything else to the
+// nearest computer unit in sight, else the nearest computer port, else the middle of the map.
+void GoalOf(const UnitRecord& u, int& gx, int& gy) {
+    const Objective& o = Objectives[1];
+    if (o.Kind == 4 && o.UnitType == u.TIP && o.Port >= 1 && o.Port <= PortList[0].X) {
+        gx = PortList[o.Port].X;
+        gy = PortList[o.Port].Y;
+        return;
+    }
+    long best = -1;
+    for (std::uint16_t v = FirstEnemyUnitId; v <= rules::LastEnemySlot(); ++v) {
+        const UnitRecord& t = Units[v];
+        if (t.Active == 0 || t.X == 0 || t.VID != 1) continue;
+        const long d = Distance2(u.X, u.Y, t.X, t.Y);
+        if (best < 0 || d < best) {
+            best = d;
+            gx = t.X;
+            gy = t.Y;
+        }
+    }
+    for (int p = 1; best < 0 && p <= PortList[0].X && p <= 25; ++p) {
+        if (PortList[p].Owner != 2) continue;
+        best = Distance2(u.X, u.Y, PortList[p].X, PortList[p].Y);
+        gx = PortList[p].X;
+        gy = PortList[p].Y;
+    }
+    if (best < 0) {
+        gx = MapWidth / 2;
+        gy = MapHeight / 2;
+    }
+}
+
+// One order for the selected unit: the reach-marked cell nearest its goal, or STAND.
+bool GiveOrder(std::uint16_t id) {
+    const UnitRecord& u = Units[id];
+    int gx = 0;
+    int gy = 0;
+    GoalOf(u, gx, gy);
+    long best = Distance2(u.X, u.Y, gx, gy);
+    int bx = 0;
+    int by = 0;
+    for (int x = std::max(1, u.X - 10); x <= std::min<int>(MapWidth, u.X + 10); ++x) {
+        for (int y = std::max(1, u.Y - 10); y <= std::min<int>(MapHeight, u.Y + 10); ++y) {
+            if (MapGrid[x][y] >= PlayerUnitBase || DecodeMapCell(x, y).ReachMark != 1) continue;
+            const long d = Distance2(x, y, gx, gy);
+            if (d < best) {
+                best = d;
+                bx = x;
+                by = y;
+            }
+        }
+    }
+    if (bx != 0) {
+        recorder->Trace("order " + std::to_string(id) + " to " + Cell(bx, by));
+        if (rules::OrderMove(bx, by)) return true;
+    }
+    recorder->Trace("order " + std::to_string(id) + " stand");
+    return rules::OrderStand();
+}
+
+std::string Digest() {
+    std::ostringstream out;
+    for (std::uint16_t id = FirstUnitId; id <= LastUnitId; ++id) {
+        const UnitRecord& u = Units[id];
+        if (u.Active == 0 && u.X == 0) continue;
+        out << id << ":" << int(u.X) << "," << int(u.Y) << "," << int(u.Heading) << "," << int(u.oklop) << ","
+            << int(u.STANJE) << "," << int(u.SEKTOR) << "," << int(u.SINA) << "," << int(u.PatrolLegs) << ";";
+    }
+    for (int g = 1; g <= 20; ++g) {
+        const EnemyGroupRecord& group = EnemyGroups[g];
+        out << "g" << g << ":" << int(group.Zone) << "," << int(group.Sector) << "," << int(group.ShipCount)
+            << ";";
+    }
+    out << "pp" << ProductionPoints << ",score" << MissionScore;
+    return out.str();
+}
+
+void ResetEverything() {
+    State = GameState{};
+    Types = TypeTables{};
+    Hooks = StateHooks{};
+    InitUnitTypes();
+    InitRadarMasks();
+    ResetGameState();
+    ResetMissionState();
+    rules::ResetRulesSession();
+}
+
+}  // namespace
+
+std::vector<std::string> CheckInvariants() {
+    std::vector<std::string> problems;
+    const auto fail = [&](std::string text) { problems.push_back(std::move(text)); };
+
+    // The map and the unit table agree.
+    int unitsOnMap = 0;
+    const auto checkUnit = [&](std::uint16_t id) {
+        const UnitRecord& u = Units[id];
+        if (u.Active == 0 || u.X == 0) return;
+        ++unitsOnMap;
+        if (!rules::OnMap(u.X, u.Y)) return fail("unit " + std::to_string(id) + " off the map grid");
+        if (MapGrid[u.X][u.Y] != id) {
+            fail("unit " + std::to_string(id) + " at " + Cell(u.X, u.Y) + " but the cell holds " +
+                 std::to_string(MapGrid[u.X][u.Y]));
+        }
+        if (u.POZADINA >= PlayerUnitBase) fail("unit " + std::to_string(id) + " stands on a unit");
+        if (rules::IsTwoCellType(u.TIP)) {
+            ++unitsOnMap;
+            const auto tail = static_cast<std::uint16_t>(id + TailIdOffset);
+            const UnitRecord& s = Units[tail];
+            if (s.X != u.X - kDx[u.Heading] || s.Y != u.Y - kDy[u.Heading] || !rules::OnMap(s.X, s.Y) ||
+                MapGrid[s.X][s.Y] != tail) {
+                fail("second cell of " + std::to_string(id) + " is not behind its head");
+            }
+        }
+    };
+    for (std::uint16_t id = FirstPlayerUnitId; id <= 60099; ++id)
+        checkUnit(id);
+    for (std::uint16_t id = FirstEnemyUnitId; id <= LastEnemyUnitId; ++id)
+        checkUnit(id);
+    int unitCells = 0;
+    for (int x = 1; x <= MapWidth && x <= MapSizeMax; ++x) {
+        for (int y = 1; y <= MapHeight && y <= MapSizeMax; ++y) {
+            const std::uint16_t v = MapGrid[x][y];
+            if (v < PlayerUnitBase) continue;
+            ++unitCells;
+            if (v > LastUnitId || Units[v].X != x || Units[v].Y != y) {
+                fail("cell " + Cell(x, y) + " names unit " + std::to_string(v) + " which is not there");
+            }
+        }
+    }
+    if (unitCells != unitsOnMap) {
+        fail(std::to_string(unitCells) + " unit cells on the map for " + std::to_string(unitsOnMap) +
+             " units");
+    }
+
+    // The counted lists within their capacity; the seen-units list's count true.
+    if (PortList[0].X > 25) fail("port list over capacity");
+    if (DestroyedUnitsLog[0].Type > 101) fail("loss log over capacity");
+    if (LastKnownMarkers[0].X > 29) fail("last-known markers over capacity");
+    if (GroupSelection[0] > 49) fail("group selection over capacity");
+    if (AODSTREL[0] > 20) fail("contact list over capacity");
+    int seen = 0;
+    for (int k = 1; k <= 30; ++k)
+        seen += AGONIC[k] != 0 ? 1 : 0;
+    if (AGONIC[0] != seen) {
+        fail("seen-units count " + std::to_string(AGONIC[0]) + " for " + std::to_string(seen) + " entries");
+    }
+
+    // Every group's ships alive or removed, its count the ships afloat, its sector its own.
+    for (int g = 1; g <= 20; ++g) {
+        const EnemyGroupRecord& group = EnemyGroups[g];
+        int afloat = 0;
+        for (int j = 1; j <= 4; ++j) {
+            const std::uint16_t id = group.Ships[j];
+            if (id == 0) continue;
+            if (id < FirstEnemyUnitId || id > LastEnemyUnitId) {
+                fail("group " + std::to_string(g) + " holds id " + std::to_string(id));
+                continue;
+            }
+            const UnitRecord& u = Units[id];
+            if (u.Active != 0) {
+                ++afloat;
+            } else if (u.X != 0) {
+                fail("lost ship " + std::to_string(id) + " of group " + std::to_string(g) +
+                     " still on the map");
+            }
+        }
+        if (afloat != group.ShipCount) {
+            fail("group " + std::to_string(g) + " counts " + std::to_string(group.ShipCount) + " ships for " +
+                 std::to_string(afloat) + " afloat");
+        }
+    }
+    RangedArray<int, 0, 30> held;
+    for (int z = 1; z <= 26; ++z) {
+        for (int s = 1; s <= 30; ++s) {
+            const int g = Zones[z].Sectors[s].Group;
+            if (g == 0) continue;
+            const std::string where = "sector " + std::to_string(z) + "/" + std::to_string(s);
+            if (g > 20 || s > Zones[z].SectorCount) {
+                fail(where + " names group " + std::to_string(g));
+                continue;
+            }
+            ++held[g];
+            const EnemyGroupRecord& group = EnemyGroups[g];
+            if (group.ShipCount == 0) fail(where + " held by emptied group " + std::to_string(g));
+            if (rules::ZoneOfGroup(g) != z || group.Sector != s) {
+                fail(where + " held by group " + std::to_string(g) + " which works in " +
+                     std::to_string(group.Zone) + "/" + std::to_string(group.Sector));
+            }
+        }
+    }
+    for (int g = 1; g <= 20; ++g) {
+        if (held[g] > 1)
+            fail("group " + std::to_string(g) + " holds " + std::to_string(held[g]) + " sectors");
+    }
+
+    // The computer's units in the states the game knows.
+    for (std::uint16_t id = FirstEnemyUnitId; id <= rules::LastEnemySlot(); ++id) {
+        const int s = Units[id].STANJE;
+        if (s != 0 && s != 1 && s != 2 && s != 10 && s != 11 && s != 12 && s != 20) {
+            fail("unit " + std::to_string(id) + " in state " + std::to_string(s));
+        }
+    }
+    return problems;
+}
+
+BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions& options) {
+    BattleResult result;
+    Recorder rec;
+    rec.result = &result;
+    recorder = &rec;
+    DriverView view;
+    ScopedFakeClock clock(1000, 1);
+    ResetEverything();
+    SetRandomSeed(options.seed);
+    rules::InstallView(&view);
+    rules::SetEnemyActionObserver([&](std::uint16_t id) {
+        ++result.enemyActions;
+        const UnitRecord& u = Units[id];
+        rec.Trace("enemy " + std::to_string(id) + " at " + Cell(u.X, u.Y) + " state " +
+                  std::to_string(u.STANJE));
+        rec.Check("action of " + std::to_string(id));
+    });
+
+    setUp();
+    rules::SetupZoneSectors();
+    OrderMode = 1;
+    rec.Check("set-up");
+    rules::StartPlayerTurn();
+    rec.Check("first turn");
+
+    int turnOfCount = GVREME;
+    int ordersThisTurn = 0;
+    while (!rules::Session().missionEnded && GameOver == 0 && GVREME <= options.turnLimit) {
+        if (GVREME != turnOfCount) {
+            turnOfCount = GVREME;
+            ordersThisTurn = 0;
+            rec.Trace("turn " + std::to_string(GVREME));
+        }
+        if (++ordersThisTurn > options.ordersPerTurn) {
+            result.failures.push_back("turn " + std::to_string(GVREME) + " never ends: " +
+                                      std::to_string(options.ordersPerTurn) + " orders given");
+            break;
+        }
+        const std::uint16_t id = GMARKobj;
+        if (id != 0 && rules::IsPlayerMainUnit(id) && rules::IsSelectionCandidate(id)) {
+            if (!GiveOrder(id)) {
+                result.failures.push_back("turn " + std::to_string(GVREME) + ": unit " + std::to_string(id) +
+                                          " refused every order");
+                break;
+            }
+            rec.Check("order of " + std::to_string(id));
+        } else {
+            rec.Trace("next unit");
+            rules::SelectNextUnit();
+            rec.Check("next unit");
+        }
+    }
+
+    result.turns = GVREME;
+    result.gameOver = GameOver != 0;
+    result.missionResult = MissionResult;
+    for (int i = 1; i <= DestroyedUnitsLog[0].Type && i <= 101; ++i) {
+        (DestroyedUnitsLog[i].Side == 1 ? result.playerLosses : result.enemyLosses) += 1;
+    }
+    if (result.gameOver && result.missionEndedCalls != 1) {
+        result.failures.push_back("the mission ended " + std::to_string(result.missionEndedCalls) + " times");
+    }
+    result.finalState = Digest();
+
+    rules::SetEnemyActionObserver({});
+    rules::InstallView(nullptr);
+    recorder = nullptr;
+    return result;
+}
+
+}  // namespace game_test

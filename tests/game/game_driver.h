@@ -1,0 +1,40 @@
+// A whole battle played headless: the computer against a scripted player that moves towards the
+// enemy and fires at what it sees, with the fake clock and a fixed seed, the game's invariants checked
+// after every order, every shot and every computer action.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game_test {
+
+struct BattleOptions {
+    std::uint32_t seed = 1;
+    int turnLimit = 60;       // the battle stops after this many turns if the mission has not ended
+    int ordersPerTurn = 400;  // more orders than this in one turn is a stall
+};
+
+struct BattleResult {
+    std::vector<std::string> trace;     // event lines, message codes and every order, in order
+    std::vector<std::string> failures;  // broken invariants, with the turn and the action
+    int turns = 0;                      // GVREME at the end
+    int missionEndedCalls = 0;
+    bool gameOver = false;
+    int missionResult = 0;
+    int playerShots = 0;
+    int enemyActions = 0;
+    int playerLosses = 0;
+    int enemyLosses = 0;
+    std::string finalState;  // a digest of every unit, group and sector at the end
+};
+
+// Plays the battle that `setUp` prepares (the map, both sides, the groups, the objectives; the driver
+// then builds the zones' sectors and starts the first turn). Resets the shared state first.
+BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions& options);
+
+// The invariants of a running game; empty when all hold.
+std::vector<std::string> CheckInvariants();
+
+}  // namespace game_test
