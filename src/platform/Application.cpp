@@ -1,0 +1,480 @@
+#include "platform/Application.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Errors.h"
+#include "platform/Form.h"
+#include "platform/Headless.h"
+#include "platform/Screen.h"
+#include "platform/SdlBackend.h"
+#include "platform/Timer.h"
+
+namespace platform {
+
+namespace {
+constexpr std::uint32_t kFrameMs = 15;
+constexpr std::uint32_t kHintDelayMs = 500;
+
+bool Contains(const std::vector<Form*>& v, const Form* f) {
+    return std::find(v.begin(), v.end(), f) != v.end();
+}
+}  // namespace
+
+Application& Application::Instance() {
+    static Application app;
+    return app;
+}
+
+Application::Application()
+    : backend_(std::make_unique<HeadlessBackend>()), screen_(Screen::Width, Screen::Height, clBlack) {}
+
+HeadlessBackend& Application::UseHeadless() {
+    backend_ = std::make_unique<HeadlessBackend>();
+    return static_cast<HeadlessBackend&>(*backend_);
+}
+
+bool Application::UseSdl(const std::string& title, std::string& error) {
+    auto b = detail::MakeSdlBackend(title, error);
+    if (!b) return false;
+    backend_ = std::move(b);
+    return true;
+}
+
+HeadlessBackend& Application::Headless() {
+    if (!backend_->Headless()) throw PlatformError("the application runs with a window, not headless");
+    return static_cast<HeadlessBackend&>(*backend_);
+}
+
+void Application::Adopt(std::unique_ptr<Form> form) {
+    Form* f = form.get();
+    owned_.push_back(std::move(form));
+    if (!mainForm_) mainForm_ = f;
+    if (f->OnCreate) Guard(f->OnCreate);
+}
+
+void Application::Register(Form* f) {
+    forms_.insert(forms_.begin(), f);
+}
+
+void Application::Unregister(Form* f) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+    if (active_ == f) active_ = nullptr;
+    if (mainForm_ == f) mainForm_ = nullptr;
+    for (Form* g : forms_)
+        if (g->owner_ == f) g->owner_ = nullptr;
+}
+
+void Application::ControlGone(Control* c) {
+    if (capture_ == c) capture_ = nullptr;
+    if (hover_ == c) hover_ = nullptr;
+    if (pressed_ == c) pressed_ = nullptr;
+    for (Form* f : forms_)
+        if (f->ActiveControl == c) f->ActiveControl = nullptr;
+}
+
+void Application::RegisterTimer(Timer* t) {
+    timers_.push_back(t);
+}
+void Application::UnregisterTimer(Timer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+void Application::BringFormToFront(Form* f) {
+    if (!Contains(forms_, f)) return;
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+    forms_.push_back(f);
+}
+
+void Application::FormShown(Form* f) {
+    BringFormToFront(f);
+    Activate(f, false);
+}
+
+Form* Application::TopmostUsable(Form* except) {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+        Form* g = *it;
+        if (g != except && g->Visible && g->Enabled && g->modalDisabled == 0) return g;
+    }
+    return nullptr;
+}
+
+void Application::FormHidden(Form* f) {
+    if (capture_ && capture_->GetForm() == f) capture_ = nullptr;
+    if (hover_ && hover_->GetForm() == f) hover_ = nullptr;
+    if (active_ != f) return;
+    active_ = nullptr;
+    if (f->modal_) return;  // the modal loop gives the focus back
+    Form* next = TopmostUsable(f);
+    Activate(next, f->IsDialog() && f->Owner() == next);
+}
+
+// Activation as the game expects it: a form's activation event runs when it is shown and when
+// the focus comes back to it from another of the program's forms, but not when a message box or
+// dialog that the form itself opened closes (`silently`).
+void Application::Activate(Form* f, bool silently) {
+    if (!f || f == active_) return;
+    Form* old = active_;
+    active_ = f;
+    BringFormToFront(f);
+    if (old && old->OnDeactivate) Guard(old->OnDeactivate);
+    if (!silently && f->OnActivate && active_ == f) Guard(f->OnActivate);
+}
+
+int Application::RunModal(Form* f) {
+    Form* previous = active_;
+    std::vector<Form*> disabled;
+    for (Form* g : forms_)
+        if (g != f && g->Visible) {
+            ++g->modalDisabled;
+            disabled.push_back(g);
+        }
+    auto enableAgain = [&] {
+        for (Form* g : disabled)
+            if (Contains(forms_, g) && g->modalDisabled > 0) --g->modalDisabled;
+    };
+    f->modal_ = true;
+    f->ModalResult = mrNone;
+    try {
+        f->Show();
+        while (true) {
+            if (terminated_) break;
+            if (!f->Visible) {
+                if (f->ModalResult == mrNone) f->ModalResult = mrCancel;
+                break;
+            }
+            if (f->ModalResult != mrNone) {
+                bool canClose = true;
+                if (f->OnCloseQuery) Guard([&] { f->OnCloseQuery(canClose); });
+                CloseAction action = CloseAction::Hide;
+                if (canClose && f->OnClose) Guard([&] { f->OnClose(action); });
+                if (canClose && action != CloseAction::None) break;
+                f->ModalResult = mrNone;
+            }
+            HandleMessage(true);
+        }
+    } catch (...) {
+        enableAgain();
+        f->modal_ = false;
+        f->Visible = false;
+        if (active_ == f) active_ = nullptr;
+        throw;
+    }
+    int result = f->ModalResult;
+    enableAgain();
+    bool wasActive = active_ == f;
+    f->Hide();
+    f->modal_ = false;
+    if (wasActive || !active_) {
+        Form* next = previous && previous != f && Contains(forms_, previous) && previous->Visible &&
+                             previous->modalDisabled == 0
+                         ? previous
+                         : TopmostUsable(f);
+        Activate(next, f->IsDialog() && f->Owner() == next);
+    }
+    return result;
+}
+
+void Application::Guard(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const HeadlessStall&) {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    } catch (...) {
+        ShowException("unknown error");
+    }
+}
+
+void Application::ShowException(const std::string& text) {
+    if (OnException) {
+        OnException(text);
+        return;
+    }
+    if (showingException_) {
+        std::cerr << "error: " << text << "\n";
+        return;
+    }
+    showingException_ = true;
+    try {
+        MessageBox(text, "Error", MessageButtons::Ok, MessageIcon::Error);
+    } catch (...) {
+        showingException_ = false;
+        throw;
+    }
+    showingException_ = false;
+}
+
+Form* Application::FormAt(int x, int y) {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        if ((*it)->Visible && Bounds((*it)->Left, (*it)->Top, (*it)->Width, (*it)->Height).Contains(x, y))
+            return *it;
+    return nullptr;
+}
+
+void Application::Dispatch(Event& e) {
+    std::uint32_t now = NowMs();
+    auto usable = [](Form* f) { return f && f->Enabled && f->modalDisabled == 0; };
+    auto controlAt = [&](int x, int y) -> Control* {
+        Form* f = FormAt(x, y);
+        if (!usable(f)) return nullptr;
+        Point o = f->ClientOrigin();
+        Control* c = f->ControlAt(x - o.X, y - o.Y);
+        while (c && !c->EffectivelyEnabled())
+            c = c->Parent();
+        return c;
+    };
+    switch (e.Kind) {
+        case EventKind::Call:
+            idleRounds_ = 0;
+            if (e.Call) Guard(e.Call);
+            break;
+        case EventKind::Quit:
+            idleRounds_ = 0;
+            if (mainForm_)
+                Guard([&] { mainForm_->Close(); });
+            else
+                Terminate();
+            break;
+        case EventKind::MouseMove: {
+            pointer_ = {e.X, e.Y};
+            Control* t = capture_ ? capture_ : controlAt(e.X, e.Y);
+            if (t != hover_) {
+                hover_ = t;
+                hoverSince_ = now;
+                backend_->SetCursor(t ? t->Cursor : Cursor::Default);
+            }
+            if (t) {
+                Point p = t->ScreenToClient({e.X, e.Y});
+                Guard([&] { t->MouseMove(e.Shift, p.X, p.Y); });
+            }
+            break;
+        }
+        case EventKind::MouseDown: {
+            idleRounds_ = 0;
+            pointer_ = {e.X, e.Y};
+            Form* f = FormAt(e.X, e.Y);
+            if (!usable(f)) break;
+            if (f != active_) Activate(f, false);
+            Control* t = controlAt(e.X, e.Y);
+            if (!t) break;
+            if (t->CanFocus() && t->GetForm()) t->GetForm()->SetFocus(t);
+            capture_ = t;
+            pressed_ = e.Button == MouseButton::Left ? t : nullptr;
+            buttonsDown_ = true;
+            hoverSince_ = now;
+            ShiftState s = e.Shift;
+            s.Left = e.Button == MouseButton::Left;
+            s.Right = e.Button == MouseButton::Right;
+            s.Middle = e.Button == MouseButton::Middle;
+            Point p = t->ScreenToClient({e.X, e.Y});
+            Guard([&] { t->MouseDown(e.Button, s, p.X, p.Y); });
+            if (e.Shift.Double && e.Button == MouseButton::Left && pressed_ == t) {
+                pressed_ = nullptr;  // a double click is no second click
+                Guard([&] { t->DblClick(); });
+            }
+            break;
+        }
+        case EventKind::MouseUp: {
+            idleRounds_ = 0;
+            pointer_ = {e.X, e.Y};
+            buttonsDown_ = false;
+            Control* t = capture_ ? capture_ : controlAt(e.X, e.Y);
+            capture_ = nullptr;
+            if (!t) break;
+            Point p = t->ScreenToClient({e.X, e.Y});
+            Guard([&] { t->MouseUp(e.Button, e.Shift, p.X, p.Y); });
+            if (e.Button == MouseButton::Left && pressed_ == t) {
+                pressed_ = nullptr;
+                if (t->Showing() && t->EffectivelyEnabled() &&
+                    Rect{0, 0, t->Width, t->Height}.Contains(p.X, p.Y))
+                    Guard([&] { t->Click(); });
+            }
+            break;
+        }
+        case EventKind::KeyDown: {
+            idleRounds_ = 0;
+            Form* f = active_;
+            if (!f) break;
+            Key k = e.KeyCode;
+            Guard([&] { f->KeyDown(k, e.Shift); });
+            break;
+        }
+        case EventKind::KeyUp: {
+            Form* f = active_;
+            if (!f) break;
+            Key k = e.KeyCode;
+            Guard([&] { f->KeyUp(k, e.Shift); });
+            break;
+        }
+        case EventKind::KeyPress: {
+            idleRounds_ = 0;
+            Form* f = active_;
+            if (!f) break;
+            char ch = e.Char;
+            Guard([&] { f->KeyPress(ch); });
+            break;
+        }
+    }
+}
+
+bool Application::FireDueTimer() {
+    std::uint32_t now = NowMs();
+    Timer* next = nullptr;
+    for (Timer* t : timers_) {
+        t->Sync(now);
+        if (t->Due(now) && (!next || std::int32_t(t->DueAt() - next->DueAt()) < 0)) next = t;
+    }
+    if (!next) return false;
+    next->Fired(now);
+    next->running = true;
+    std::function<void()> handler = next->OnTimer;
+    Guard(handler);
+    if (std::find(timers_.begin(), timers_.end(), next) != timers_.end()) next->running = false;
+    return true;
+}
+
+std::uint32_t Application::MsToNextTimer() {
+    std::uint32_t now = NowMs();
+    std::uint32_t best = kFrameMs;
+    for (Timer* t : timers_) {
+        t->Sync(now);
+        if (!t->Enabled || !t->OnTimer || t->Interval == 0) continue;
+        std::int32_t d = std::int32_t(t->DueAt() - now);
+        best = std::min<std::uint32_t>(best, std::uint32_t(std::max(0, d)));
+    }
+    return best;
+}
+
+void Application::NoteIdle() {
+    if (!backend_->Headless()) return;
+    if (++idleRounds_ > StallLimit) {
+        idleRounds_ = 0;
+        throw HeadlessStall("the program waited for input that the test never queued");
+    }
+}
+
+bool Application::HandleMessage(bool wait) {
+    Event e;
+    if (backend_->Poll(e)) {
+        Dispatch(e);
+        return true;
+    }
+    if (FireDueTimer()) {
+        NoteIdle();
+        return true;
+    }
+    if (backend_->Headless()) {
+        for (Form* f : std::vector<Form*>(forms_))
+            if (f->Visible && Contains(forms_, f)) f->PaintPending();
+    } else {
+        std::uint32_t now = NowMs();
+        if (now - lastPresent_ >= kFrameMs) PresentNow();
+    }
+    NoteIdle();
+    if (wait) backend_->Wait(MsToNextTimer());
+    return false;
+}
+
+void Application::Run() {
+    if (!mainForm_) return;
+    if (ShowMainForm && !mainForm_->Visible) mainForm_->Show();
+    while (!terminated_)
+        HandleMessage(true);
+    PresentNow();
+}
+
+void Application::ProcessMessages() {
+    std::size_t timersFired = 0;
+    while (!terminated_) {
+        Event e;
+        if (backend_->Poll(e)) {
+            Dispatch(e);
+            continue;
+        }
+        // Each timer at most once, so a fast timer cannot keep this call from returning.
+        if (timersFired < timers_.size() && FireDueTimer()) {
+            ++timersFired;
+            continue;
+        }
+        break;
+    }
+    if (backend_->Headless()) {
+        for (Form* f : std::vector<Form*>(forms_))
+            if (f->Visible && Contains(forms_, f)) f->PaintPending();
+    } else if (NowMs() - lastPresent_ >= kFrameMs) {
+        PresentNow();
+    }
+    NoteIdle();
+}
+
+void Application::Compose() {
+    for (Form* f : std::vector<Form*>(forms_))
+        if (f->Visible && Contains(forms_, f)) f->PaintPending();
+    Canvas& c = screen_.GetCanvas();
+    c.ResetClipRect();
+    screen_.Fill(clBlack);
+    for (Form* f : forms_)
+        if (f->Visible) f->Compose(c);
+    ComposeHint();
+}
+
+void Application::ComposeHint() {
+    if (!hover_ || buttonsDown_ || !hover_->Showing()) return;
+    if (NowMs() - hoverSince_ < kHintDelayMs) return;
+    bool show = false;
+    for (Control* c = hover_; c; c = c->Parent())
+        show |= c->ShowHint;
+    std::string text = hover_->Hint.substr(0, hover_->Hint.find('|'));
+    if (!show || text.empty()) return;
+    Canvas& c = screen_.GetCanvas();
+    c.Restore({});
+    c.Font.Name = "Arial";
+    c.Font.Size = 8;
+    int w = c.TextWidth(text) + 8, h = c.TextHeight(text) + 4;
+    int x = std::min(pointer_.X, Screen::Width - w), y = pointer_.Y + 20;
+    if (y + h > Screen::Height) y = pointer_.Y - h - 2;
+    c.Brush.Color = 0xE1FFFF;
+    c.Pen.Color = clBlack;
+    c.Rectangle(x, y, x + w, y + h);
+    c.Brush.Style = BrushStyle::Clear;
+    c.TextOut(x + 4, y + 2, text);
+}
+
+const Bitmap& Application::ComposeNow() {
+    Compose();
+    return screen_;
+}
+
+void Application::PresentNow() {
+    backend_->Pump();
+    Compose();
+    backend_->Present(screen_);
+    lastPresent_ = NowMs();
+}
+
+void Application::Reset() {
+    terminated_ = false;
+    active_ = nullptr;
+    capture_ = hover_ = pressed_ = nullptr;
+    buttonsDown_ = false;
+    for (Form* f : forms_) {
+        f->Visible = false;
+        f->modal_ = false;
+        f->modalDisabled = 0;
+        f->ModalResult = mrNone;
+    }
+    owned_.clear();
+    mainForm_ = nullptr;
+    idleRounds_ = 0;
+    DialogLog.clear();
+    OnException = nullptr;
+    showingException_ = false;
+    ShowMainForm = true;
+    if (backend_->Headless()) UseHeadless();
+}
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+// The application: the forms, the message loop and modal loops, activation, timers, the
+// exception barrier at every dispatched event, and the composed screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+class Control;
+class Form;
+class HeadlessBackend;
+class Timer;
+
+// Raised by the headless back end when a loop waits for input the test never queued.
+class HeadlessStall : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
+class Application {
+  public:
+    static Application& Instance();
+
+    // ---- back ends ----
+    // The test back end (the default until UseSdl succeeds).
+    HeadlessBackend& UseHeadless();
+    // Opens the window; false (with the reason) when no display can be had.
+    bool UseSdl(const std::string& title, std::string& error);
+    Backend& GetBackend() { return *backend_; }
+    // The headless back end in use; raises a PlatformError under SDL.
+    HeadlessBackend& Headless();
+
+    // ---- forms ----
+    // Creates a form owned by the application; the first one created is the main form.
+    template <class T, class... Args>
+    T& CreateForm(Args&&... args) {
+        auto form = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *form;
+        Adopt(std::move(form));
+        return ref;
+    }
+    void SetMainForm(Form* f) { mainForm_ = f; }
+    Form* MainForm() const { return mainForm_; }
+    Form* ActiveForm() const { return active_; }
+    Control* Hovered() const { return hover_; }
+    Control* Pressed() const { return pressed_; }
+    const std::vector<Form*>& Forms() const { return forms_; }  // bottom to top
+    bool ShowMainForm = true;
+
+    // ---- the loop ----
+    // Shows the main form and dispatches messages until the program ends.
+    void Run();
+    // Dispatches what is waiting (input, due timers), paints and presents, and returns.
+    void ProcessMessages();
+    // Ends every loop; ShowModal returns mrNone.
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    // Composes and presents the screen now without dispatching input (pauses call this).
+    void PresentNow();
+    // Runs due paint events and composes the screen; returns it.
+    const Bitmap& ComposeNow();
+    const Bitmap& ScreenBitmap() const { return screen_; }
+
+    // ---- exceptions ----
+    // What a handler's exception does; the default shows its text in an error box.
+    std::function<void(const std::string&)> OnException;
+    void ShowException(const std::string& text);
+    // Runs code as an event handler: an exception ends it and is reported, the loop goes on.
+    void Guard(const std::function<void()>& handler);
+
+    // ---- tests ----
+    // Hides every form, forgets activation and the queue, ends no loop; destroys owned forms.
+    void Reset();
+    // Stop a headless loop that has waited this many rounds without input.
+    std::uint32_t StallLimit = 200000;
+    // Texts of the message boxes shown, for tests.
+    std::vector<std::string> DialogLog;
+
+    // ---- for forms, controls and timers ----
+    void Register(Form* f);
+    void Unregister(Form* f);
+    void ControlGone(Control* c);
+    void RegisterTimer(Timer* t);
+    void UnregisterTimer(Timer* t);
+    void FormShown(Form* f);
+    void FormHidden(Form* f);
+    void Activate(Form* f, bool silently);
+    void BringFormToFront(Form* f);
+    int RunModal(Form* f);
+    void SoundPlayed(const std::string&) {}
+
+  private:
+    Application();
+    void Adopt(std::unique_ptr<Form> form);
+    // One round: an input event, or a due timer, or painting and waiting. False when idle.
+    bool HandleMessage(bool wait);
+    void Dispatch(Event& e);
+    bool FireDueTimer();
+    std::uint32_t MsToNextTimer();
+    void Compose();
+    void ComposeHint();
+    Form* FormAt(int x, int y);
+    Form* TopmostUsable(Form* except);
+    void NoteIdle();
+
+    std::unique_ptr<Backend> backend_;
+    std::vector<std::unique_ptr<Form>> owned_;
+    std::vector<Form*> forms_;  // z-order, bottom first
+    std::vector<Timer*> timers_;
+    Form* mainForm_ = nullptr;
+    Form* active_ = nullptr;
+    Control* capture_ = nullptr;
+    Control* hover_ = nullptr;
+    Control* pressed_ = nullptr;
+    Point pointer_;
+    std::uint32_t hoverSince_ = 0;
+    bool buttonsDown_ = false;
+    bool terminated_ = false;
+    bool showingException_ = false;
+    std::uint32_t idleRounds_ = 0;
+    std::uint32_t lastPresent_ = 0;
+    Bitmap screen_;
+};
+
+inline Application& App() {
+    return Application::Instance();
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// What stands between the forms and the outside world: the window (or none), input events and
+// sound. The SDL back end shows a real window; the headless one serves tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Input.h"
+
+namespace platform {
+
+class Bitmap;
+
+enum class EventKind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, KeyPress, Quit, Call };
+
+struct Event {
+    EventKind Kind = EventKind::Call;
+    int X = 0;  // logical screen coordinates
+    int Y = 0;
+    MouseButton Button = MouseButton::Left;
+    ShiftState Shift;
+    Key KeyCode = 0;
+    char Char = 0;  // code page 1250
+    std::function<void()> Call;
+};
+
+class Backend {
+  public:
+    virtual ~Backend() = default;
+    // The next input event, if one is waiting.
+    virtual bool Poll(Event& e) = 0;
+    // Waits until an event may be there, at most timeoutMs.
+    virtual void Wait(std::uint32_t timeoutMs) = 0;
+    // Shows the composed logical screen.
+    virtual void Present(const Bitmap& screen) = 0;
+    // Starts a WAV, stopping the one playing; false when it cannot be played.
+    virtual bool PlaySound(const std::string& path) = 0;
+    virtual void StopSound() = 0;
+    virtual void SetCursor(Cursor) {}
+    // True for the test back end: nothing waits on a real clock.
+    virtual bool Headless() const = 0;
+    // Keeps the window alive during a pause that dispatches nothing.
+    virtual void Pump() {}
+};
+
+}  // namespace platform

@@ -1,0 +1,240 @@
+// What the composed screen shows: forms in order, their paint events, controls and surfaces.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "AppFixture.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Png.h"
+#include "platform/Screen.h"
+
+using namespace platform;
+
+TEST_F(AppTest, FormsComposeInOrderWithTheirPaintAndControls) {
+    Form back;
+    back.WindowState = WindowState::Maximized;
+    back.Color = clBlue;
+    Form front;
+    front.SetBounds(112, 84, 800, 600);
+    front.Color = clSilver;
+    int paints = 0;
+    front.OnPaint = [&] {
+        ++paints;
+        Canvas& c = front.GetCanvas();
+        c.Brush.Color = clRed;
+        c.FillRect({0, 0, 10, 10});
+    };
+    Label label(&front);
+    label.SetBounds(100, 100, 50, 20);
+    label.Color = clYellow;
+    label.Caption = "";
+    Shape line(&front);
+    line.SetBounds(200, 200, 100, 1);
+    line.Pen.Color = clNavy;
+    line.Brush.Color = clNavy;
+    Panel hidden(&front);
+    hidden.SetBounds(300, 300, 50, 50);
+    hidden.Color = clLime;
+    hidden.Visible = false;
+    back.Show();
+    front.Show();
+    const Bitmap& s = App().ComposeNow();
+    EXPECT_EQ(s.Width(), Screen::Width);
+    EXPECT_EQ(s.Pixel(5, 5), clBlue);
+    EXPECT_EQ(s.Pixel(112, 84), clRed);
+    EXPECT_EQ(s.Pixel(122, 84), clSilver);
+    EXPECT_EQ(s.Pixel(212, 184), clYellow);
+    EXPECT_EQ(s.Pixel(262, 184), clSilver);
+    EXPECT_EQ(s.Pixel(350, 284), clNavy);
+    EXPECT_EQ(s.Pixel(350, 285), clSilver);
+    EXPECT_EQ(s.Pixel(420, 390), clSilver);
+    EXPECT_EQ(paints, 1);
+    // The paint event runs again only when asked for, and what it drew stays meanwhile.
+    App().ComposeNow();
+    EXPECT_EQ(paints, 1);
+    front.Invalidate();
+    App().ComposeNow();
+    EXPECT_EQ(paints, 2);
+}
+
+TEST_F(AppTest, PaintBoxKeepsWhatHandlersDrawOutsideItsPaintEvent) {
+    Form f;
+    f.SetBounds(0, 0, 800, 600);
+    f.Color = clGray;
+    PaintBox map(&f);
+    map.SetBounds(21, 21, 756, 756);
+    int paints = 0;
+    map.OnPaint = [&] {
+        ++paints;
+        map.GetCanvas().Brush.Color = clBlue;
+        map.GetCanvas().FillRect({0, 0, 756, 756});
+    };
+    f.Show();
+    App().ComposeNow();
+    EXPECT_EQ(paints, 1);
+    // A rule redraws one cell straight onto the box, outside any paint event.
+    map.GetCanvas().Brush.Color = clGreen;
+    map.GetCanvas().FillRect({42, 42, 84, 84});
+    const Bitmap& s = App().ComposeNow();
+    EXPECT_EQ(s.Pixel(21 + 50, 21 + 50), clGreen);
+    EXPECT_EQ(s.Pixel(21 + 10, 21 + 10), clBlue);
+    EXPECT_EQ(s.Pixel(10, 10), clGray);
+    EXPECT_EQ(s.Pixel(21 + 600, 599), clBlue);  // clipped to the form
+    EXPECT_EQ(paints, 1);
+    // Reading pixels back from the box (scrolling copies them) sees what was drawn.
+    EXPECT_EQ(map.GetCanvas().Pixel(50, 50), clGreen);
+}
+
+TEST_F(AppTest, ImagesDrawOpaqueStretchedOrTransparent) {
+    Form f;
+    f.SetBounds(0, 0, 200, 200);
+    f.Color = clWhite;
+    Image flag(&f);
+    flag.SetBounds(10, 10, 52, 33);
+    flag.Picture = Bitmap(26, 11, clRed);
+    flag.Picture.SetPixel(0, 0, kMaskColour);
+    flag.Stretch = true;
+    Image emblem(&f);
+    emblem.SetBounds(100, 100, 4, 4);
+    emblem.Picture = Bitmap(4, 4, kMaskColour);
+    emblem.Picture.SetPixel(1, 1, clNavy);
+    emblem.Transparent = true;
+    f.Show();
+    const Bitmap& s = App().ComposeNow();
+    EXPECT_EQ(s.Pixel(11, 11), kMaskColour);
+    EXPECT_EQ(s.Pixel(61, 42), clRed);
+    EXPECT_EQ(s.Pixel(62, 42), clWhite);
+    EXPECT_EQ(s.Pixel(100, 100), clWhite);
+    EXPECT_EQ(s.Pixel(101, 101), clNavy);
+    // The image's own canvas draws on its picture.
+    emblem.GetCanvas().SetPixel(2, 2, clLime);
+    EXPECT_EQ(App().ComposeNow().Pixel(102, 102), clLime);
+}
+
+TEST_F(AppTest, LabelsAlignTheirCaptionAndTransparentOnesShowTheGround) {
+    Form f;
+    f.SetBounds(0, 0, 400, 100);
+    f.Color = clNavy;
+    Label left(&f), centre(&f);
+    for (Label* l : {&left, &centre}) {
+        l->SetBounds(0, l == &left ? 0 : 50, 400, 30);
+        l->Caption = "MISSION ABORTED";
+        l->Font.Name = "Arial";
+        l->Font.Size = 14;
+        l->Font.Bold = true;
+        l->Font.Color = clYellow;
+        l->Transparent = true;
+    }
+    centre.Alignment = Alignment::Center;
+    f.Show();
+    const Bitmap& s = App().ComposeNow();
+    auto inkSpan = [&](int top) {
+        int lo = 400, hi = -1;
+        for (int y = top; y < top + 30; ++y)
+            for (int x = 0; x < 400; ++x)
+                if (s.Pixel(x, y) != clNavy) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+        return std::pair{lo, hi};
+    };
+    auto [l0, l1] = inkSpan(0);
+    auto [c0, c1] = inkSpan(50);
+    EXPECT_LT(l0, 4);
+    EXPECT_NEAR((c0 + c1) / 2, 200, 3);
+    EXPECT_NEAR(c1 - c0, l1 - l0, 1);
+}
+
+TEST_F(AppTest, DrawGridAsksForEachVisibleCellAndSelectsRowsByClick) {
+    Form f;
+    f.SetBounds(0, 0, 500, 400);
+    DrawGrid grid(&f);
+    grid.SetBounds(10, 10, 300, 101);
+    grid.ColCount = 3;
+    grid.RowCount = 10;
+    grid.FixedCols = 0;
+    grid.FixedRows = 1;
+    grid.DefaultRowHeight = 19;
+    grid.ColWidths = {100, 0, 150};
+    grid.RowSelect = true;
+    grid.GridLines = false;
+    std::set<std::pair<int, int>> drawn;
+    grid.OnDrawCell = [&](int c, int r, const Rect& rect, GridDrawState st) {
+        drawn.insert({c, r});
+        if (st.Selected) {
+            grid.GetCanvas().Brush.Color = clRed;
+            grid.GetCanvas().FillRect(rect);
+        }
+    };
+    bool refuse = false;
+    std::vector<int> selected;
+    grid.OnSelectCell = [&](int, int r, bool& can) {
+        can = !refuse;
+        selected.push_back(r);
+    };
+    f.Show();
+    App().ComposeNow();
+    // Five rows fit in 101 pixels: the fixed one and rows 1..4; a 0-wide column has nothing to draw.
+    EXPECT_TRUE(drawn.count({0, 4}));
+    EXPECT_TRUE(drawn.count({2, 0}));
+    EXPECT_FALSE(drawn.count({1, 2}));
+    EXPECT_FALSE(drawn.count({0, 6}));
+    EXPECT_EQ(App().ComposeNow().Pixel(20, 10 + 19 + 5), clRed);  // row 1 selected at first
+    queue->Click(20, 10 + 3 * 19 + 5);                            // row 3
+    App().ProcessMessages();
+    EXPECT_EQ(grid.Row, 3);
+    refuse = true;
+    queue->Click(20, 10 + 2 * 19 + 5);
+    App().ProcessMessages();
+    EXPECT_EQ(grid.Row, 3);
+    EXPECT_EQ(selected, (std::vector<int>{3, 2}));
+    EXPECT_EQ(App().ComposeNow().Pixel(20, 10 + 3 * 19 + 5), clRed);
+    // Selecting a row below the view scrolls it into view.
+    refuse = false;
+    grid.SelectCell(0, 9);
+    EXPECT_EQ(grid.TopRow, 6);
+    int col = -1, row = -1;
+    EXPECT_TRUE(grid.MouseToCell(20, 4 * 19 + 5, col, row));
+    EXPECT_EQ(row, 9);
+}
+
+TEST_F(AppTest, PageControlShowsOnlyTheActivePage) {
+    Form f;
+    f.SetBounds(0, 0, 500, 400);
+    PageControl pc(&f);
+    pc.SetBounds(1, 41, 400, 300);
+    pc.ShowTabs = false;
+    TabSheet p0(&pc), p1(&pc);
+    Panel on0(&p0), on1(&p1);
+    on0.SetBounds(10, 10, 20, 20);
+    on0.Color = clRed;
+    on0.BevelOuter = Bevel::None;
+    on1.SetBounds(10, 10, 20, 20);
+    on1.Color = clLime;
+    on1.BevelOuter = Bevel::None;
+    int clicks1 = 0;
+    on1.OnClick = [&] { ++clicks1; };
+    f.Show();
+    EXPECT_EQ(App().ComposeNow().Pixel(15, 55), clRed);
+    pc.ActivePageIndex = 1;
+    queue->Click(15, 55);
+    App().ProcessMessages();
+    EXPECT_EQ(clicks1, 1);
+    EXPECT_EQ(App().ComposeNow().Pixel(15, 55), clLime);
+    EXPECT_EQ(p1.PageIndex(), 1);
+}
+
+TEST_F(AppTest, ScreenIsWrittenAsPng) {
+    Form f;
+    f.WindowState = WindowState::Maximized;
+    f.Color = clTeal;
+    f.Show();
+    App().PresentNow();
+    EXPECT_EQ(queue->LastFrame().Pixel(500, 500), clTeal);
+    std::string path = (std::filesystem::temp_directory_path() / "platform_screen_test.png").string();
+    SavePng(App().ComposeNow(), path);
+    EXPECT_EQ(LoadPng(path).Pixel(1023, 767), clTeal);
+    std::filesystem::remove(path);
+}
