@@ -1,6 +1,7 @@
 // The desktop services start programs with argument vectors (a fake launcher records them) and
 // say clearly when a program is missing or fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,10 @@ class ServicesTest : public AppTest {
             calls.push_back(argv);
             return answer;
         });
-        dir = fs::temp_directory_path() / "platform_services_test";
+        // Each test in its own folder: ctest runs them side by side.
+        dir = fs::temp_directory_path() / (std::string("platform_services_") +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                           "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "SAVE");
         std::ofstream(dir / "SAVE" / "SCORES.DAT") << "x";
