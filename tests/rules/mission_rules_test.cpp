@@ -220,27 +220,88 @@ class MissionTest : public RulesTest {
     }
 };
 
-TEST_F(MissionTest, GradesAtTheirThresholdsOnEveryDifficulty) {
-    // Kinds 1, 3, 5 by turn (fewer is better); 2 and 4 by count (more is better). The difficulty shifts
-    // the thresholds; the grade at each shifted threshold is the same.
+TEST_F(MissionTest, EveryKindIsGradedAtItsThresholdsOnEveryDifficulty) {
+    // The difficulty moves the thresholds (turn limits of kinds 1, 3, 5; the turns to hold of 2 and 4);
+    // at each moved threshold the grade changes exactly there.
     for (int difficulty = 1; difficulty <= 3; ++difficulty) {
-        Objective turns{};
-        turns.Kind = 1;
-        turns.MajorVictory = 5;
-        turns.Victory = 8;
-        turns.MinorVictory = 12;
-        AdjustObjectiveForDifficulty(turns, static_cast<uint8_t>(difficulty));
-        const int m = turns.MajorVictory, v = turns.Victory, n = turns.MinorVictory;
-        EXPECT_EQ(rules::GradeByTurn(m, m, v, n), 3) << difficulty;
-        EXPECT_EQ(rules::GradeByTurn(m + 1, m, v, n), 2) << difficulty;
-        EXPECT_EQ(rules::GradeByTurn(v, m, v, n), 2) << difficulty;
-        EXPECT_EQ(rules::GradeByTurn(n, m, v, n), 1) << difficulty;
-        EXPECT_EQ(rules::GradeByTurn(n + 1, m, v, n), 0) << difficulty;
+        for (int kind : {1, 3, 5}) {
+            Objective o{};
+            o.Kind = static_cast<uint8_t>(kind);
+            o.MajorVictory = 5;
+            o.Victory = 8;
+            o.MinorVictory = 12;
+            AdjustObjectiveForDifficulty(o, static_cast<uint8_t>(difficulty));
+            const std::pair<int, int> turnsAndGrades[] = {{o.MajorVictory, 3},
+                                                          {o.MajorVictory + 1, 2},
+                                                          {o.Victory, 2},
+                                                          {o.Victory + 1, 1},
+                                                          {o.MinorVictory, 1}};
+            for (auto [turn, grade] : turnsAndGrades) {
+                State.Units = UnitTable{};
+                State.PortList = PortListTable{};
+                State.DestroyedUnitsLog = DestroyedUnitsTable{};
+                GNOBROD = 0;
+                EnemyUnitCount = 0;
+                SetMapSize(24, 24);
+                Objectives[1] = o;
+                Objectives[1].UnitType = 43;
+                Objectives[1].Count = 1;
+                AddPlayerUnit(43, 3, 3);
+                // The goal of each kind reached: no enemy major port, one destroyer sunk, no enemy left.
+                if (kind == 1) AddPort(10, 10, 1, 1);
+                if (kind == 3) {
+                    DestroyedUnitsLog[1] = {43, 2};
+                    DestroyedUnitsLog[0].Type = 1;
+                }
+                GVREME = static_cast<uint16_t>(turn);
+                rules::CheckMissionAfterMove();
+                EXPECT_EQ(GameOver, 1);
+                EXPECT_EQ(MissionResult, grade)
+                    << "kind " << kind << " difficulty " << difficulty << " turn " << turn;
+            }
+            // One turn past the minor threshold the end of the turn makes it a defeat.
+            State.Units = UnitTable{};
+            GNOBROD = 0;
+            AddPlayerUnit(43, 3, 3);
+            AddEnemyUnit(43, 20, 20);
+            Objectives[1] = o;
+            Objectives[1].Count = 200;
+            AddPort(12, 12, 2, 1);
+            GVREME = static_cast<uint16_t>(o.MinorVictory);
+            rules::CheckMissionEndOfTurn();
+            EXPECT_EQ(GameOver, 1) << "kind " << kind << " difficulty " << difficulty;
+            EXPECT_EQ(MissionResult, 0);
+        }
+        for (int kind : {2, 4}) {
+            Objective o{};
+            o.Kind = static_cast<uint8_t>(kind);
+            o.MajorVictory = 3;
+            o.Victory = 2;
+            o.MinorVictory = 1;
+            o.Turns = 10;
+            o.UnitType = 3;
+            AdjustObjectiveForDifficulty(o, static_cast<uint8_t>(difficulty));
+            for (int n = 0; n <= 3; ++n) {
+                State.Units = UnitTable{};
+                State.PortList = PortListTable{};
+                GNOBROD = 0;
+                SetMapSize(24, 24);
+                Objectives[1] = o;
+                AddPlayerUnit(3, 3, 3);
+                for (int p = 0; p < n; ++p)
+                    AddPort(5 + 2 * p, 10, 1, 1);
+                Objectives[1].Arrived = static_cast<uint8_t>(n);
+                GVREME = static_cast<uint16_t>(o.Turns - 1);
+                rules::CheckMissionEndOfTurn();
+                EXPECT_EQ(GameOver, 0) << "kind " << kind << " difficulty " << difficulty;
+                GVREME = o.Turns;
+                rules::CheckMissionEndOfTurn();
+                EXPECT_EQ(GameOver, 1);
+                EXPECT_EQ(MissionResult, n)
+                    << "kind " << kind << " difficulty " << difficulty << " count " << n;
+            }
+        }
     }
-    EXPECT_EQ(rules::GradeByCount(3, 3, 2, 1), 3);
-    EXPECT_EQ(rules::GradeByCount(2, 3, 2, 1), 2);
-    EXPECT_EQ(rules::GradeByCount(1, 3, 2, 1), 1);
-    EXPECT_EQ(rules::GradeByCount(0, 3, 2, 1), 0);
 }
 
 TEST_F(MissionTest, TakingTheLastEnemyMajorPortEndsAKindOneMission) {

@@ -1,6 +1,7 @@
 // The turn: start of the player phase, the choice of the next unit, the end of the phase, fading contacts.
 #include "rules/turn_cycle.h"
 
+#include "rules/commands.h"
 #include "rules/contact_fading.h"
 #include "rules_fixture.h"
 #include "state/tech_levels.h"
@@ -209,6 +210,31 @@ TEST_F(TurnTest, TurnStatusComesFirstWhenPortDefencesScanAtTheStart) {
         std::find(view_.calls.begin(), view_.calls.end(), "info " + std::to_string(ship) + " full");
     const auto status = std::find(view_.calls.begin(), view_.calls.end(), "message 1");
     EXPECT_LT(info, status);
+}
+
+TEST_F(TurnTest, AMissionEndedByAPortGunStopsTheTurnStart) {
+    GVREME = 0;
+    Objectives[1].Kind = 5;
+    Objectives[1].MajorVictory = 5;
+    Objectives[1].Victory = 8;
+    Objectives[1].MinorVictory = 12;
+    AddPlayerUnit(43, 3, 3);
+    const uint16_t first = AddPlayerUnit(103, 10, 10);
+    const uint16_t second = AddPlayerUnit(103, 20, 20);
+    const uint16_t last = AddEnemyUnit(3, 11, 10);
+    Units[last].oklop = 1;
+    AddEnemyUnit(43, 21, 20);
+    view_.onAwaitShot = [&](uint16_t) {
+        EXPECT_TRUE(rules::FireOrder(last));
+        Units[EnemyUnitBase + 2].Active = 0;  // the other one is gone already: the kill ends the mission
+        return rules::ShotWait::Fired;
+    };
+    rules::StartPlayerTurn();
+    EXPECT_EQ(view_.missionEnded, 1);
+    EXPECT_EQ(MissionResult, 3);
+    EXPECT_EQ(Units[first].Acted, 1);
+    EXPECT_EQ(Units[second].Acted, 0);  // the second gun never acted
+    EXPECT_EQ(view_.awaitCount, 1);
 }
 
 TEST_F(TurnTest, NothingHappensWhileTheBattleScreenIsNotInFront) {
