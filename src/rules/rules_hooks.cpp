@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "rules/enemy_groups.h"
 #include "rules/move_range.h"
 #include "rules/scoring.h"
 #include "state/hooks.h"
@@ -11,6 +12,7 @@ namespace rules {
 void InstallRulesHooks() {
     Hooks.ShowMoveRange = [](std::uint16_t id, bool show) { ShowMoveRange(id, show); };
     Hooks.MaxMissionScore = [] { return MaxMissionScore(); };
+    InstallEnemyGroupsHook();
 }
 
 }  // namespace rules

@@ -4,7 +4,8 @@
 
 namespace rules {
 
-// Placing a unit shows the move range through the rules; the campaign book asks for the maximum score.
+// Placing a unit shows the move range through the rules; the campaign book asks for the maximum score;
+// the set-up and LOAD GAME form the computer's groups.
 void InstallRulesHooks();
 
 }  // namespace rules

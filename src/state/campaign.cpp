@@ -1,5 +1,7 @@
 #include "state/campaign.h"
 
+#include <algorithm>
+
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/land_file.h"
@@ -9,7 +11,8 @@
 
 void RecordCampaignStageResult() {
     const std::uint8_t s = Campaign.Stage;
-    Campaign.CarriedPoints = static_cast<std::uint16_t>(ProductionPoints >= 0 ? ProductionPoints : 0);
+    // The record holds 16 bits: more points than that are carried as the most it holds, not wrapped.
+    Campaign.CarriedPoints = static_cast<std::uint16_t>(std::clamp<std::int32_t>(ProductionPoints, 0, 65535));
     Campaign.TotalScore = static_cast<std::uint16_t>(Campaign.TotalScore + MissionScore);
     CampaignStage& stage = Campaign.Stages[s];
     stage.Result = MissionResult;

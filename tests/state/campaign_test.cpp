@@ -95,6 +95,8 @@ TEST_F(CampaignTest, NegativePointsCarryNothingAndPositivePointsAddToTheNextStar
     ASSERT_EQ(LeaveMission(), 103);
     PrepareCampaignStage();
     EXPECT_EQ(ProductionPoints, 300 + 350);
+    PlayStage(70000, 1, 2);
+    EXPECT_EQ(Campaign.CarriedPoints, 65535) << "more than the record holds is kept as the most it holds";
 }
 
 TEST_F(CampaignTest, ALostOrAbortedStageRecordsNothingAndEndsTheCampaign) {
