@@ -31,6 +31,11 @@ Application& Application::Instance() {
 Application::Application()
     : backend_(std::make_unique<HeadlessBackend>()), screen_(Screen::Width, Screen::Height, clBlack) {}
 
+// The owned forms go first: their controls and timers still report to the lists below.
+Application::~Application() {
+    owned_.clear();
+}
+
 HeadlessBackend& Application::UseHeadless() {
     backend_ = std::make_unique<HeadlessBackend>();
     return static_cast<HeadlessBackend&>(*backend_);

@@ -97,6 +97,8 @@ class Application {
     int RunModal(Form* f);
     void SoundPlayed(const std::string&) {}
 
+    ~Application();
+
   private:
     Application();
     void Adopt(std::unique_ptr<Form> form);

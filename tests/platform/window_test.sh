@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The window test: the gallery in a real SDL window under Xvfb; a click on "Press me" through
+# xdotool must turn the indicator square from red to green on the screenshot.
+# Exit 77 (skipped) only when xvfb-run is not installed.
+set -u
+gallery="$1"
+command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
+for tool in xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps --check installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/inner.sh" <<'INNER'
+#!/usr/bin/env bash
+set -u
+gallery="$1"; work="$2"
+# The system's graphics libraries keep memory to the end; only our code is checked for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+export SDL_AUDIODRIVER=dummy
+"$gallery" >"$work/gallery.log" 2>&1 &
+pid=$!
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
+# Wait for the window to show the form (the silver ground at a corner of the screen).
+shown=""
+for _ in $(seq 1 100); do
+  if import -window root "$work/before.png" 2>/dev/null && [ "$(pixel "$work/before.png" 1000 700)" = "192,192,192" ]; then
+    shown=yes; break
+  fi
+  sleep 0.1
+done
+[ -n "$shown" ] || { echo "the gallery window never showed"; cat "$work/gallery.log"; kill $pid 2>/dev/null; exit 1; }
+before=$(pixel "$work/before.png" 190 90)
+xdotool mousemove 80 75 click 1
+after=""
+for _ in $(seq 1 50); do
+  sleep 0.1
+  import -window root "$work/after.png" 2>/dev/null || continue
+  after=$(pixel "$work/after.png" 190 90)
+  [ "$after" = "0,255,0" ] && break
+done
+xdotool key Escape
+for _ in $(seq 1 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+kill $pid 2>/dev/null
+wait $pid
+rc=$?
+echo "indicator before the click: $before, after: $after; gallery exit code $rc"
+cat "$work/gallery.log"
+[ "$before" = "255,0,0" ] && [ "$after" = "0,255,0" ] && [ "$rc" = 0 ] && grep -q "presses: 1" "$work/gallery.log"
+INNER
+chmod +x "$work/inner.sh"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/inner.sh" "$gallery" "$work"
