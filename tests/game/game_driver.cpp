@@ -1,6 +1,7 @@
 #include "game_driver.h"
 
 #include <algorithm>
+#include <exception>
 #include <sstream>
 
 #include "rules/battle_view.h"
@@ -182,6 +183,43 @@ void ResetEverything() {
     rules::ResetRulesSession();
 }
 
+void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options) {
+    rules::SetupZoneSectors();
+    OrderMode = 1;
+    rec.Check("set-up");
+    if (options.turnLimit <= 0) return;
+    rules::StartPlayerTurn();
+    rec.Check("first turn");
+
+    int turnOfCount = GVREME;
+    int ordersThisTurn = 0;
+    while (!rules::Session().missionEnded && GameOver == 0 && GVREME <= options.turnLimit) {
+        if (GVREME != turnOfCount) {
+            turnOfCount = GVREME;
+            ordersThisTurn = 0;
+            rec.Trace("turn " + std::to_string(GVREME));
+        }
+        if (++ordersThisTurn > options.ordersPerTurn) {
+            result.failures.push_back("turn " + std::to_string(GVREME) + " never ends: " +
+                                      std::to_string(options.ordersPerTurn) + " orders given");
+            return;
+        }
+        const std::uint16_t id = GMARKobj;
+        if (id != 0 && rules::IsPlayerMainUnit(id) && rules::IsSelectionCandidate(id)) {
+            if (!GiveOrder(id)) {
+                result.failures.push_back("turn " + std::to_string(GVREME) + ": unit " + std::to_string(id) +
+                                          " refused every order");
+                return;
+            }
+            rec.Check("order of " + std::to_string(id));
+        } else {
+            rec.Trace("next unit");
+            rules::SelectNextUnit();
+            rec.Check("next unit");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckInvariants() {
@@ -319,38 +357,18 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
         rec.Check("action of " + std::to_string(id));
     });
 
-    setUp();
-    rules::SetupZoneSectors();
-    OrderMode = 1;
-    rec.Check("set-up");
-    rules::StartPlayerTurn();
-    rec.Check("first turn");
-
-    int turnOfCount = GVREME;
-    int ordersThisTurn = 0;
-    while (!rules::Session().missionEnded && GameOver == 0 && GVREME <= options.turnLimit) {
-        if (GVREME != turnOfCount) {
-            turnOfCount = GVREME;
-            ordersThisTurn = 0;
-            rec.Trace("turn " + std::to_string(GVREME));
-        }
-        if (++ordersThisTurn > options.ordersPerTurn) {
-            result.failures.push_back("turn " + std::to_string(GVREME) + " never ends: " +
-                                      std::to_string(options.ordersPerTurn) + " orders given");
-            break;
-        }
-        const std::uint16_t id = GMARKobj;
-        if (id != 0 && rules::IsPlayerMainUnit(id) && rules::IsSelectionCandidate(id)) {
-            if (!GiveOrder(id)) {
-                result.failures.push_back("turn " + std::to_string(GVREME) + ": unit " + std::to_string(id) +
-                                          " refused every order");
-                break;
-            }
-            rec.Check("order of " + std::to_string(id));
-        } else {
-            rec.Trace("next unit");
-            rules::SelectNextUnit();
-            rec.Check("next unit");
+    try {
+        setUp();
+    } catch (const std::exception& e) {
+        result.failures.push_back(std::string("the set-up failed: ") + e.what());
+    }
+    result.enemyUnits = EnemyUnitCount;
+    if (result.failures.empty()) {
+        try {
+            PlayTurns(rec, result, options);
+        } catch (const std::exception& e) {
+            // A range error or any other error ends the running order, as the shell would report it.
+            result.failures.push_back("turn " + std::to_string(GVREME) + ": " + e.what());
         }
     }
 

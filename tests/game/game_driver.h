@@ -25,6 +25,7 @@ struct BattleResult {
     int missionResult = 0;
     int playerShots = 0;
     int enemyActions = 0;
+    int enemyUnits = 0;  // the computer's units after the set-up
     int playerLosses = 0;
     int enemyLosses = 0;
     std::string finalState;  // a digest of every unit, group and sector at the end

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "game_driver.h"
+#include "shipped_scenarios.h"
+
+using namespace game_test;
+
+namespace {
+
+// The shipped battles are played in shards, so that the test runner spreads them over its jobs.
+constexpr int kShards = 8;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += "  " + line + "\n";
+    return out;
+}
+
+class ShippedBattleTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantHolding) {
+    std::string error;
+    const std::vector<ShippedScenario> battles = ShippedBattles(error);
+    if (battles.empty()) GTEST_SKIP() << "the game folder holds no scenarios yet: " << error;
+    ASSERT_TRUE(error.empty()) << error;
+    for (std::size_t i = static_cast<std::size_t>(GetParam()); i < battles.size(); i += kShards) {
+        const ShippedScenario& scenario = battles[i];
+        const std::string name = "scenario " + std::to_string(scenario.number) + " (key " +
+                                 std::to_string(scenario.record.Key) + ", " + scenario.record.Name.Str() +
+                                 ")";
+        SCOPED_TRACE(name);
+        const BattleResult result = PlayBattle([&] { SetUpShippedScenario(scenario); }, BattleOptions{});
+        EXPECT_TRUE(result.failures.empty()) << Joined(result.failures);
+        EXPECT_GE(result.turns, 1);
+        EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
+        std::cout << name << ": " << result.turns << " turns, "
+                  << (result.gameOver ? "ended, result " : "open, ")
+                  << (result.gameOver ? std::to_string(result.missionResult) : std::string())
+                  << ", computer actions " << result.enemyActions << ", losses " << result.playerLosses
+                  << " / " << result.enemyLosses << "\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, ShippedBattleTest, ::testing::Range(0, kShards));
+
+TEST(ShippedBattleReplayTest, TheSameSeedReplaysTheBiggestBattleExactly) {
+    std::string error;
+    const std::vector<ShippedScenario> battles = ShippedBattles(error);
+    if (battles.empty()) GTEST_SKIP() << "the game folder holds no scenarios yet: " << error;
+    // The battle with the most computer units (set up only: no turn is played).
+    std::size_t biggest = 0;
+    int most = -1;
+    BattleOptions setUpOnly;
+    setUpOnly.turnLimit = 0;
+    for (std::size_t i = 0; i < battles.size(); ++i) {
+        const BattleResult r = PlayBattle([&] { SetUpShippedScenario(battles[i]); }, setUpOnly);
+        if (r.enemyUnits > most) {
+            most = r.enemyUnits;
+            biggest = i;
+        }
+    }
+    BattleOptions options;
+    options.seed = 2024;
+    options.turnLimit = 20;
+    const BattleResult first = PlayBattle([&] { SetUpShippedScenario(battles[biggest]); }, options);
+    const BattleResult second = PlayBattle([&] { SetUpShippedScenario(battles[biggest]); }, options);
+    EXPECT_TRUE(first.failures.empty()) << Joined(first.failures);
+    EXPECT_EQ(first.trace, second.trace);
+    EXPECT_EQ(first.finalState, second.finalState);
+}
+
+}  // namespace
