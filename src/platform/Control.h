@@ -83,6 +83,8 @@ class Control {
     virtual bool IsWindowed() const { return false; }
     virtual bool CanFocus() const { return false; }
     virtual bool IsForm() const { return false; }
+    // Where the control may paint, relative to its parent (a label's long caption goes beyond it).
+    virtual Rect PaintBounds() const { return BoundsRect(); }
     // Where children lie inside the control (a page control keeps its tabs above).
     virtual Rect ClientRect() const { return {0, 0, Width, Height}; }
     // Paints the control at its screen rectangle; the canvas is clipped to what may show.

@@ -65,7 +65,45 @@ void CentredText(Canvas& c, const Rect& r, const std::string& text, bool enabled
 
 // ---- Label ----
 
-void Label::Paint(Canvas& c, const Rect& r) {
+Rect Label::PaintBounds() const {
+    if (WordWrap || Caption.empty()) return BoundsRect();
+    platform::Font f = EffectiveFont();
+    int w = 0;
+    std::size_t start = 0;
+    while (start <= Caption.size()) {
+        std::size_t end = Caption.find('\n', start);
+        w = std::max(
+            w, MeasureTextWidth(f, Caption.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    int h = MeasureTextHeight(f);
+    Rect b = BoundsRect();
+    if (w <= b.Width() && h <= b.Height()) return b;
+    int extra = std::max(0, w - b.Width());
+    if (Alignment == Alignment::Left) b.Right += extra;
+    if (Alignment == Alignment::Right) b.Left -= extra;
+    if (Alignment == Alignment::Center) {
+        b.Left -= extra / 2 + 1;
+        b.Right += extra / 2 + 1;
+    }
+    b.Bottom = std::max(b.Bottom, b.Top + h);
+    return b;
+}
+
+void Label::Paint(Canvas& c, const Rect& r0) {
+    Rect r = r0;
+    if (AutoSize && !WordWrap) {
+        platform::Font f = EffectiveFont();
+        int w = MeasureTextWidth(f, Caption), h = MeasureTextHeight(f);
+        int left = Alignment == Alignment::Left    ? Left
+                   : Alignment == Alignment::Right ? Left + Width - w
+                                                   : Left + (Width - w) / 2;
+        r = Bounds(r0.Left + (left - Left), r0.Top, w, h);
+        Left = left;
+        Width = w;
+        Height = h;
+    }
     c.Font = EffectiveFont();
     if (!EffectivelyEnabled()) c.Font.Color = kDisabledText;
     if (!Transparent) Fill(c, r, EffectiveColor());
@@ -189,6 +227,13 @@ void Edit::Paint(Canvas& c, const Rect& r) {
     int h = c.TextHeight(Text);
     int y = r.Top + (r.Height() - h) / 2;
     int x = r.Left + (BorderStyleSingle ? 4 : 1);
+    if (AllSelected() && Focused()) {
+        Fill(c, Bounds(x, y, c.TextWidth(Text), h), kSelection);
+        c.Brush.Style = BrushStyle::Clear;
+        c.Font.Color = clWhite;
+        c.TextOut(x, y, Text);
+        return;
+    }
     c.TextOut(x, y, Text);
     if (Focused() && !ReadOnly) {
         int cx = x + c.TextWidth(Text.substr(0, std::size_t(CaretPos())));
@@ -197,11 +242,28 @@ void Edit::Paint(Canvas& c, const Rect& r) {
 }
 
 void Edit::FocusChanged(bool focused) {
-    if (focused) caret_ = int(Text.size());
+    caret_ = int(Text.size());
+    selected_ = focused && AutoSelect && !Text.empty();
+}
+
+// Typing over a selected text replaces it.
+void Edit::TakeSelection() {
+    if (AllSelected()) {
+        Text.clear();
+        caret_ = 0;
+    }
+    selected_ = false;
 }
 
 void Edit::KeyDown(Key& key, ShiftState s) {
     if (OnKeyDown) OnKeyDown(key, s);
+    if (key == keys::Delete && AllSelected() && !ReadOnly) {
+        TakeSelection();
+        if (OnChange) OnChange();
+        key = 0;
+        return;
+    }
+    if (key == keys::Left || key == keys::Right || key == keys::Home || key == keys::End) selected_ = false;
     int n = int(Text.size());
     caret_ = CaretPos();
     switch (key) {
@@ -234,6 +296,11 @@ void Edit::KeyPress(char& ch) {
     if (!ch || ReadOnly) return;
     caret_ = CaretPos();
     auto byte = static_cast<unsigned char>(ch);
+    if (byte == 8 && AllSelected()) {
+        TakeSelection();
+        if (OnChange) OnChange();
+        return;
+    }
     if (byte == 8) {
         if (caret_ > 0) {
             Text.erase(std::size_t(caret_ - 1), 1);
@@ -243,6 +310,7 @@ void Edit::KeyPress(char& ch) {
         return;
     }
     if (byte < 32 || byte == 127) return;
+    TakeSelection();
     if (MaxLength > 0 && int(Text.size()) >= MaxLength) return;
     Text.insert(std::size_t(caret_), 1, ch);
     ++caret_;

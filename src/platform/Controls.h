@@ -24,7 +24,12 @@ class Label : public Control {
     TextLayout Layout = TextLayout::Top;
     bool Transparent = false;
     bool WordWrap = false;
+    // When on, the label takes the size of its caption (keeping its left edge, its centre or its
+    // right edge as it is aligned). When off, it keeps its size and a longer caption still shows
+    // beyond it, as the designed labels' texts did with the desktop's wider fonts.
+    bool AutoSize = false;
     void Paint(Canvas& c, const Rect& r) override;
+    Rect PaintBounds() const override;
 };
 
 // A push button with a raised face.
@@ -78,10 +83,16 @@ class Edit : public Control {
     int MaxLength = 0;  // 0: no limit
     bool ReadOnly = false;
     bool BorderStyleSingle = true;
+    // Focus selects the whole text, so what the player types replaces it.
+    bool AutoSelect = true;
     std::function<void(char&)> OnKeyPress;
     std::function<void(Key&, ShiftState)> OnKeyDown;
     std::function<void()> OnChange;
-    void SelectAll() { caret_ = int(Text.size()); }
+    void SelectAll() {
+        caret_ = int(Text.size());
+        selected_ = !Text.empty();
+    }
+    bool AllSelected() const { return selected_ && !Text.empty(); }
     int CaretPos() const { return std::min<int>(caret_, int(Text.size())); }
     bool IsWindowed() const override { return true; }
     bool CanFocus() const override { return true; }
@@ -91,7 +102,9 @@ class Edit : public Control {
     void FocusChanged(bool focused) override;
 
   private:
+    void TakeSelection();
     int caret_ = 0;
+    bool selected_ = false;
 };
 
 class CheckBox : public Control {

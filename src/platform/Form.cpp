@@ -198,13 +198,13 @@ void PaintTree(Control* parent, Canvas& c, Point origin, const Rect& clip) {
     for (Control* child : order) {
         if (!child->Visible) continue;
         Rect r = Bounds(origin.X + child->Left, origin.Y + child->Top, child->Width, child->Height);
-        Rect cl = r.Intersect(clip);
+        Rect cl = child->PaintBounds().Offset(origin.X, origin.Y).Intersect(clip);
         if (cl.Empty()) continue;
         c.SetClipRect(cl);
         c.Restore(defaults);
         child->Paint(c, r);
         Rect cr = child->ClientRect().Offset(r.Left, r.Top);
-        PaintTree(child, c, {cr.Left, cr.Top}, cl.Intersect(cr));
+        PaintTree(child, c, {cr.Left, cr.Top}, cl.Intersect(r).Intersect(cr));
     }
 }
 

@@ -317,3 +317,26 @@ TEST_F(AppTest, DisabledAndHiddenControlsTakeNoClicks) {
     App().ProcessMessages();
     EXPECT_EQ(f.otherClicks, 1);
 }
+
+TEST_F(AppTest, TypingIntoAFocusedEditReplacesItsOfferedText) {
+    Form f;
+    f.SetBounds(0, 0, 400, 300);
+    Edit name(&f);
+    name.SetBounds(10, 10, 169, 26);
+    name.Text = "Player 1";
+    name.MaxLength = 15;
+    f.Show();
+    queue->Type("Ann");
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text, "Ann");
+    // Past the maximum length further characters are dropped.
+    queue->Type("abcdefghijklmnopq");
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text, "Annabcdefghijkl");
+    // Focus coming back selects the text again; Backspace then clears it.
+    f.SetFocus(nullptr);
+    f.SetFocus(&name);
+    queue->KeyDown(keys::Back);
+    App().ProcessMessages();
+    EXPECT_EQ(name.Text, "");
+}

@@ -238,3 +238,54 @@ TEST_F(AppTest, ScreenIsWrittenAsPng) {
     EXPECT_EQ(LoadPng(path).Pixel(1023, 767), clTeal);
     std::filesystem::remove(path);
 }
+
+TEST_F(AppTest, LongCaptionsShowBeyondTheLabelAndAutoSizeFitsThem) {
+    Form f;
+    f.SetBounds(0, 0, 400, 100);
+    f.Color = clNavy;
+    Label fixed(&f), fitted(&f);
+    fixed.SetBounds(10, 10, 20, 20);
+    fixed.Caption = "CURRENT CAMPAIGN SCORE: 12345";
+    fixed.Font.Color = clYellow;
+    fixed.Transparent = true;
+    fitted.SetBounds(10, 50, 300, 40);
+    fitted.Caption = "OK";
+    fitted.AutoSize = true;
+    f.Show();
+    const Bitmap& s = App().ComposeNow();
+    bool inkBeyond = false;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 40; x < 200; ++x)
+            inkBeyond |= s.Pixel(x, y) != clNavy;
+    EXPECT_TRUE(inkBeyond);
+    EXPECT_EQ(fitted.Width, MeasureTextWidth(fitted.EffectiveFont(), "OK"));
+    EXPECT_EQ(fitted.Height, MeasureTextHeight(fitted.EffectiveFont()));
+}
+
+TEST_F(AppTest, HintShowsAfterThePointerRestsOnTheControl) {
+    Form f;
+    f.SetBounds(0, 0, 400, 300);
+    f.Color = clWhite;
+    Button b(&f);
+    b.SetBounds(10, 10, 100, 30);
+    b.Hint = "Ends the player's turn|long help";
+    b.ShowHint = true;
+    f.Show();
+    step = 0;
+    queue->MouseMove(50, 20);
+    App().ProcessMessages();
+    auto hintPixels = [&] {
+        const Bitmap& s = App().ComposeNow();
+        int n = 0;
+        for (int y = 40; y < 70; ++y)
+            for (int x = 50; x < 200; ++x)
+                n += s.Pixel(x, y) == 0xE1FFFFu;
+        return n;
+    };
+    EXPECT_EQ(hintPixels(), 0);
+    now += 600;
+    EXPECT_GT(hintPixels(), 50);
+    queue->MouseMove(300, 200);
+    App().ProcessMessages();
+    EXPECT_EQ(hintPixels(), 0);
+}
