@@ -16,8 +16,18 @@ function(game_library name)
 endfunction()
 
 # game_data_outputs(files...): files a tool writes into the game folder at build time.
+# A target in the calling directory builds them: the outputs of a custom command can only be
+# depended on by a target of the directory that defines the command.
 function(game_data_outputs)
+  get_property(count GLOBAL PROPERTY GAME_DATA_TARGET_COUNT)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY GAME_DATA_TARGET_COUNT ${count})
+  add_custom_target(gamedata_outputs_${count} DEPENDS ${ARGN})
   set_property(GLOBAL APPEND PROPERTY GAME_DATA_OUTPUTS ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY GAME_DATA_TARGETS gamedata_outputs_${count})
 endfunction()
 
 # The `gamefolder` target: copies data/ into the game folder and depends on every
@@ -30,8 +40,9 @@ function(game_folder_target)
     COMMAND ${CMAKE_COMMAND} -DSRC=${PROJECT_SOURCE_DIR}/data -DDST=${GAME_DIR}
             -P "${PROJECT_SOURCE_DIR}/cmake/CopyGameData.cmake"
     COMMENT "Assembling the game folder")
-  add_custom_target(gamefolder ALL DEPENDS ${outputs})
-  add_dependencies(gamefolder gamedata_copy)
+  get_property(targets GLOBAL PROPERTY GAME_DATA_TARGETS)
+  add_custom_target(gamefolder ALL)
+  add_dependencies(gamefolder gamedata_copy ${targets})
   if(TARGET navalwar)
     add_dependencies(gamefolder navalwar)
   endif()
