@@ -1,0 +1,141 @@
+// Where every tile lies in the bitmap sheets under BMP/: the one description that the sheet loader
+// and the art generator both follow, so the pictures the generator draws are the ones the game cuts.
+#pragma once
+
+namespace screens::sheets {
+
+struct TileOrigin {
+    int X = 0;
+    int Y = 0;
+    friend constexpr bool operator==(const TileOrigin&, const TileOrigin&) = default;
+};
+
+// A sheet of equal tiles, a 1-pixel separator after every tile to the right and below,
+// cut row by row.
+struct GridSheet {
+    const char* File;
+    int TileWidth;
+    int TileHeight;
+    int Columns;
+    int Rows;
+    bool Masked;
+
+    constexpr int Count() const { return Columns * Rows; }
+    constexpr int Width() const { return Columns * (TileWidth + 1); }
+    constexpr int Height() const { return Rows * (TileHeight + 1); }
+    constexpr TileOrigin Origin(int index) const {
+        return {(index % Columns) * (TileWidth + 1), (index / Columns) * (TileHeight + 1)};
+    }
+};
+
+inline constexpr int kCellSize = 42;
+
+inline constexpr GridSheet kBackgroundSheet{"MR_POZ.BMP", 42, 42, 20, 1, true};
+inline constexpr GridSheet kSymbolSheet{"MR_SIM.BMP", 42, 42, 16, 1, true};
+inline constexpr GridSheet kCornerSheet{"MR_COSAK.BMP", 42, 42, 4, 4, true};
+inline constexpr GridSheet kLandSheet{"MR_ZEM.BMP", 42, 42, 5, 10, true};
+inline constexpr GridSheet kFlagSheet{"ZASTAVE.BMP", 52, 33, 8, 1, false};
+inline constexpr GridSheet kEmblemSheet{"MR_OZN.BMP", 14, 10, 3, 16, false};
+inline constexpr GridSheet kActedEmblemSheet{"MR_OZN2.BMP", 14, 10, 3, 16, false};
+inline constexpr GridSheet kEnemyEmblemSheet{"MR_OZNpc.BMP", 14, 10, 3, 16, false};
+inline constexpr GridSheet kPatternSheet{"MR_SARA.BMP", 42, 42, 3, 1, true};
+inline constexpr GridSheet kExplosionSheet{"MR_BUM.BMP", 42, 42, 5, 3, true};
+inline constexpr GridSheet kSmallFlagSheet{"MR_MZAS.BMP", 17, 12, 8, 1, false};
+inline constexpr GridSheet kDamageSheet{"MR_STETA.BMP", 17, 17, 4, 1, false};
+inline constexpr GridSheet kTechKindSheet{"ssMR_TECH.BMP", 13, 15, 5, 1, false};
+
+// Unit pictures: eight headings per row (column = heading), three sheets per side giving the
+// picture rows 0..15, 16..32 and 33..44 in that order.
+inline constexpr GridSheet kUnitSheets[3] = {
+    {"MR_OBJ.BMP", 42, 42, 8, 16, true},
+    {"MR_OBJ2.BMP", 42, 42, 8, 17, true},
+    {"MR_OBJ3.BMP", 42, 42, 8, 12, true},
+};
+inline constexpr GridSheet kEnemyUnitSheets[3] = {
+    {"MR_OBJpc.BMP", 42, 42, 8, 16, true},
+    {"MR_OBJ2pc.BMP", 42, 42, 8, 17, true},
+    {"MR_OBJ3pc.BMP", 42, 42, 8, 12, true},
+};
+inline constexpr int kSheetPictureRows = 45;
+inline constexpr int kHeadings = 8;
+
+// Two-cell sheets: one 85-pixel band per two-cell picture row, two tile rows q, twelve tile columns k
+// laid as six pairs of adjacent tiles with a separator after each pair.
+inline constexpr const char* kTwoCellFile = "MR_new.BMP";
+inline constexpr const char* kEnemyTwoCellFile = "MR_newPC.BMP";
+inline constexpr int kTwoCellBands = 18;
+inline constexpr int kTwoCellBandHeight = 85;
+inline constexpr int kTwoCellSheetWidth = 12 * 42 + 6;
+inline constexpr int kTwoCellSheetHeight = kTwoCellBands * kTwoCellBandHeight;
+
+struct TwoCellTile {
+    int K;
+    int Q;
+};
+constexpr TileOrigin TwoCellTileOrigin(int band, TwoCellTile t) {
+    return {42 * t.K + t.K / 2, kTwoCellBandHeight * band + 42 * t.Q};
+}
+// By heading 0..7: the tiles of the ship's head and stern cells.
+inline constexpr TwoCellTile kTwoCellHead[8] = {{3, 0}, {7, 1},  {1, 1}, {8, 1},
+                                                {2, 1}, {10, 0}, {0, 0}, {5, 0}};
+inline constexpr TwoCellTile kTwoCellStern[8] = {{2, 0}, {6, 0},  {1, 0}, {9, 0},
+                                                 {3, 1}, {11, 1}, {0, 1}, {4, 1}};
+// Corner pieces j = 0..7 of a band: pieces 1..4 beside the stern, then pieces 1..4 beside the head.
+inline constexpr TwoCellTile kTwoCellCorner[8] = {{9, 1}, {10, 1}, {4, 0}, {7, 0},
+                                                  {5, 1}, {6, 1},  {8, 0}, {11, 0}};
+inline constexpr int kTwoCellCornersPerBand = 8;
+// Where the whole ship of one heading is drawn in a band: its top-left tile and its size in cells.
+struct TwoCellBlock {
+    TwoCellTile TopLeft;
+    int CellsWide;
+    int CellsHigh;
+};
+inline constexpr TwoCellBlock kTwoCellBlock[8] = {
+    {{2, 0}, 2, 1}, {{6, 0}, 2, 2},  {{1, 0}, 1, 2}, {{8, 0}, 2, 2},
+    {{2, 1}, 2, 1}, {{10, 0}, 2, 2}, {{0, 0}, 1, 2}, {{4, 0}, 2, 2},
+};
+
+// Silhouettes: 120 x 33 on a 121 x 34 pitch, two blocks, each cut column by column.
+inline constexpr const char* kSilhouetteFile = "VELIKA.BMP";
+inline constexpr int kSilhouetteWidth = 120;
+inline constexpr int kSilhouetteHeight = 33;
+inline constexpr int kSilhouetteCount = 42;
+inline constexpr int kSilhouetteSheetWidth = 8 * 121;
+inline constexpr int kSilhouetteSheetHeight = 2 * 102;
+constexpr TileOrigin SilhouetteOrigin(int n) {
+    if (n < 24) return {121 * (n / 3), 34 * (n % 3)};
+    const int m = n - 24;
+    return {121 * (m / 3), 102 + 34 * (m % 3)};
+}
+
+// Textures of the land file's objects: one row per region 1..17, seventeen pairs of adjacent tiles.
+inline constexpr const char* kTextureFile = "MR_TEX.BMP";
+inline constexpr int kRegions = 17;
+inline constexpr int kTexturePairs = 17;
+inline constexpr int kTexturesPerRegion = 2 * kTexturePairs;
+inline constexpr int kTextureSheetWidth = kTexturePairs * 85;
+inline constexpr int kTextureSheetHeight = kRegions * 43;
+constexpr TileOrigin TextureOrigin(int region, int index) {
+    return {85 * (index / 2) + 42 * (index % 2), 43 * (region - 1)};
+}
+
+// Medals (70 x 100, two rows of three) and rank insignia (51 x 15, a strip on a 16-pixel pitch).
+inline constexpr const char* kMedalFile = "MR_MED.BMP";
+inline constexpr int kMedalWidth = 70;
+inline constexpr int kMedalHeight = 100;
+constexpr TileOrigin MedalOrigin(int index) {
+    return {71 * (index % 3), 101 * (index / 3)};
+}
+inline constexpr const char* kInsigniaFile = "MR_CIN.BMP";
+inline constexpr int kInsigniaWidth = 51;
+inline constexpr int kInsigniaHeight = 15;
+inline constexpr int kInsigniaCount = 8;
+constexpr TileOrigin InsigniaOrigin(int index) {
+    return {0, 16 * index};
+}
+
+inline constexpr const char* kTemplateFile = "0.BMP";
+inline constexpr const char* kBrushFile = "BRUSH2.BMP";
+inline constexpr const char* kWorkBitmapFile = "bmPOM1.BMP";
+
+}  // namespace screens::sheets

@@ -1,0 +1,144 @@
+#include "screen_pictures.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "icons.h"
+#include "pictures.h"
+
+namespace artgen {
+
+namespace {
+
+// A flag on a short staff, as seen in the corner of a nation's picture.
+void PutFlag(Image& img, int nation, int x, int y) {
+    Image flag = FlagPicture(nation, 104, 66);
+    img.Fill(x - 4, y - 4, 4, 140, 0x303030);
+    img.Fill(x + 2, y + 2, flag.w, flag.h, 0x101010);
+    img.Blit(flag, x, y);
+}
+
+Image NationScene(int nation, std::uint32_t seed, Hour hour, int ships, int aircraft, bool fire = false) {
+    Scene s;
+    s.seed = seed;
+    s.hour = hour;
+    s.ships = ships;
+    s.aircraft = aircraft;
+    s.fire = fire;
+    s.coast = nation % 2 == 0;
+    Image img = PaintScene(s);
+    if (nation) PutFlag(img, nation, 660, 40);
+    return img;
+}
+
+Image Sized(Hour hour, int w, int h, std::uint32_t seed, int ships, int aircraft, bool coast, double darken) {
+    Scene s;
+    s.width = w;
+    s.height = h;
+    s.seed = seed;
+    s.hour = hour;
+    s.ships = ships;
+    s.aircraft = aircraft;
+    s.coast = coast;
+    s.darken = darken;
+    return PaintScene(s);
+}
+
+Image Logo() {
+    Image img(240, 110);
+    DrawBigText(img, (240 - BigTextWidth("DRAVENHOLD", 5)) / 2, 4, "DRAVENHOLD", 5, Hex(0xF0D070),
+                Hex(0x141A28));
+    DrawBigText(img, (240 - BigTextWidth("WW2", 9)) / 2, 44, "WW2", 9, Hex(0xE0E4EC), Hex(0x141A28));
+    return img;
+}
+
+struct Job {
+    std::string path;
+    std::function<Image()> paint;
+};
+
+std::vector<Job> Jobs() {
+    std::vector<Job> jobs;
+    auto add = [&](std::string path, std::function<Image()> paint) {
+        jobs.push_back({std::move(path), std::move(paint)});
+    };
+    const std::string m = "BMP/MENI/";
+    add(m + "sareni1024.JPG", [] { return Sized(Hour::Night, 1024, 768, 11, 5, 3, false, 0.0); });
+    add(m + "uvod1024.bmp", [] { return Sized(Hour::Dusk, 1024, 768, 12, 4, 2, true, 0.1); });
+    add(m + "ram1024.jpg", [] { return Sized(Hour::Dusk, 1024, 768, 13, 6, 0, true, 0.45); });
+    add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
+    add(m + "LOGO.BMP", Logo);
+    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0); });
+    add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.25); });
+    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.1); });
+    add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.15); });
+    add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
+    add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });
+    add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
+    add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28); });
+    add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29); });
+    add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 4, 2); });
+    add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 3, 0); });
+    add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 4, 1); });
+    add(m + "GOTOVJAPAN.JPG", [] { return NationScene(4, 34, Hour::Dusk, 4, 3); });
+    add(m + "GOTOVCAN.JPG", [] { return NationScene(5, 35, Hour::Day, 3, 0); });
+    add(m + "GOTOVaus.JPG", [] { return NationScene(6, 36, Hour::Dawn, 3, 2); });
+    add(m + "GOTOVitaly.JPG", [] { return NationScene(8, 38, Hour::Day, 3, 1); });
+    add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 6, 4); });
+    add(m + "POBusa.jpg", [] { return NationScene(1, 41, Hour::Day, 5, 4); });
+    add(m + "POBnem.jpg", [] { return NationScene(2, 42, Hour::Day, 5, 2); });
+    add(m + "POBeng.jpg", [] { return NationScene(3, 43, Hour::Dawn, 5, 2); });
+    add(m + "POBjap.jpg", [] { return NationScene(4, 44, Hour::Day, 5, 3); });
+    add(m + "victory.jpg", [] { return NationScene(0, 45, Hour::Day, 6, 3); });
+    add(m + "PORAZ.jpg", [] { return NationScene(0, 46, Hour::Storm, 2, 0, true); });
+    add(m + "AVIO.JPG", [] { return Sized(Hour::Day, 346, 240, 51, 1, 6, false, 0.0); });
+    add(m + "LUKA.JPG", [] { return Sized(Hour::Dusk, 346, 240, 52, 3, 0, true, 0.0); });
+    add(m + "LUKAPC.JPG", [] { return Sized(Hour::Dawn, 346, 240, 53, 3, 0, true, 0.0); });
+    add(m + "PORUKA.JPG", [] { return Sized(Hour::Day, 346, 240, 54, 2, 0, false, 0.0); });
+    for (const std::string& name : ScenarioPictureNames()) {
+        add("BMP/1/" + name + ".JPG", [name] { return PaintScene(ScenarioScene(name, 760, 540)); });
+    }
+    const std::vector<std::string>& levels = LevelPictureNames();
+    for (int i = 0; i < 3; ++i) {
+        add("BMP/1/" + levels[i], [i] { return PaintLevel(i + 1); });
+    }
+    return jobs;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ScenarioPictureNames() {
+    static const std::vector<std::string> names = {
+        "b101", "E101", "E102", "E103", "E104", "E105", "E106", "E107", "E108", "E109", "E112", "G101",
+        "G102", "G103", "G104", "G105", "G106", "G107", "G108", "G109", "G110", "G111", "G112", "x42",
+        "X102", "X122", "X132", "G113", "G114", "G115", "G116", "J101", "J103", "J105", "J106", "J108",
+        "J109", "J112", "J113", "U100", "U101", "U102", "U103", "U105", "U106", "U108", "U110", "U112",
+        "U113", "U116", "U117", "U118", "U119", "U120", "U121", "U122", "U123", "U124", "X17",  "X22",
+        "X27",  "X32",  "X37",  "X44",  "X46",  "X48",  "X52",  "X54",  "X56",  "X58",  "X62",  "X67",
+        "X72",  "X77",  "X87",  "X92",  "X97",  "X117", "X127", "B100"};
+    return names;
+}
+
+const std::vector<std::string>& LevelPictureNames() {
+    static const std::vector<std::string> names = {"CADET.JPG", "CAPTAIN.JPG", "ADMIRAL.JPG"};
+    return names;
+}
+
+std::vector<ScreenPicture> PaintScreenPictures(int threads) {
+    const std::vector<Job> jobs = Jobs();
+    std::vector<ScreenPicture> out(jobs.size());
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            out[i] = {jobs[i].path, jobs[i].paint()};
+    };
+    std::vector<std::thread> pool;
+    for (int t = 0; t < std::max(1, threads); ++t)
+        pool.emplace_back(worker);
+    for (std::thread& t : pool)
+        t.join();
+    return out;
+}
+
+}  // namespace artgen

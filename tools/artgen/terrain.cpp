@@ -1,0 +1,455 @@
+#include "terrain.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "state/shore_catalogue.h"
+#include "units.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The tactical sea: one 126 x 126 texture that tiles, cut into nine cells.
+Rgb SeaAt(double x, double y) {
+    const double f = Fbm(x / 126.0 * 6.0, y / 126.0 * 6.0, 17, 3, 6);
+    // Long swells running diagonally, with a whole number of waves across the block so it tiles.
+    const double swell = std::sin(2 * kPi * (3.0 * x + 2.0 * y) / 126.0 + 4.0 * f);
+    const double chop = Fbm(x / 126.0 * 18.0, y / 126.0 * 18.0, 29, 2, 18);
+    Rgb c = Mix(Hex(0x1B4C86), Hex(0x23609C), f);
+    c = Mix(c, Hex(0x2C6EAA), std::max(0.0, swell) * 0.35);
+    if (chop > 0.72 && swell > 0.2) c = Mix(c, Hex(0x7FA8CC), (chop - 0.72) * 2.5);
+    return c;
+}
+
+Image Opaque(Rgb (*shade)(double, double, int), int arg) {
+    Image t(42, 42);
+    for (int y = 0; y < 42; ++y) {
+        for (int x = 0; x < 42; ++x)
+            t.Set(x, y, shade(x + 0.5, y + 0.5, arg));
+    }
+    return t;
+}
+
+// Sea for the strategic look: it is halved on the screen, so its pattern has a 6-pixel period.
+Rgb StrategicSea(double x, double y, int kind) {
+    const Rgb base = kind == 5 ? Hex(0x183C78) : (kind == 4 ? Hex(0x2A64A8) : Hex(0x2A8096));
+    const bool dot = (int(x) % 6 < 2) && (int(y) % 6 < 2) && ((int(x) / 6 + int(y) / 6) % 2 == 0);
+    return dot ? Mix(base, Hex(0xFFFFFF), 0.12) : base;
+}
+
+Rgb LandTexture(double x, double y, int kind) {
+    const double n = Fbm(x / 42.0 * 6.0, y / 42.0 * 6.0, 101 + kind * 7, 3, 6);
+    const double fine = Hash(int(x), int(y), 5 + kind);
+    switch (kind) {
+        case 0:
+            return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
+        case 1: {
+            // Fields: a patchwork of two greens and a yellow, four patches a side, with hedges.
+            const int px = int(x / 10.5), py = int(y / 10.5);
+            const double h = Hash(px, py, 77);
+            Rgb c = h < 0.4 ? Hex(0x7C9E4E) : (h < 0.75 ? Hex(0x93AE5C) : Hex(0xB9B26A));
+            if (std::fmod(x, 10.5) < 0.9 || std::fmod(y, 10.5) < 0.9) c = Hex(0x4E6E34);
+            return Mix(c, Hex(0x6C8F4A), n * 0.3);
+        }
+        case 2: {
+            // Forest: round tree tops on a dark floor.
+            Rgb c = Mix(Hex(0x3C5E2C), Hex(0x2E4C24), n);
+            for (int j = -1; j <= 1; ++j) {
+                for (int i = -1; i <= 1; ++i) {
+                    const int cx = int(std::floor(x / 7.0)) + i, cy = int(std::floor(y / 7.0)) + j;
+                    const int wx = ((cx % 6) + 6) % 6, wy = ((cy % 6) + 6) % 6;  // tiles every 42 pixels
+                    const double tx = cx * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 3),
+                                 ty = cy * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 4);
+                    const double r = 2.6 + 1.2 * Hash(wx, wy, 5);
+                    const double d = std::hypot(x - tx, y - ty);
+                    if (d < r) c = Mix(Hex(0x4F7A36), Hex(0x2A4620), d / r + (x - tx + y - ty) / (4 * r));
+                }
+            }
+            return c;
+        }
+        case 3: {
+            // Hills: brownish green with light slopes to the north-west.
+            const double e = Fbm(x / 42.0 * 3.0, y / 42.0 * 3.0, 303, 3, 3);
+            const double ex = Fbm((x + 1) / 42.0 * 3.0, (y + 1) / 42.0 * 3.0, 303, 3, 3);
+            Rgb c = Mix(Hex(0x8A9A58), Hex(0x9C8C5A), e);
+            return Mix(c, ex > e ? Hex(0x5E6A3A) : Hex(0xC0B884), std::min(1.0, std::fabs(ex - e) * 25.0));
+        }
+        default: {
+            // Mountains: grey rock, snow on the heights.
+            const double e = Fbm(x / 42.0 * 3.0, y / 42.0 * 3.0, 404, 4, 3);
+            const double ex = Fbm((x + 1) / 42.0 * 3.0, (y + 1) / 42.0 * 3.0, 404, 4, 3);
+            Rgb c = Mix(Hex(0x8C8478), Hex(0x6E675E), n);
+            if (e > 0.62) c = Mix(c, Hex(0xF0F0F4), std::min(1.0, (e - 0.62) * 6.0));
+            return Mix(c, ex > e ? Hex(0x4C463E) : Hex(0xD0CCC4), std::min(1.0, std::fabs(ex - e) * 30.0));
+        }
+    }
+}
+
+Rgb LandKindShade(double x, double y, int kind) {
+    return LandTexture(x, y, kind);
+}
+
+}  // namespace
+
+Image BackgroundTile(int index) {
+    if (index >= 3 && index <= 5) return Opaque(StrategicSea, index);
+    if (index >= 11 && index <= 19) {
+        const int r = (index - 11) / 3, c = (index - 11) % 3;
+        Image t(42, 42);
+        for (int y = 0; y < 42; ++y) {
+            for (int x = 0; x < 42; ++x)
+                t.Set(x, y, SeaAt(c * 42 + x + 0.5, r * 42 + y + 0.5));
+        }
+        return t;
+    }
+    return Opaque([](double x, double y, int) { return SeaAt(x, y); }, 0);
+}
+
+Image LandKindTile(int kind) {
+    return Opaque(LandKindShade, kind);
+}
+
+Image ShoreTile(std::uint8_t mask) {
+    const bool n = mask & kShoreNorth, e = mask & kShoreEast, s = mask & kShoreSouth, w = mask & kShoreWest;
+    const bool ne = mask & kShoreNorthEast, se = mask & kShoreSouthEast, sw = mask & kShoreSouthWest,
+               nw = mask & kShoreNorthWest;
+    constexpr double D = 10.0, R = 8.0;
+    // A gentle wobble of the coast along an edge, zero at both corners so that neighbours meet.
+    auto wobble = [](double t, double phase) {
+        return 1.8 * std::sin(kPi * t / 42.0) * std::sin(3.0 * kPi * t / 42.0 + phase);
+    };
+    auto margin = [&](double x, double y) {
+        double m = 1e9;
+        if (!n) m = std::min(m, y - (D + wobble(x, 0.3)));
+        if (!s) m = std::min(m, (42.0 - y) - (D + wobble(x, 1.9)));
+        if (!w) m = std::min(m, x - (D + wobble(y, 2.6)));
+        if (!e) m = std::min(m, (42.0 - x) - (D + wobble(y, 0.9)));
+        // Rounded capes where two water edges meet.
+        auto cape = [&](bool water_a, bool water_b, double cx, double cy, double sx, double sy) {
+            if (!water_a || !water_b) return;
+            const double px = (x - cx) * sx, py = (y - cy) * sy;  // distance into the cell from the corner
+            if (px < D + R && py < D + R) m = std::min(m, R - std::hypot(D + R - px, D + R - py));
+        };
+        cape(!n, !w, 0, 0, 1, 1);
+        cape(!n, !e, 42, 0, -1, 1);
+        cape(!s, !e, 42, 42, -1, -1);
+        cape(!s, !w, 0, 42, 1, -1);
+        // Bays where the water touches only a corner.
+        auto bay = [&](bool edges_land, bool corner_land, double cx, double cy) {
+            if (edges_land && !corner_land) m = std::min(m, std::hypot(x - cx, y - cy) - D);
+        };
+        bay(n && e, ne, 42, 0);
+        bay(s && e, se, 42, 42);
+        bay(s && w, sw, 0, 42);
+        bay(n && w, nw, 0, 0);
+        return m;
+    };
+    Image t(42, 42);
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        const double m = margin(x, y);
+        if (m < -1.4) return std::nullopt;
+        if (m < 0.0) return Hex(0xD8E8EE);  // surf
+        if (m < 2.2)
+            return Mix(Hex(0xE2D29A), Hex(0xC8B478), Hash(int(x * 2), int(y * 2), 9) * 0.5);  // beach
+        if (m < 3.4) return Mix(LandTexture(x, y, 0), Hex(0xB8B078), 0.4);
+        return LandTexture(x, y, 0);
+    });
+    return t;
+}
+
+Image PatternTile(int index) {
+    Image t(42, 42);
+    const int period = index == 2 ? 6 : 4;
+    const int thick = index == 2 ? 2 : 1;
+    for (int y = 0; y < 42; ++y) {
+        for (int x = 0; x < 42; ++x) {
+            if (((x + y) % period) < thick) t.Set(x, y, Hex(0xE8E070));
+        }
+    }
+    return t;
+}
+
+namespace {
+
+void DrawPort(Image& t, bool major, bool player) {
+    const Rgb roof = player ? Hex(0x34508C) : Hex(0xA83428);
+    const Rgb stone = Hex(0xA8A49A), stone_dark = Hex(0x77746C);
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        std::optional<Rgb> c;
+        // Quay along the bottom, piers reaching up into the water, a breakwater arm on the right.
+        if (y > 30) c = stone;
+        if (y > 30 && y < 31.5) c = stone_dark;
+        const std::vector<double> piers =
+            major ? std::vector<double>{8.0, 20.0, 32.0} : std::vector<double>{19.0};
+        for (double px : piers) {
+            if (std::fabs(x - px) < 2.2 && y > (major ? 13.0 : 16.0))
+                c = std::fabs(x - px) > 1.4 ? stone_dark : stone;
+        }
+        if (major && x > 38.5 && y > 6.0) c = stone_dark;
+        // Warehouses on the quay.
+        for (int i = 0; i < (major ? 4 : 2); ++i) {
+            const double bx = (major ? 3.0 : 9.0) + i * (major ? 9.5 : 13.0);
+            if (x > bx && x < bx + 7.0 && y > 33.0 && y < 40.0)
+                c = (y < 34.0 || x < bx + 0.8) ? Scale(roof, 0.7) : roof;
+        }
+        // Cranes on the piers of a major port.
+        if (major) {
+            for (double px : {14.0, 26.0}) {
+                if (SegmentDistance(x, y, px, 29.0, px + 4.0, 22.0) < 0.7) c = Hex(0xD8B040);
+            }
+        }
+        return c;
+    });
+}
+
+void DrawGhostMarker(Image& t, int klass) {
+    // The class outline seen last, drawn dashed above the spot where the type's emblem goes.
+    static const int kType[5] = {3, 13, 43, 63, 73};
+    ShipDesign d = DesignFor(kType[klass]);
+    d.length = std::min(d.length, 38.0);
+    d.beam = std::min(d.beam, 10.0);
+    if (d.hull == Hull::Carrier) d.hull = Hull::Merchant;
+    d.features.clear();
+    Image ghost(42, 42);
+    DrawShip(ghost, 21.0, 13.0, 0, d, Side::Computer);
+    for (int y = 0; y < 42; ++y) {
+        for (int x = 0; x < 42; ++x) {
+            if (ghost.Get(x, y) == kKey) continue;
+            const bool edge = ghost.Get(x - 1, y) == kKey || ghost.Get(x + 1, y) == kKey ||
+                              ghost.Get(x, y - 1) == kKey || ghost.Get(x, y + 1) == kKey;
+            if (edge && (x + y) % 3 != 0) t.Set(x, y, Hex(0xF0E6C8));
+        }
+    }
+    DrawTinyText(t, 35, 20, "?", 0xC8F0FF);
+}
+
+}  // namespace
+
+Image SymbolTile(int index, bool) {
+    Image t(42, 42);
+    switch (index) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            DrawPort(t, index < 2, index % 2 == 0);
+            break;
+        case 4:
+        case 5:
+        case 6:
+            for (int i = 0; i < 42; ++i) {
+                const bool dash = (i % 6) < 4;
+                if (!dash) continue;
+                if (index != 5) t.Set(20, i, Hex(0xB8D0E8)), t.Set(21, i, Hex(0x8CA8C8));
+                if (index != 4) t.Set(i, 20, Hex(0xB8D0E8)), t.Set(i, 21, Hex(0x8CA8C8));
+            }
+            break;
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+            DrawGhostMarker(t, index - 7);
+            break;
+        case 14:
+        case 15:
+            // Sight tints: every other pixel, so the sea shows through half of the cell.
+            for (int y = 0; y < 42; ++y) {
+                for (int x = 0; x < 42; ++x) {
+                    if ((x + y) % 2 == 0) t.Set(x, y, index == 14 ? Hex(0x5C9CC8) : Hex(0x40A8A0));
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return t;
+}
+
+Image CornerTile(int set, int piece) {
+    const SidePalette& p = PaletteOf(Side::Player);
+    const Rgb fill = (set == 0 || set == 3) ? p.flight_deck : p.deck;
+    const double cx = (piece == 2 || piece == 3) ? 42.0 : 0.0;
+    const double cy = (piece == 3 || piece == 4) ? 42.0 : 0.0;
+    constexpr double kReach = 7.0 * std::numbers::sqrt2;  // a hull 14 pixels wide crossing the corner
+    Image t(42, 42);
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        const double d = std::fabs(x - cx) + std::fabs(y - cy);
+        if (d > kReach) return std::nullopt;
+        return d > kReach - 1.3 ? p.outline : fill;
+    });
+    return t;
+}
+
+namespace {
+
+enum class Climate { Temperate, Mediterranean, Tropical, Cold };
+
+Climate ClimateOf(int region) {
+    switch (region) {
+        case 6:
+            return Climate::Mediterranean;
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 15:
+        case 16:
+            return Climate::Tropical;
+        case 17:
+            return Climate::Cold;
+        default:
+            return Climate::Temperate;
+    }
+}
+
+}  // namespace
+
+Image TexturePair(int region, int pair) {
+    const Climate cl = ClimateOf(region);
+    const Rgb green = cl == Climate::Tropical
+                          ? Hex(0x3E8C3A)
+                          : (cl == Climate::Mediterranean ? Hex(0x8A9450) : Hex(0x5E7E44));
+    const Rgb sand = cl == Climate::Cold ? Hex(0xD8DCE0) : Hex(0xE0D09A);
+    const Rgb rock = cl == Climate::Mediterranean ? Hex(0xB09A7A) : Hex(0x7E7A72);
+    const std::uint32_t seed = std::uint32_t(region * 131 + pair * 17);
+    Rng rng(seed);
+    Image t(84, 42);
+    const int kind = pair % 10;
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        const double n = Fbm(x / 84.0 * 8.0, y / 42.0 * 4.0, seed, 3, 8);
+        switch (kind) {
+            case 0: {  // reef of rocks awash
+                const double r = n - 0.5 + 0.5 * (1.0 - std::hypot((x - 42) / 38.0, (y - 21) / 16.0));
+                if (r > 0.28) return Mix(rock, Hex(0x4E4A44), n);
+                if (r > 0.22) return Hex(0xDCECF0);
+                return std::nullopt;
+            }
+            case 1: {  // islet with trees
+                const double r = 1.0 - std::hypot((x - 42) / 32.0, (y - 21) / 15.0) + (n - 0.5) * 0.4;
+                if (r < 0) return std::nullopt;
+                if (r < 0.08) return Hex(0xDCECF0);
+                if (r < 0.22) return sand;
+                const double tree = Fbm(x / 84.0 * 16.0, y / 42.0 * 8.0, seed + 3, 2, 16);
+                if (cl == Climate::Cold) return Mix(Hex(0xF2F4F8), Hex(0x8C9498), tree * 0.6);
+                return Mix(green, Scale(green, 0.6), tree);
+            }
+            case 2: {  // lighthouse on a rock
+                if (std::hypot(x - 44, y - 22) < 3.0) return Hex(0xF4F4F0);
+                if (std::hypot(x - 44, y - 22) < 4.2) return Hex(0xC02828);
+                const double r = 1.0 - std::hypot((x - 42) / 18.0, (y - 22) / 12.0) + (n - 0.5) * 0.5;
+                if (r > 0.1) return Mix(rock, Scale(rock, 0.6), n);
+                if (r > 0.0) return Hex(0xDCECF0);
+                return std::nullopt;
+            }
+            case 3: {  // wreck
+                const double u = (x - 42) * 0.92 + (y - 21) * 0.38, v = -(x - 42) * 0.38 + (y - 21) * 0.92;
+                if (std::fabs(u) < 26 && std::fabs(v) < 4.5 * (1 - std::pow(std::fabs(u) / 26, 3))) {
+                    if (std::fabs(u - 6) < 3 && std::fabs(v) < 2.5) return Hex(0x3A3026);
+                    return Mix(Hex(0x6A4A32), Hex(0x8A6A46), n);
+                }
+                if (std::fabs(u) < 30 && std::fabs(v) < 7 && n > 0.55) return Hex(0xC8DCE4);
+                return std::nullopt;
+            }
+            case 4: {  // sandbank
+                const double r = 1.0 - std::hypot((x - 42) / 40.0, (y - 21) / 12.0) + (n - 0.5) * 0.6;
+                if (r > 0.15) return Mix(sand, Scale(sand, 0.85), n);
+                if (r > 0.05) return Mix(Hex(0x6AB0C0), sand, 0.3);
+                return std::nullopt;
+            }
+            case 5: {  // a line of mine buoys
+                for (int i = 0; i < 5; ++i) {
+                    const double bx = 10 + i * 16, by = 21 + 7 * std::sin(i * 1.7 + region);
+                    const double d = std::hypot(x - bx, y - by);
+                    if (d < 2.6) return d < 1.2 ? Hex(0xE8E8E8) : Hex(0x202020);
+                    if (d < 3.6 && x < bx) return Hex(0xC8DCE4);
+                }
+                return std::nullopt;
+            }
+            case 6: {  // fishing boats
+                for (int i = 0; i < 3; ++i) {
+                    const double bx = 16 + i * 25, by = 14 + 12 * (i % 2);
+                    const double u = x - bx, v = y - by;
+                    if (std::fabs(u) < 6 && std::fabs(v) < 2.2 * (1 - std::pow(std::max(0.0, u) / 6, 2)))
+                        return std::fabs(u) < 1.5 ? Hex(0xE8E0C8) : Hex(0x8A5A3A);
+                }
+                return std::nullopt;
+            }
+            case 7: {  // floating oil and debris
+                const double r = n - 0.55 + 0.4 * (1.0 - std::hypot((x - 42) / 40.0, (y - 21) / 18.0));
+                if (r > 0.3) return Hex(0x1E1A16);
+                if (r > 0.2) return Mix(Hex(0x3A3E40), Hex(0x6E5A7A), Hash(int(x), int(y), 3));
+                return std::nullopt;
+            }
+            case 8: {  // jetty with fuel tanks
+                if (std::fabs(y - 30) < 2.2 && x > 2 && x < 82) return Hex(0x8A7A62);
+                for (int i = 0; i < 3; ++i) {
+                    const double d = std::hypot(x - (18 + i * 24), y - 17);
+                    if (d < 7)
+                        return d < 6 ? Mix(Hex(0xC8C8C0), Hex(0x9A9A92), (x - (18 + i * 24) + 6) / 12)
+                                     : Hex(0x505050);
+                }
+                return std::nullopt;
+            }
+            default: {  // coral heads, floating ice or weed by climate
+                const double r = Fbm(x / 84.0 * 12.0, y / 42.0 * 6.0, seed + 9, 3, 12);
+                if (r < 0.6) return std::nullopt;
+                if (cl == Climate::Cold) return r > 0.66 ? Hex(0xF4F8FC) : Hex(0xA8C8D8);
+                if (cl == Climate::Tropical) return r > 0.67 ? Hex(0xE8A890) : Hex(0x60C0C0);
+                return r > 0.68 ? Hex(0x4A6A3A) : Hex(0x3A7A6A);
+            }
+        }
+    });
+    (void)rng;
+    return t;
+}
+
+Image ExplosionFrame(int index) {
+    // 0..4 a hit, 4..8 a unit destroyed (4 is the brightest flash), 9..14 a splash.
+    Image t(42, 42);
+    double radius, heat, smoke;
+    std::uint32_t seed = 900 + index;
+    if (index <= 8) {
+        static const double kRadius[9] = {6, 10, 13, 15, 19, 20, 19, 17, 14};
+        static const double kHeat[9] = {1.0, 0.95, 0.8, 0.55, 1.0, 0.8, 0.55, 0.3, 0.1};
+        static const double kSmoke[9] = {0.0, 0.1, 0.3, 0.6, 0.1, 0.35, 0.6, 0.8, 0.9};
+        radius = kRadius[index];
+        heat = kHeat[index];
+        smoke = kSmoke[index];
+    } else {
+        const int k = index - 9;
+        Render(t, [&](double x, double y) -> std::optional<Rgb> {
+            const double r = std::hypot(x - 21, y - 21);
+            const double ring = 4.0 + k * 2.6;
+            const double n = Fbm(x / 42.0 * 6.0, y / 42.0 * 6.0, seed, 2, 6);
+            if (std::fabs(r - ring) < 1.6 + n * 1.5) return Mix(Hex(0xFFFFFF), Hex(0xA8C8DC), n);
+            if (r < ring * 0.5 && n > 0.45) return Hex(0xE0EEF4);
+            return std::nullopt;
+        });
+        return t;
+    }
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        const double dx = x - 21, dy = y - 21;
+        const double r = std::hypot(dx, dy);
+        const double n = Fbm(x / 42.0 * 5.0, y / 42.0 * 5.0, seed, 3, 5);
+        const double edge = radius * (0.75 + 0.5 * n);
+        if (r > edge) return std::nullopt;
+        const double k = r / edge;
+        const double fire = heat * (1.0 - k) * (0.6 + 0.8 * n);
+        Rgb c = Mix(Hex(0x3A3430), Hex(0x6A625A), n);  // smoke
+        if (fire > 0.12 * (1.0 + smoke)) {
+            c = fire > 0.6 ? Mix(Hex(0xFFF2B0), Hex(0xFFFFFF), fire - 0.6)
+                           : (fire > 0.35 ? Mix(Hex(0xFF9A20), Hex(0xFFE060), (fire - 0.35) / 0.25)
+                                          : Mix(Hex(0xB82810), Hex(0xFF7A18), (fire - 0.12) / 0.23));
+        }
+        return c;
+    });
+    return t;
+}
+
+}  // namespace artgen

@@ -1,0 +1,25 @@
+// Map pictures: the sea, the strategic tiles, the sight tints, land and shore pieces, the air-sweep
+// patterns, ports, sector lines, last-known-position markers, generic corner pieces, the objects of
+// each region and the explosion frames.
+#pragma once
+
+#include <cstdint>
+
+#include "raster.h"
+
+namespace artgen {
+
+// The 42 x 42 background tiles in list order (0..19): 3..5 the strategic sea, 11..19 a seamless
+// 3 x 3 block of tactical sea (tile 11 + 3 * row + column), the rest plain sea. All opaque.
+Image BackgroundTile(int index);
+Image SymbolTile(int index, bool player_flagged);
+// Interior land kinds 0..4 (by distance from the water) and shore pieces by neighbour mask.
+Image LandKindTile(int kind);
+Image ShoreTile(std::uint8_t mask);
+Image PatternTile(int index);
+Image CornerTile(int set, int piece);
+// The two tiles of texture pair `pair` of region 1..17, as one 84 x 42 picture.
+Image TexturePair(int region, int pair);
+Image ExplosionFrame(int index);
+
+}  // namespace artgen
