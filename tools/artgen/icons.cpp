@@ -322,19 +322,31 @@ Image SilhouettePicture(int index) {
             }
         }
         if (s.kind == Side3::Plane) {
-            const double span = 96.0 * (0.6 + 0.4 * s.size);
-            const double fx0 = 60 - span / 2 * 0.8, fx1 = 60 + span / 2 * 0.8;
-            const double tt = (x - fx0) / (fx1 - fx0);
-            if (tt >= 0 && tt <= 1 &&
-                std::fabs(y - 17) < 3.5 * std::sqrt(std::max(0.0, 1 - std::pow(2 * tt - 1, 4))))
-                return dark;
-            if (tt >= -0.02 && tt < 0.1 && y > 6 && y < 17) return dark;        // fin
-            if (std::fabs(x - 66) < 11 && std::fabs(y - 19) < 1.6) return mid;  // wing
+            // Side view, nose to the right: fuselage, canopy, fin, tailplane, wing and engines.
+            const double len = 100.0 * (0.6 + 0.4 * s.size);
+            const double nose = 60 + len / 2, tail = 60 - len / 2;
+            const double tt = (x - tail) / len;
+            const double body = 3.2 + 1.2 * s.size;
+            if (tt >= 0 && tt <= 1) {
+                const double half = body * (tt > 0.85 ? std::sqrt((1 - tt) / 0.15)
+                                                      : (tt < 0.5 ? 0.35 + 0.65 * tt / 0.5 : 1.0));
+                const double axis = 18 - (tt < 0.5 ? (0.5 - tt) * 3.0 : 0.0);
+                if (std::fabs(y - axis) < half) return dark;
+                if (tt > 0.62 && tt < 0.74 && y < axis && y > axis - half - 2.2 &&
+                    std::fabs(tt - 0.68) * len < 4.5)
+                    return Hex(0x8AA0B8);
+            }
+            if (tt >= 0 && tt < 0.13 && y < 16 && y > 16 - 10 * (0.13 - tt) / 0.13 * 0.9 - 2)
+                return dark;                                                    // fin
+            if (tt >= 0 && tt < 0.12 && std::fabs(y - 16.5) < 0.9) return mid;  // tailplane
+            if (tt > 0.45 && tt < 0.62 && std::fabs(y - 20) < 1.3) return mid;  // wing
             const int engines = s.variant >= 3 ? 2 : (s.variant >= 1 ? 1 : 0);
             for (int e = 0; e < engines; ++e) {
-                if (InEllipse(x, y, 70 - e * 9, 21.5, 4.5, 2.0)) return dark;
+                if (InEllipse(x, y, 60 + len * (0.1 - e * 0.09), 21.0, 5.5, 2.2)) return dark;
+                if (std::fabs(x - (60 + len * (0.1 - e * 0.09) + 6)) < 0.7 && std::fabs(y - 21) < 5)
+                    return mid;
             }
-            if (engines == 0 && std::fabs(x - fx1 - 1) < 0.8 && std::fabs(y - 17) < 6) return mid;
+            if (engines == 0 && std::fabs(x - nose - 0.5) < 0.7 && std::fabs(y - 18) < 6.5) return mid;
             return std::nullopt;
         }
         if (s.kind == Side3::Gun) {

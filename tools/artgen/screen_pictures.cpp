@@ -6,6 +6,8 @@
 
 #include "icons.h"
 #include "pictures.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
 
 namespace artgen {
 
@@ -45,11 +47,53 @@ Image Sized(Hour hour, int w, int h, std::uint32_t seed, int ships, int aircraft
     return PaintScene(s);
 }
 
+// Text in a font of the platform, as a picture of where the letters are (key elsewhere).
+Image TextShape(const std::string& text, const std::string& face, int pixels) {
+    platform::Bitmap bmp(1, 1, platform::clBlack);
+    platform::Font font;
+    font.Name = face;
+    font.Height = pixels;
+    font.Bold = true;
+    font.Color = platform::clWhite;
+    bmp.SetSize(platform::MeasureTextWidth(font, text) + 2, platform::MeasureTextHeight(font) + 2);
+    bmp.GetCanvas().Brush.Color = platform::clBlack;
+    bmp.GetCanvas().FillRect(platform::Bounds(0, 0, bmp.Width(), bmp.Height()));
+    bmp.GetCanvas().Font = font;
+    bmp.GetCanvas().Brush.Style = platform::BrushStyle::Clear;
+    bmp.GetCanvas().TextOut(1, 1, text);
+    Image out(bmp.Width(), bmp.Height());
+    for (int y = 0; y < bmp.Height(); ++y) {
+        for (int x = 0; x < bmp.Width(); ++x) {
+            if (platform::RedOf(bmp.Pixel(x, y)) >= 128) out.Set(x, y, Colour(0xFFFFFF));
+        }
+    }
+    return out;
+}
+
+// Letters in a metal gradient with a dark rim, centred at (cx, y).
+void PutTitle(Image& img, const Image& shape, int cx, int y, Rgb top, Rgb bottom, Rgb rim) {
+    const int x0 = cx - shape.w / 2;
+    for (int j = -2; j < shape.h + 2; ++j) {
+        for (int i = -2; i < shape.w + 2; ++i) {
+            if (shape.Get(i, j) == 0xFFFFFF) {
+                img.Set(x0 + i, y + j, Mix(top, bottom, double(j) / shape.h));
+                continue;
+            }
+            bool near = false;
+            for (int d = -2; d <= 2 && !near; ++d) {
+                for (int e = -2; e <= 2 && !near; ++e)
+                    near = shape.Get(i + d, j + e) == 0xFFFFFF;
+            }
+            if (near) img.Set(x0 + i, y + j, rim);
+        }
+    }
+}
+
 Image Logo() {
     Image img(240, 110);
-    DrawBigText(img, (240 - BigTextWidth("DRAVENHOLD", 5)) / 2, 4, "DRAVENHOLD", 5, Hex(0xF0D070),
-                Hex(0x141A28));
-    DrawBigText(img, (240 - BigTextWidth("WW2", 9)) / 2, 44, "WW2", 9, Hex(0xE0E4EC), Hex(0x141A28));
+    PutTitle(img, TextShape("DRAVENHOLD", "Times New Roman", 29), 120, 6, Hex(0xF8E49A), Hex(0xB8862E),
+             Hex(0x141A28));
+    PutTitle(img, TextShape("WW2", "Arial", 58), 120, 40, Hex(0xF0F4F8), Hex(0x8A96A8), Hex(0x141A28));
     return img;
 }
 

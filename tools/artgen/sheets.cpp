@@ -216,7 +216,7 @@ std::vector<NamedImage> BuildSheets() {
     add(sh::kSilhouetteFile, SilhouetteSheet(), 2);
     add(sh::kExplosionSheet.File, GridOf(sh::kExplosionSheet, ExplosionFrame), 4);
     add(sh::kDamageSheet.File, GridOf(sh::kDamageSheet, DamageMark), 6);
-    add(sh::kTechKindSheet.File, GridOf(sh::kTechKindSheet, TechKindIcon), 6);
+    add(sh::kTechKindSheet.File, GridOf(sh::kTechKindSheet, [](int i) { return TechKindIcon(i + 1); }), 6);
     add(sh::kTextureFile, TextureSheet(), 1);
     add(sh::kMedalFile, MedalSheet(), 3);
     add(sh::kInsigniaFile, InsigniaSheet(), 4);

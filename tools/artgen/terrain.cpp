@@ -326,8 +326,8 @@ Image TexturePair(int region, int pair) {
         switch (kind) {
             case 0: {  // reef of rocks awash
                 const double r = n - 0.5 + 0.5 * (1.0 - std::hypot((x - 42) / 38.0, (y - 21) / 16.0));
-                if (r > 0.28) return Mix(rock, Hex(0x4E4A44), n);
-                if (r > 0.22) return Hex(0xDCECF0);
+                if (r > 0.16) return Mix(rock, Hex(0x4E4A44), n);
+                if (r > 0.1) return Hex(0xDCECF0);
                 return std::nullopt;
             }
             case 1: {  // islet with trees
@@ -375,8 +375,8 @@ Image TexturePair(int region, int pair) {
                 for (int i = 0; i < 3; ++i) {
                     const double bx = 16 + i * 25, by = 14 + 12 * (i % 2);
                     const double u = x - bx, v = y - by;
-                    if (std::fabs(u) < 6 && std::fabs(v) < 2.2 * (1 - std::pow(std::max(0.0, u) / 6, 2)))
-                        return std::fabs(u) < 1.5 ? Hex(0xE8E0C8) : Hex(0x8A5A3A);
+                    if (std::fabs(u) < 9 && std::fabs(v) < 3.2 * (1 - std::pow(std::max(0.0, u) / 9, 2)))
+                        return std::fabs(u + 1) < 2.2 ? Hex(0xE8E0C8) : Hex(0x8A5A3A);
                 }
                 return std::nullopt;
             }

@@ -67,8 +67,13 @@ std::optional<Rgb> SampleFeature(const ShipFeature& f, const SidePalette& p, dou
                                  double beam) {
     const double du = u - f.u, dv = v - f.v;
     switch (f.kind) {
-        case ShipFeature::Block:
         case ShipFeature::Island:
+            if (std::fabs(du) <= f.a && std::fabs(dv) <= f.b) {
+                return (f.a - std::fabs(du) < 0.7 || f.b - std::fabs(dv) < 0.7) ? Scale(p.super, 0.7)
+                                                                                : p.super_top;
+            }
+            return std::nullopt;
+        case ShipFeature::Block:
             if (std::fabs(du) <= f.a && std::fabs(dv) <= f.b) {
                 const bool edge = f.a - std::fabs(du) < 0.7 || f.b - std::fabs(dv) < 0.7;
                 return edge ? p.super : p.super_top;
@@ -112,11 +117,10 @@ std::optional<Rgb> SampleFeature(const ShipFeature& f, const SidePalette& p, dou
             }
             return std::nullopt;
         case ShipFeature::Plane: {
-            const double dir = f.dir;
-            const double pu = du * dir;
-            if (std::fabs(dv) < 0.55 && pu > -f.a && pu < f.a) return Hex(0xD8D8D0);
-            if (std::fabs(pu - f.a * 0.25) < 0.75 && std::fabs(dv) < f.b) return Hex(0xD8D8D0);
-            if (std::fabs(pu + f.a * 0.8) < 0.5 && std::fabs(dv) < f.b * 0.45) return Hex(0xD8D8D0);
+            // A parked aircraft: a short fuselage and straight wings, light on the dark deck.
+            const double pu = du * f.dir;
+            if (std::fabs(dv) < 0.6 && std::fabs(pu) < f.a) return Hex(0xD0D0C8);
+            if (std::fabs(pu - f.a * 0.2) < 0.8 && std::fabs(dv) < f.b) return Hex(0xD0D0C8);
             return std::nullopt;
         }
         case ShipFeature::Stripe:
@@ -207,13 +211,13 @@ ShipDesign Cruiser(double len, double beam, std::vector<double> fore, std::vecto
 ShipDesign Carrier(double len, double beam, double island_u, int planes, bool racks) {
     ShipDesign d{Hull::Carrier, len, beam, {}};
     d.features.push_back({ShipFeature::FlightDeck, -len * 0.04, 0, len * 0.44, beam / 2 - 0.2});
-    const double iv = beam / 2 - 1.9;
-    d.features.push_back({ShipFeature::Island, island_u, iv, len * 0.07, 1.5});
-    d.features.push_back(F(island_u - len * 0.035, 1.6, 1.0, iv));
-    d.features.push_back(M(island_u + len * 0.03, 0.6, iv));
+    const double iv = beam / 2 - 2.4;
+    d.features.push_back({ShipFeature::Island, island_u, iv, len * 0.08, 2.0});
+    d.features.push_back(F(island_u - len * 0.03, 1.6, 1.2, iv));
+    d.features.push_back(M(island_u + len * 0.045, 0.7, iv));
     for (int i = 0; i < planes; ++i) {
-        const double u = -len * 0.4 + i * 6.0;
-        d.features.push_back(P(u, (i % 2 ? 1.8 : -1.8), 2.6, 1));
+        const double u = -len * 0.38 + i * 7.5;
+        d.features.push_back(P(u, (i % 2 ? 1.6 : -1.6), 2.0, 1));
     }
     if (racks) d.features.push_back(R(-len / 2 + 2.0, 1.2, beam * 0.25));
     return d;
