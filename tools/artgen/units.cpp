@@ -561,7 +561,9 @@ Image AircraftPicture(int type, int heading, Side side) {
         Outline(tile, Scale(p.outline, 0.6));
         return tile;
     };
-    return PlaceClearOfSpot(draw, EmblemSpot(type, heading), type == 82);
+    Image tile = PlaceClearOfSpot(draw, EmblemSpot(type, heading), type == 82);
+    ClearEmblemSpot(tile, type, heading, type == 82);
+    return tile;
 }
 
 Image PortArtilleryPicture(int type, int heading, Side side) {
@@ -589,9 +591,9 @@ Image PortArtilleryPicture(int type, int heading, Side side) {
                 // Sandbags: a ring of rounded lumps.
                 const double ang = std::atan2(ry, rx);
                 const double lump = 0.5 + 0.5 * std::cos(ang * 18.0);
-                return Mix(Hex(0x9A8C6A), Hex(0x6E6448), lump * 0.6);
+                return Mix(Mix(Hex(0x9A8C6A), Hex(0x6E6448), lump * 0.6), p.outline, 0.25);
             }
-            return Hex(0x7C7C74);
+            return Mix(Hex(0x7C7C74), p.deck, 0.5);
         }
         return std::nullopt;
     });
@@ -607,7 +609,7 @@ Image RadarPicture(int type, Side side) {
         const double rx = x - cx, ry = y - cy;
         // A concrete pad with a hut.
         std::optional<Rgb> out;
-        if (std::fabs(rx) < 11 && std::fabs(ry) < 11) out = Hex(0x8A8A80);
+        if (std::fabs(rx) < 11 && std::fabs(ry) < 11) out = Mix(Hex(0x8A8A80), p.deck, 0.6);
         if (rx > -9 && rx < -2 && ry > 3 && ry < 9) out = p.super;
         if (type == 107) {
             // A round dish on a mount.

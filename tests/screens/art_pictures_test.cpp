@@ -1,0 +1,247 @@
+// What the map drawing relies on in the generated pictures: opaque terrain, free emblem spots, a sea
+// that tiles, shore pieces that show their neighbour masks and join their neighbours, corner pieces
+// that stay in their corner, and the two sides told apart.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "screens/graphics_sheets.h"
+#include "sheet_test_support.h"
+#include "state/shore_catalogue.h"
+
+namespace {
+
+using sheet_test::Picture;
+using sheet_test::Transparent;
+
+class ArtPictures : public sheet_test::LoadedSheets {};
+
+int TransparentCount(const platform::Bitmap& pic) {
+    int n = 0;
+    for (int y = 0; y < pic.Height(); ++y) {
+        for (int x = 0; x < pic.Width(); ++x)
+            n += Transparent(pic, x, y);
+    }
+    return n;
+}
+
+TEST_F(ArtPictures, TerrainTilesAreOpaque) {
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(TransparentCount(Picture(BackgroundImages, i)), 0) << "background " << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TransparentCount(Picture(LandImages, i)), 0) << "interior land " << i;
+}
+
+// The emblem spot of a heading (and the bar under it for sonar types), from the map drawing.
+struct Spot {
+    int x, y;
+};
+Spot EmblemSpot(int type, int heading) {
+    if (type >= 80 && type <= 89) {
+        if (heading == 0 || heading == 2 || heading == 6) return {0, 29};
+        if (heading == 1 || heading == 3 || heading == 4) return {0, 0};
+        return {14, 29};
+    }
+    if (type >= 107 && type <= 109) return {28, 4};
+    static const Spot kShip[8] = {{13, 3}, {28, 8}, {28, 30}, {28, 26}, {13, 3}, {28, 8}, {28, 4}, {28, 26}};
+    return kShip[heading];
+}
+
+TEST_F(ArtPictures, EmblemSpotsStayFreeInEveryUnitPicture) {
+    for (int type = 1; type <= 109; ++type) {
+        if (UnitTypes[type].Code.Empty() || (type >= 100 && type <= 106))
+            continue;  // port artillery: no emblem
+        const bool sonar = SonarTypes.Contains(type);
+        for (int heading = 0; heading < 8; ++heading) {
+            // Radars show the same column whatever their heading.
+            const int frame = type >= 107 ? type - 102 : heading;
+            const Spot s = EmblemSpot(type, heading);
+            for (const platform::ImageList* list : {&UnitIcons, &EnemyUnitIcons}) {
+                const platform::Bitmap pic = Picture(*list, UnitTypes[type].PictureGroup * 8 + frame);
+                int covered = 0;
+                for (int y = 0; y < 10; ++y) {
+                    for (int x = 0; x < 14; ++x)
+                        covered += !Transparent(pic, s.x + x, s.y + y);
+                }
+                for (int y = 10; sonar && y < 12; ++y) {
+                    for (int x = 1; x < 7; ++x)
+                        covered += !Transparent(pic, s.x + x, s.y + y);
+                }
+                EXPECT_EQ(covered, 0) << "type " << type << " heading " << heading
+                                      << (list == &UnitIcons ? " player" : " computer");
+            }
+        }
+    }
+}
+
+TEST_F(ArtPictures, MarkersLeaveRoomForTheEmblemOfTheTypeSeen) {
+    for (int i = 7; i <= 11; ++i) {
+        const platform::Bitmap pic = Picture(SymbolImages, i);
+        int covered = 0;
+        for (int y = 26; y < 36; ++y) {
+            for (int x = 15; x < 29; ++x)
+                covered += !Transparent(pic, x, y);
+        }
+        EXPECT_EQ(covered, 0) << "marker " << i;
+        EXPECT_GT(TransparentCount(pic), 0);
+        EXPECT_LT(TransparentCount(pic), 42 * 42) << "marker " << i << " is empty";
+    }
+}
+
+double Distance(platform::Colour a, platform::Colour b) {
+    return std::abs(platform::RedOf(a) - platform::RedOf(b)) +
+           std::abs(platform::GreenOf(a) - platform::GreenOf(b)) +
+           std::abs(platform::BlueOf(a) - platform::BlueOf(b));
+}
+
+TEST_F(ArtPictures, SeaBlockTilesWithoutSeams) {
+    // The nine tiles laid 3 x 3 and repeated: the colour step across a tile border must be no larger than
+    // the steps inside the tiles.
+    platform::Bitmap block(126, 126);
+    for (int i = 0; i < 9; ++i) {
+        const platform::Bitmap t = Picture(BackgroundImages, 11 + i);
+        for (int y = 0; y < 42; ++y) {
+            for (int x = 0; x < 42; ++x)
+                block.SetPixel((i % 3) * 42 + x, (i / 3) * 42 + y, t.Pixel(x, y));
+        }
+    }
+    double inside = 0, across = 0;
+    int n_inside = 0, n_across = 0;
+    for (int y = 0; y < 126; ++y) {
+        for (int x = 0; x < 126; ++x) {
+            const double dx = Distance(block.Pixel(x, y), block.Pixel((x + 1) % 126, y));
+            const double dy = Distance(block.Pixel(x, y), block.Pixel(x, (y + 1) % 126));
+            ((x + 1) % 42 == 0 ? across : inside) += dx;
+            ((x + 1) % 42 == 0 ? n_across : n_inside) += 1;
+            ((y + 1) % 42 == 0 ? across : inside) += dy;
+            ((y + 1) % 42 == 0 ? n_across : n_inside) += 1;
+        }
+    }
+    EXPECT_LE(across / n_across, 1.3 * inside / n_inside + 1.0);
+}
+
+// The middle of each edge and each corner pixel of a shore piece.
+struct Probe {
+    int x, y;
+};
+constexpr Probe kEdge[4] = {{21, 0}, {41, 21}, {21, 41}, {0, 21}};  // north, east, south, west
+constexpr Probe kCorner[4] = {
+    {41, 0}, {41, 41}, {0, 41}, {0, 0}};  // north-east, south-east, south-west, north-west
+constexpr std::uint8_t kEdgeBit[4] = {kShoreNorth, kShoreEast, kShoreSouth, kShoreWest};
+constexpr std::uint8_t kCornerBit[4] = {kShoreNorthEast, kShoreSouthEast, kShoreSouthWest, kShoreNorthWest};
+
+TEST_F(ArtPictures, ShorePiecesShowTheirNeighbourMasks) {
+    for (int code = kFirstShoreCode; code <= kLastShoreCode; ++code) {
+        const std::uint8_t mask = ShoreMaskForCode(std::uint8_t(code));
+        const platform::Bitmap pic = Picture(LandImages, code - 8);
+        SCOPED_TRACE(testing::Message() << "code " << code << " mask " << int(mask));
+        EXPECT_FALSE(Transparent(pic, 21, 21));
+        for (int e = 0; e < 4; ++e)
+            EXPECT_EQ(Transparent(pic, kEdge[e].x, kEdge[e].y), !(mask & kEdgeBit[e])) << "edge " << e;
+        for (int c = 0; c < 4; ++c) {
+            const bool edges_land = (mask & kEdgeBit[c]) && (mask & kEdgeBit[(c + 1) % 4]);
+            if (edges_land)
+                EXPECT_EQ(Transparent(pic, kCorner[c].x, kCorner[c].y), !(mask & kCornerBit[c]))
+                    << "corner " << c;
+            else
+                EXPECT_TRUE(Transparent(pic, kCorner[c].x, kCorner[c].y)) << "corner " << c;
+        }
+    }
+}
+
+// The neighbour mask of cell (cx, cy) of a w x h patch of land (bit i of `land` is cell (i % w, i / w));
+// beyond the patch is land.
+std::uint8_t MaskAt(int cx, int cy, int land, int w, int h) {
+    auto is_land = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h || (land >> (y * w + x)) & 1;
+    };
+    std::uint8_t mask = 0;
+    const int dx[8] = {0, 1, 1, 1, 0, -1, -1, -1}, dy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    for (int i = 0; i < 8; ++i) {
+        if (is_land(cx + dx[i], cy + dy[i])) mask |= std::uint8_t(1 << i);
+    }
+    return CanonicalShoreMask(mask);
+}
+std::uint8_t CodeAt(int cx, int cy, int land, int w, int h) {
+    const std::uint8_t code = ShoreCodeForMask(MaskAt(cx, cy, land, w, h));
+    return code ? code : kFirstInteriorCode;
+}
+// Four land edges and no land corner: the one shape without a piece of its own, drawn as a near one.
+constexpr std::uint8_t kBorrowedShape = kShoreNorth | kShoreEast | kShoreSouth | kShoreWest;
+
+TEST_F(ArtPictures, NeighbouringLandPiecesJoinAlongTheirCommonEdge) {
+    // Every land pattern around two land cells side by side (a 4 x 3 patch) and one above the other
+    // (3 x 4): where one piece shows water at the common edge, its neighbour shows water at the same
+    // place, give or take the odd pixel of a curve.
+    for (bool across : {true, false}) {
+        const int w = across ? 4 : 3, h = across ? 3 : 4;
+        const int ax = 1, ay = 1, bx = across ? 2 : 1, by = across ? 1 : 2;
+        int worst = 0;
+        for (int land = 0; land < (1 << 12); ++land) {
+            if (!((land >> (ay * w + ax)) & 1) || !((land >> (by * w + bx)) & 1)) continue;
+            if (MaskAt(ax, ay, land, w, h) == kBorrowedShape || MaskAt(bx, by, land, w, h) == kBorrowedShape)
+                continue;
+            const platform::Bitmap a = Picture(LandImages, CodeAt(ax, ay, land, w, h) - 8);
+            const platform::Bitmap b = Picture(LandImages, CodeAt(bx, by, land, w, h) - 8);
+            int differ = 0;
+            for (int i = 0; i < 42; ++i) {
+                differ += across ? Transparent(a, 41, i) != Transparent(b, 0, i)
+                                 : Transparent(a, i, 41) != Transparent(b, i, 0);
+            }
+            worst = std::max(worst, differ);
+        }
+        EXPECT_LE(worst, 2) << (across ? "side by side" : "one above the other");
+    }
+}
+
+TEST_F(ArtPictures, CornerPiecesStayInTheCornerTheyCross) {
+    for (const platform::ImageList* list : {&TwoCellImages, &EnemyTwoCellImages}) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const int piece = i % 4 + 1;
+            const int cx = (piece == 2 || piece == 3) ? 42 : 0, cy = (piece == 3 || piece == 4) ? 42 : 0;
+            const platform::Bitmap pic = Picture(*list, i);
+            int opaque = 0, astray = 0;
+            for (int y = 0; y < 42; ++y) {
+                for (int x = 0; x < 42; ++x) {
+                    if (Transparent(pic, x, y)) continue;
+                    ++opaque;
+                    astray += std::abs(x + 0.5 - cx) + std::abs(y + 0.5 - cy) > 16;
+                }
+            }
+            EXPECT_GT(opaque, 10) << "piece " << i << " is empty";
+            EXPECT_EQ(astray, 0) << "piece " << i;
+        }
+    }
+}
+
+TEST_F(ArtPictures, PlayerAndComputerUnitsDifferInColourNotInShape) {
+    for (int i = 0; i < UnitIcons.Count(); ++i) {
+        const platform::Bitmap a = Picture(UnitIcons, i), b = Picture(EnemyUnitIcons, i);
+        int shape_differs = 0, pixels = 0;
+        double colour = 0;
+        for (int y = 0; y < 42; ++y) {
+            for (int x = 0; x < 42; ++x) {
+                shape_differs += Transparent(a, x, y) != Transparent(b, x, y);
+                if (!Transparent(a, x, y) && !Transparent(b, x, y)) {
+                    colour += Distance(a.Pixel(x, y), b.Pixel(x, y));
+                    ++pixels;
+                }
+            }
+        }
+        EXPECT_EQ(shape_differs, 0) << "picture " << i;
+        if (pixels > 0) {
+            EXPECT_GT(colour / pixels, 30.0) << "picture " << i;
+        }
+    }
+}
+
+TEST_F(ArtPictures, SightTintsLetHalfTheSeaThrough) {
+    for (int i : {14, 15}) {
+        const int clear = TransparentCount(Picture(SymbolImages, i));
+        EXPECT_GT(clear, 42 * 42 / 3) << i;
+        EXPECT_LT(clear, 42 * 42 * 2 / 3) << i;
+    }
+}
+
+}  // namespace
