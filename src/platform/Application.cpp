@@ -302,6 +302,7 @@ void Application::Dispatch(Event& e) {
         }
         case EventKind::KeyDown: {
             idleRounds_ = 0;
+            keysDown_.insert(e.KeyCode);
             Form* f = active_;
             if (!f) break;
             Key k = e.KeyCode;
@@ -309,6 +310,7 @@ void Application::Dispatch(Event& e) {
             break;
         }
         case EventKind::KeyUp: {
+            keysDown_.erase(e.KeyCode);
             Form* f = active_;
             if (!f) break;
             Key k = e.KeyCode;
@@ -421,7 +423,12 @@ void Application::Compose() {
         if (f->Visible && Contains(forms_, f)) f->PaintPending();
     Canvas& c = screen_.GetCanvas();
     c.ResetClipRect();
-    screen_.Fill(clBlack);
+    // Black shows only where no form lies; a form covering the screen makes the fill needless.
+    bool covered = std::any_of(forms_.begin(), forms_.end(), [](Form* f) {
+        return f->Visible && f->Left <= 0 && f->Top <= 0 && f->Left + f->Width >= Screen::Width &&
+               f->Top + f->Height >= Screen::Height;
+    });
+    if (!covered) screen_.Fill(clBlack);
     for (Form* f : forms_)
         if (f->Visible) f->Compose(c);
     ComposeHint();
@@ -466,6 +473,7 @@ void Application::Reset() {
     active_ = nullptr;
     capture_ = hover_ = pressed_ = nullptr;
     buttonsDown_ = false;
+    keysDown_.clear();
     for (Form* f : forms_) {
         f->Visible = false;
         f->modal_ = false;

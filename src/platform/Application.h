@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ class Application {
     Form* MainForm() const { return mainForm_; }
     Form* ActiveForm() const { return active_; }
     Control* Hovered() const { return hover_; }
+    // Whether a key is held down now (between its key-down and key-up events).
+    bool KeyIsDown(Key k) const { return keysDown_.count(k) > 0; }
     Control* Pressed() const { return pressed_; }
     const std::vector<Form*>& Forms() const { return forms_; }  // bottom to top
     bool ShowMainForm = true;
@@ -125,6 +128,7 @@ class Application {
     Point pointer_;
     std::uint32_t hoverSince_ = 0;
     bool buttonsDown_ = false;
+    std::set<Key> keysDown_;
     bool terminated_ = false;
     bool showingException_ = false;
     std::uint32_t idleRounds_ = 0;

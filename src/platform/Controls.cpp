@@ -588,6 +588,20 @@ void DrawGrid::SelectCell(int col, int row) {
     dirty_ = true;
 }
 
+void DrawGrid::SetRow(int row) {
+    if (row < 0 || row >= RowCount)
+        throw PlatformError("grid row " + std::to_string(row) + " out of range 0.." +
+                            std::to_string(RowCount - 1));
+    if (row != Row) SelectCell(std::max(Col, FixedCols), row);
+}
+
+void DrawGrid::SetCol(int col) {
+    if (col < 0 || col >= ColCount)
+        throw PlatformError("grid column " + std::to_string(col) + " out of range 0.." +
+                            std::to_string(ColCount - 1));
+    if (col != Col) SelectCell(col, std::max(Row, FixedRows));
+}
+
 std::vector<int> DrawGrid::Signature() const {
     std::vector<int> s{ColCount,
                        RowCount,

@@ -192,6 +192,10 @@ class DrawGrid : public Control {
     bool MouseToCell(int x, int y, int& col, int& row) const;
     // Selects a cell as a click would (the select event may refuse it) and scrolls it into view.
     void SelectCell(int col, int row);
+    // Moving the cursor as the screens do by assigning the row or column: the select event runs
+    // when the cell changes; a row or column outside the grid raises a PlatformError.
+    void SetRow(int row);
+    void SetCol(int col);
     int VisibleRowCount() const;
 
     bool IsWindowed() const override { return true; }

@@ -245,11 +245,13 @@ void Form::Compose(Canvas& screen) {
 void Form::KeyDown(Key& key, ShiftState s) {
     if (KeyPreview && OnKeyDown) OnKeyDown(key, s);
     if (key && ActiveControl && ActiveControl->Showing()) ActiveControl->KeyDown(key, s);
-    if (key && !KeyPreview && (!ActiveControl || !ActiveControl->Showing()) && OnKeyDown) OnKeyDown(key, s);
+    // A key the focused control leaves alone reaches the form's handler too.
+    if (key && !KeyPreview && OnKeyDown) OnKeyDown(key, s);
     if (!key) return;
-    if (key == keys::F4 && s.Alt) {
+    // Alt+F4 (Alt alone) closes the form, unless its handler already did.
+    if (key == keys::F4 && s.Alt && !s.Ctrl && !s.Shift) {
         key = 0;
-        Close();
+        if (Visible) Close();
         return;
     }
     bool onButton = dynamic_cast<Button*>(ActiveControl) != nullptr;

@@ -1,5 +1,6 @@
 #include "platform/ImageList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Canvas.h"
@@ -56,9 +57,13 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
         const std::uint32_t* src = e.picture.ScanLine(sy);
         const std::uint8_t* op = e.opaque.data() + std::size_t(sy) * width_;
         std::uint32_t* row = target.ScanLine(ty);
+        if (!Masked) {
+            std::copy_n(src + (dst.Left - x), dst.Width(), row + dst.Left);
+            continue;
+        }
         for (int tx = dst.Left; tx < dst.Right; ++tx) {
             int sx = tx - x;
-            if (!Masked || op[sx]) row[tx] = src[sx];
+            if (op[sx]) row[tx] = src[sx];
         }
     }
     target.Touch();

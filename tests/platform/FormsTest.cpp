@@ -340,3 +340,22 @@ TEST_F(AppTest, TypingIntoAFocusedEditReplacesItsOfferedText) {
     App().ProcessMessages();
     EXPECT_EQ(name.Text, "");
 }
+
+TEST_F(AppTest, KeyStateIsReadableInTheHandlerAndCtrlAltF4ClosesNothing) {
+    TwoButtonForm f;  // its buttons take the focus; keys they leave alone reach the form
+    bool f4Down = false;
+    int keysSeen = 0;
+    f.OnKeyDown = [&](Key& k, ShiftState) {
+        ++keysSeen;
+        if (k == keys::F4) f4Down = App().KeyIsDown(keys::F4);
+    };
+    f.Show();
+    ShiftState ctrlAlt;
+    ctrlAlt.Ctrl = ctrlAlt.Alt = true;
+    queue->KeyDown(keys::F4, ctrlAlt);
+    App().ProcessMessages();
+    EXPECT_TRUE(f.Visible);
+    EXPECT_TRUE(f4Down);
+    EXPECT_FALSE(App().KeyIsDown(keys::F4));
+    EXPECT_EQ(keysSeen, 1);
+}

@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "platform/Controls.h"
+#include "platform/Errors.h"
 #include "platform/Form.h"
 #include "platform/Png.h"
 #include "platform/Screen.h"
@@ -198,6 +199,13 @@ TEST_F(AppTest, DrawGridAsksForEachVisibleCellAndSelectsRowsByClick) {
     int col = -1, row = -1;
     EXPECT_TRUE(grid.MouseToCell(20, 4 * 19 + 5, col, row));
     EXPECT_EQ(row, 9);
+    // Putting the cursor on a row selects it as a click would, but only when it moves.
+    selected.clear();
+    grid.SetRow(9);
+    grid.SetRow(1);
+    EXPECT_EQ(selected, (std::vector<int>{1}));
+    EXPECT_EQ(grid.Row, 1);
+    EXPECT_THROW(grid.SetRow(10), PlatformError);
 }
 
 TEST_F(AppTest, PageControlShowsOnlyTheActivePage) {
