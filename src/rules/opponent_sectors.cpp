@@ -76,11 +76,20 @@ void ReleaseGroupSector(std::uint8_t g) {
     if (EnemyGroupRecord* group = FindGroup(g)) group->Sector = 0;
 }
 
+bool GroupHasShipAfloat(const EnemyGroupRecord& group) {
+    for (int j = 1; j <= 4; ++j) {
+        if (SlotHoldsUnit(group, j) && Units[group.Ships[j]].Active != 0) return true;
+    }
+    return false;
+}
+
 void FreeSectorsOfEmptiedGroups() {
+    // Judged by the ships afloat, not by the count: after a load the count includes the group's sunk
+    // ships again, and a group sunk to its last ship then never reaches a count of 0.
     for (ZoneRecord& zone : Zones) {
         for (SectorRecord& sector : zone.Sectors) {
             const EnemyGroupRecord* group = FindGroup(sector.Group);
-            if (sector.Group != 0 && (group == nullptr || group->ShipCount == 0)) sector.Group = 0;
+            if (sector.Group != 0 && (group == nullptr || !GroupHasShipAfloat(*group))) sector.Group = 0;
         }
     }
 }

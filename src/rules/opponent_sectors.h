@@ -28,7 +28,9 @@ void SendGroupToLanes(std::uint8_t g);
 
 // Frees every sector that group g occupies, in whatever zone it lies, and clears the group's Sector.
 void ReleaseGroupSector(std::uint8_t g);
-// Frees the sectors still marked with a group that has no ship left or names no group at all.
+// Whether a ship of the group is still in play.
+bool GroupHasShipAfloat(const EnemyGroupRecord& group);
+// Frees the sectors still marked with a group that has no ship afloat or names no group at all.
 void FreeSectorsOfEmptiedGroups();
 // Whether group g occupies sector s of its zone (the sector exists and is marked with g).
 bool GroupHoldsSector(int g, int s);

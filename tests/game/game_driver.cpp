@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 #include "rules/battle_view.h"
@@ -9,6 +10,7 @@
 #include "rules/fire.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_sectors.h"
+#include "rules/overlays.h"
 #include "rules/rules_common.h"
 #include "rules/turn_cycle.h"
 #include "rules/zones.h"
@@ -18,6 +20,7 @@
 #include "state/map_grid.h"
 #include "state/random.h"
 #include "state/resets.h"
+#include "state/saved_games.h"
 #include "state/unit_types.h"
 
 namespace game_test {
@@ -38,7 +41,7 @@ struct Recorder {
 
     void Trace(std::string line) { result->trace.push_back(std::move(line)); }
     void Check(const std::string& where) {
-        for (const std::string& f : CheckInvariants()) {
+        for (const std::string& f : CheckInvariants(result->reloaded)) {
             if (result->failures.size() < 50) {
                 result->failures.push_back("turn " + std::to_string(GVREME) + ", " + where + ": " + f);
             }
@@ -183,6 +186,40 @@ void ResetEverything() {
     rules::ResetRulesSession();
 }
 
+// What LOAD GAME and the battle screen's start-of-battle work do with a saved game: read it, form the
+// computer's groups again, build the zones' sectors and begin the next player phase.
+void SaveAndLoad(Recorder& rec, BattleResult& result, const BattleOptions& options) {
+    const std::filesystem::path file = SaveGame(std::filesystem::path(options.saveFolder) / "round_trip");
+    LoadGame(file);
+    result.reloaded = true;
+    GameOver = 0;
+    NeedBattleInit = 1;
+    LoadedGame = 1;
+    Hooks.BuildEnemyGroups();
+    GroupSelection.Fill(0);
+    rules::SetupZoneSectors();
+    EnemyTurnActive = 0;
+    GMARKobj = 0;
+    OrderMode = 1;
+    GroupMode = 0;
+    rules::ResetRulesSession();
+    rec.Trace("saved and loaded at turn " + std::to_string(GVREME));
+    rec.lastTurn = GVREME;
+    rules::StartPlayerTurn();
+    const auto cornerPieces = [](std::uint16_t id) {
+        const UnitRecord& u = Units[id];
+        if (u.Active != 0 && u.X != 0 && rules::IsTwoCellType(u.TIP) && rules::IsDiagonal(u.Heading)) {
+            rules::UpdateDiagonalOverlays(id, false);
+        }
+    };
+    for (std::uint16_t id = FirstPlayerUnitId; id <= rules::LastPlayerSlot(); ++id)
+        cornerPieces(id);
+    for (std::uint16_t id = FirstEnemyUnitId; id <= rules::LastEnemySlot(); ++id)
+        cornerPieces(id);
+    NeedBattleInit = 0;
+    rec.Check("load");
+}
+
 void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options) {
     rules::SetupZoneSectors();
     OrderMode = 1;
@@ -198,6 +235,7 @@ void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options
             turnOfCount = GVREME;
             ordersThisTurn = 0;
             rec.Trace("turn " + std::to_string(GVREME));
+            if (GVREME == options.saveAndLoadAtTurn && !result.reloaded) SaveAndLoad(rec, result, options);
         }
         if (++ordersThisTurn > options.ordersPerTurn) {
             result.failures.push_back("turn " + std::to_string(GVREME) + " never ends: " +
@@ -222,7 +260,7 @@ void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options
 
 }  // namespace
 
-std::vector<std::string> CheckInvariants() {
+std::vector<std::string> CheckInvariants(bool afterLoad) {
     std::vector<std::string> problems;
     const auto fail = [&](std::string text) { problems.push_back(std::move(text)); };
 
@@ -300,7 +338,8 @@ std::vector<std::string> CheckInvariants() {
                      " still on the map");
             }
         }
-        if (afloat != group.ShipCount) {
+        const bool countTrue = afterLoad ? afloat <= group.ShipCount : afloat == group.ShipCount;
+        if (!countTrue) {
             fail("group " + std::to_string(g) + " counts " + std::to_string(group.ShipCount) + " ships for " +
                  std::to_string(afloat) + " afloat");
         }
@@ -317,7 +356,8 @@ std::vector<std::string> CheckInvariants() {
             }
             ++held[g];
             const EnemyGroupRecord& group = EnemyGroups[g];
-            if (group.ShipCount == 0) fail(where + " held by emptied group " + std::to_string(g));
+            if (!rules::GroupHasShipAfloat(group))
+                fail(where + " held by group " + std::to_string(g) + " with no ship afloat");
             if (rules::ZoneOfGroup(g) != z || group.Sector != s) {
                 fail(where + " held by group " + std::to_string(g) + " which works in " +
                      std::to_string(group.Zone) + "/" + std::to_string(group.Sector));

@@ -14,6 +14,9 @@ struct BattleOptions {
     std::uint32_t seed = 1;
     int turnLimit = 60;       // the battle stops after this many turns if the mission has not ended
     int ordersPerTurn = 400;  // more orders than this in one turn is a stall
+    // At the start of this turn the game is saved into saveFolder and loaded again (0: never).
+    int saveAndLoadAtTurn = 0;
+    std::string saveFolder;
 };
 
 struct BattleResult {
@@ -25,7 +28,8 @@ struct BattleResult {
     int missionResult = 0;
     int playerShots = 0;
     int enemyActions = 0;
-    int enemyUnits = 0;  // the computer's units after the set-up
+    int enemyUnits = 0;     // the computer's units after the set-up
+    bool reloaded = false;  // the game was saved and loaded again
     int playerLosses = 0;
     int enemyLosses = 0;
     std::string finalState;  // a digest of every unit, group and sector at the end
@@ -35,7 +39,8 @@ struct BattleResult {
 // then builds the zones' sectors and starts the first turn). Resets the shared state first.
 BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions& options);
 
-// The invariants of a running game; empty when all hold.
-std::vector<std::string> CheckInvariants();
+// The invariants of a running game; empty when all hold. After a load a group's ship count includes
+// its sunk ships again (the groups are formed afresh from every unit of the file).
+std::vector<std::string> CheckInvariants(bool afterLoad = false);
 
 }  // namespace game_test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -71,6 +72,31 @@ TEST(ShippedBattleReplayTest, TheSameSeedReplaysTheBiggestBattleExactly) {
     EXPECT_TRUE(first.failures.empty()) << Joined(first.failures);
     EXPECT_EQ(first.trace, second.trace);
     EXPECT_EQ(first.finalState, second.finalState);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShippedBattleReloadTest, ABattleSavedAndLoadedPlaysOnWithEveryInvariantHolding) {
+    std::string error;
+    const std::vector<ShippedScenario> battles = ShippedBattles(error);
+    if (battles.empty()) GTEST_SKIP() << "the game folder holds no scenarios yet: " << error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "headless_reload_test";
+    std::filesystem::create_directories(folder);
+    BattleOptions options;
+    options.saveAndLoadAtTurn = 4;
+    options.saveFolder = folder.string();
+    options.turnLimit = 30;
+    // A few battles of both kinds: after the load the computer's groups start again from their edge
+    // zones while their ships keep their states, sectors and lanes.
+    for (std::size_t i = 0; i < battles.size(); i += 23) {
+        SCOPED_TRACE("scenario " + std::to_string(battles[i].number));
+        const BattleResult result = PlayBattle([&] { SetUpShippedScenario(battles[i]); }, options);
+        EXPECT_TRUE(result.failures.empty()) << Joined(result.failures);
+        EXPECT_TRUE(result.reloaded || result.turns < 4);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(EnemyZonesTest, ShipHitWithoutASectorGoesOnWithWhatItWasDoing) {
     // Zone 5 is full: the group stays at the edge. Its ship was hit (legs 100) and has no sector.
     for (int s = 1; s <= Zones[5].SectorCount; ++s)
         Zones[5].Sectors[s].Group = 19;
-    EnemyGroups[19].ShipCount = 1;
+    Join(AddEnemyUnit(40, 22, 2), 19, StateHolding);  // the group holding them all
     EnemyGroups[19].Zone = 5;
     const auto waiting = AddEnemyUnit(40, 2, 10);
     Join(waiting, 1, StateNone);
@@ -131,7 +131,7 @@ TEST_F(EnemyZonesTest, PatrollingGroupWithNoOtherFreeSectorPatrolsOn) {
     EnemyGroups[1].Zone = 5;
     for (int s = 1; s <= Zones[5].SectorCount; ++s)
         Zones[5].Sectors[s].Group = 19;
-    EnemyGroups[19].ShipCount = 1;
+    Join(AddEnemyUnit(40, 22, 2), 19, StateHolding);  // the group holding them all
     EnemyGroups[19].Zone = 5;
     Zones[5].Sectors[1].Group = 1;
     EnemyGroups[1].Sector = 1;

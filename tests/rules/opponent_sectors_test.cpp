@@ -169,9 +169,14 @@ TEST_F(SectorAssignmentTest, SectorsOfEmptiedGroupsAreFreed) {
     Zones[6].Sectors[1].Group = 25;  // names no group
     EnemyUnit(40, 5, 9, 1);
     Zones[5].Sectors[1].Group = 1;
+    // After a load group 2 counts its sunk ship again, so its count never reaches 0.
+    const auto sunk = EnemyUnit(40, 0, 0, 2);
+    Units[sunk].Active = 0;
+    Zones[6].Sectors[2].Group = 2;
     FreeSectorsOfEmptiedGroups();
     EXPECT_EQ(Zones[5].Sectors[3].Group, 0);
     EXPECT_EQ(Zones[6].Sectors[1].Group, 0);
+    EXPECT_EQ(Zones[6].Sectors[2].Group, 0);
     EXPECT_EQ(Zones[5].Sectors[1].Group, 1);
 }
 
