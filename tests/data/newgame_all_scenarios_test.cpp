@@ -1,13 +1,14 @@
-// Every shipped death match and mission set up on every difficulty with a fixed seed and clock, as
-// the briefing sets it up, with the real computer groups; the game state must then hold together:
-// every unit on a cell of its kind, no two units on one cell, the map and the units agreeing, the
-// counts within the id bands and every computer ship in its group.
+// Every shipped death match and mission set up on every difficulty, and every campaign stage, with a
+// fixed seed and clock, as the briefing sets it up, with the real computer groups; the game state must
+// then hold together: every unit on a cell of its kind, no two units on one cell, the map and the units
+// agreeing, the counts within the id bands and every computer ship in its group.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "rules/enemy_groups.h"
+#include "state/campaign.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -120,6 +121,35 @@ TEST(NewGameAllScenarios, EveryScenarioSetsUpOnEveryDifficulty) {
         }
     }
     EXPECT_GT(setUps, 0);
+
+    // Every stage of every campaign: its key finds its scenario, whose map, nations and forces set up.
+    int stages = 0;
+    for (const ScenarioRecord& record : records) {
+        if (record.Kind != 3) continue;
+        for (int s = 1; s <= 16 && record.CampaignStages[s] != 0; ++s) {
+            ResetGameState();
+            ResetMissionState();
+            RootPath = root;
+            SetRandomSeed(record.Number * 100u + static_cast<unsigned>(s));
+            GameType = 3;
+            StartCampaign(record);
+            Campaign.Stage = static_cast<std::uint8_t>(s);
+            ScenarioKey = record.CampaignStages[s];
+            const std::string stage = "campaign \"" + record.Name.Str() + "\" stage " + std::to_string(s) +
+                                      " (key " + std::to_string(ScenarioKey) + ")";
+            try {
+                RunNewGameSetup();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << stage << ": " << e.what();
+                continue;
+            }
+            ++stages;
+            EXPECT_EQ(CurrentScenario.Key, record.CampaignStages[s]) << stage;
+            for (const std::string& f : Faults())
+                ADD_FAILURE() << stage << ": " << f;
+        }
+    }
+    EXPECT_GT(stages, 0);
     InstallClock(nullptr);
     Hooks = hooks;
     State = initial;
