@@ -236,6 +236,25 @@ TEST_F(SavedGamesTest, AnActiveUnitWaitingForDeploymentStaysOffTheMap) {
     ExpectMapAndUnitsAgree();
 }
 
+TEST_F(SavedGamesTest, ASunkShipsSecondCellStaysOffTheMapWhateverItsRecordSays) {
+    const auto path = SaveGame(root / "SAVE/sunk");
+    auto bytes = ReadBytes(path);
+    // Find the second-cell record of the sunk cruiser 60202 and give it a cell.
+    std::size_t record = 0;
+    for (std::size_t r = kSaveHeaderRecords + 1; r <= bytes.size() / kSaveRecordSize; ++r) {
+        if (At(bytes, r, 0) == (60302 & 0xFF) && At(bytes, r, 1) == (60302 >> 8)) record = r;
+    }
+    ASSERT_NE(record, 0u);
+    At(bytes, record, 2) = 5;
+    At(bytes, record, 3) = 5;
+    WriteBytes(path, bytes);
+    LoadGame(path);
+    EXPECT_EQ(Units[60302].X, 0);
+    EXPECT_EQ(Units[60302].Y, 0);
+    EXPECT_EQ(Units[60302].TIP, 53);
+    EXPECT_NE(MapGrid[5][5], 60302);
+}
+
 TEST_F(SavedGamesTest, SavingKeepsTheNameAsChosenAndNeverLosesThePreviousFile) {
     const struct {
         const char* chosen;
