@@ -100,3 +100,19 @@ TEST(ShippedBattleReloadTest, ABattleSavedAndLoadedPlaysOnWithEveryInvariantHold
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedCampaignTest, EveryCampaignsFirstStagePlaysAsACampaignStage) {
+    std::string error;
+    const std::vector<ShippedScenario> campaigns = ShippedCampaigns(error);
+    if (campaigns.empty()) GTEST_SKIP() << "the game folder holds no campaigns yet: " << error;
+    for (const ShippedScenario& campaign : campaigns) {
+        SCOPED_TRACE("campaign " + campaign.record.Name.Str());
+        const BattleResult result = PlayBattle([&] { SetUpCampaignStage(campaign, 1); }, BattleOptions{});
+        EXPECT_TRUE(result.failures.empty()) << Joined(result.failures);
+        EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
+    }
+}
+
+}  // namespace

@@ -19,7 +19,12 @@ struct ShippedScenario {
 // scenario file. `error` names what went wrong reading it.
 std::vector<ShippedScenario> ShippedBattles(std::string& error);
 
+// The campaigns of the game folder's scenario file.
+std::vector<ShippedScenario> ShippedCampaigns(std::string& error);
+
 // A new game of the scenario (difficulty CAPTAIN), set up by the game's own new-game path.
 void SetUpShippedScenario(const ShippedScenario& scenario);
+// Stage `stage` of a campaign, as the menu, the side selection and the briefing start it.
+void SetUpCampaignStage(const ShippedScenario& campaign, int stage);
 
 }  // namespace game_test
