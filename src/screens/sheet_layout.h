@@ -134,6 +134,9 @@ constexpr TileOrigin InsigniaOrigin(int index) {
     return {0, 16 * index};
 }
 
+// The pictures of the three difficulty levels (CADET, CAPTAIN, ADMIRAL), 76 x 93, under BMP/1/.
+inline constexpr const char* kLevelPictures[3] = {"CADET.JPG", "CAPTAIN.JPG", "ADMIRAL.JPG"};
+
 inline constexpr const char* kTemplateFile = "0.BMP";
 inline constexpr const char* kBrushFile = "BRUSH2.BMP";
 inline constexpr const char* kWorkBitmapFile = "bmPOM1.BMP";

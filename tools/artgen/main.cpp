@@ -11,6 +11,7 @@
 #include "contact_png.h"
 #include "platform/Bitmap.h"
 #include "platform/Jpeg.h"
+#include "preview.h"
 #include "screen_pictures.h"
 #include "sheets.h"
 #include "sounds.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
         const std::vector<artgen::ScreenPicture> pictures = artgen::PaintScreenPictures(4);
         for (const artgen::ScreenPicture& p : pictures)
             Save(p.image, game + "/" + p.path);
+        artgen::WritePng(contact + "/sample_map.png", artgen::SampleMap());
         artgen::WritePng(contact + "/screens.png", Thumbnails(pictures, "BMP/MENI/"));
         artgen::WritePng(contact + "/scenarios.png", Thumbnails(pictures, "BMP/1/"));
     } catch (const std::exception& e) {

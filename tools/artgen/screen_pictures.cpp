@@ -8,6 +8,7 @@
 #include "pictures.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "screens/sheet_layout.h"
 
 namespace artgen {
 
@@ -165,7 +166,8 @@ const std::vector<std::string>& ScenarioPictureNames() {
 }
 
 const std::vector<std::string>& LevelPictureNames() {
-    static const std::vector<std::string> names = {"CADET.JPG", "CAPTAIN.JPG", "ADMIRAL.JPG"};
+    static const std::vector<std::string> names(std::begin(screens::sheets::kLevelPictures),
+                                                std::end(screens::sheets::kLevelPictures));
     return names;
 }
 

@@ -19,7 +19,7 @@ Rgb SeaAt(double x, double y) {
     const double swell = std::sin(2 * kPi * (3.0 * x + 2.0 * y) / 126.0 + 4.0 * f);
     const double chop = Fbm(x / 126.0 * 18.0, y / 126.0 * 18.0, 29, 2, 18);
     Rgb c = Mix(Hex(0x1B4C86), Hex(0x23609C), f);
-    c = Mix(c, Hex(0x2C6EAA), std::max(0.0, swell) * 0.35);
+    c = Mix(c, Hex(0x2C6EAA), std::max(0.0, swell) * 0.2);
     if (chop > 0.72 && swell > 0.2) c = Mix(c, Hex(0x7FA8CC), (chop - 0.72) * 2.5);
     return c;
 }
@@ -47,16 +47,19 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // Fields: a patchwork of two greens and a yellow, four patches a side, with hedges.
-            const int px = int(x / 10.5), py = int(y / 10.5);
-            const double h = Hash(px, py, 77);
-            Rgb c = h < 0.4 ? Hex(0x7C9E4E) : (h < 0.75 ? Hex(0x93AE5C) : Hex(0xB9B26A));
-            if (std::fmod(x, 10.5) < 0.9 || std::fmod(y, 10.5) < 0.9) c = Hex(0x4E6E34);
-            return Mix(c, Hex(0x6C8F4A), n * 0.3);
+            // Meadow: the coast's grass with bushes scattered over it.
+            Rgb c = Mix(Mix(Hex(0x7A9E55), Hex(0x8EAD60), n), Hex(0x6C8F4A), fine * 0.25);
+            for (int k = 0; k < 9; ++k) {
+                const double bx = 4.0 + 14.0 * (k % 3) + 6.0 * Hash(k, 1, 11),
+                             by = 4.0 + 14.0 * (k / 3) + 6.0 * Hash(k, 2, 11);
+                const double d = std::hypot(x - bx, y - by);
+                if (d < 2.4) c = Mix(Hex(0x557A38), Hex(0x3C5C28), d / 2.4 + (x - bx) * 0.1);
+            }
+            return c;
         }
         case 2: {
             // Forest: round tree tops on a dark floor.
-            Rgb c = Mix(Hex(0x3C5E2C), Hex(0x2E4C24), n);
+            Rgb c = Mix(Hex(0x5E8040), Hex(0x4E7036), n);
             for (int j = -1; j <= 1; ++j) {
                 for (int i = -1; i <= 1; ++i) {
                     const int cx = int(std::floor(x / 7.0)) + i, cy = int(std::floor(y / 7.0)) + j;
@@ -71,11 +74,11 @@ Rgb LandTexture(double x, double y, int kind) {
             return c;
         }
         case 3: {
-            // Hills: brownish green with light slopes to the north-west.
+            // Hills: grassy rises, lit from the north-west.
             const double e = Fbm(x / 42.0 * 3.0, y / 42.0 * 3.0, 303, 3, 3);
-            const double ex = Fbm((x + 1) / 42.0 * 3.0, (y + 1) / 42.0 * 3.0, 303, 3, 3);
-            Rgb c = Mix(Hex(0x8A9A58), Hex(0x9C8C5A), e);
-            return Mix(c, ex > e ? Hex(0x5E6A3A) : Hex(0xC0B884), std::min(1.0, std::fabs(ex - e) * 25.0));
+            const double ex = Fbm((x + 1.5) / 42.0 * 3.0, (y + 1.5) / 42.0 * 3.0, 303, 3, 3);
+            Rgb c = Mix(Hex(0x86A058), Hex(0xA0A062), e);
+            return Mix(c, ex > e ? Hex(0x5A7038) : Hex(0xC4C88A), std::min(0.7, std::fabs(ex - e) * 12.0));
         }
         default: {
             // Mountains: grey rock, snow on the heights.
