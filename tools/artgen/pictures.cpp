@@ -90,7 +90,7 @@ Image PaintScene(const Scene& s) {
         const double depth = rng.Uniform(0.0, 1.0);
         const double y = hz + 4 + depth * depth * (s.height - hz) * 0.55;
         const double scale = 0.15 + 0.85 * (y - hz) / (s.height - hz);
-        ships.push_back({rng.Uniform(0.1, 0.9) * s.width, y, s.width * (0.08 + 0.3 * scale), rng.Int(0, 2),
+        ships.push_back({rng.Uniform(0.1, 0.9) * s.width, y, s.width * (0.1 + 0.32 * scale), rng.Int(0, 2),
                          rng.Uniform() < 0.5});
     }
     std::sort(ships.begin(), ships.end(), [](const Ship& a, const Ship& b) { return a.y < b.y; });
@@ -162,18 +162,25 @@ Image PaintScene(const Scene& s) {
             },
             2);
         if (s.fire && &sh == &ships.back()) {
-            Render(
-                img, int(sh.x - sh.length), 0, int(sh.length * 2), int(sh.y),
-                [&](double x, double y) -> std::optional<Rgb> {
-                    const double up = sh.y - y;
-                    const double cx = sh.x - up * 0.4;
-                    const double w = sh.length * 0.06 + up * 0.25;
+            // Smoke of the burning ship rises and drifts to the left, thinning as it goes.
+            for (int yi = 0; yi < int(sh.y); ++yi) {
+                const double up = sh.y - (yi + 0.5);
+                const double cx = sh.x - up * 0.35;
+                const double w = sh.length * 0.05 + up * 0.22;
+                for (int xi = std::max(0, int(cx - 2 * w)); xi < std::min(s.width, int(cx + 2 * w)); ++xi) {
+                    const double x = xi + 0.5, y = yi + 0.5;
                     const double n = Fbm(x / 60.0, y / 60.0, s.seed + 99, 4, 1 << 20);
-                    if (std::fabs(x - cx) > w * (0.6 + n)) return std::nullopt;
-                    if (up < sh.length * 0.1) return Mix(Hex(0xFF9020), Hex(0xFFE080), n);
-                    return Mix(Hex(0x2A2624), Hex(0x5A5450), n);
-                },
-                1);
+                    const double edge = std::fabs(x - cx) / (w * (0.6 + n));
+                    if (edge > 1.0) continue;
+                    if (up < sh.length * 0.08) {
+                        img.Set(xi, yi, Mix(Hex(0xFF9020), Hex(0xFFE080), n));
+                        continue;
+                    }
+                    const Rgb under = FromColour(img.Get(xi, yi));
+                    const double density = (1.0 - edge * edge) * std::max(0.25, 1.0 - up / (s.height * 0.9));
+                    img.Set(xi, yi, Mix(under, Mix(Hex(0x2A2624), Hex(0x5A5450), n), std::min(0.9, density)));
+                }
+            }
         }
     }
     for (const Plane& pl : planes) {
