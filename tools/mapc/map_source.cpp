@@ -36,12 +36,14 @@ class Parser {
                 s.height = Int(words, "the map height", 18, 100);
             } else if (word == "port") {
                 SourcePort p;
+                p.line = line_;
                 p.kind = Int(words, "the port kind 1..4", 1, 4);
                 p.x = Int(words, "the port column", 1, 100);
                 p.y = Int(words, "the port row", 1, 100);
                 s.ports.push_back(p);
             } else if (word == "object") {
                 SourceObject o;
+                o.line = line_;
                 o.code = Int(words, "the object code 1..20", 1, 20);
                 o.x = Int(words, "the object column", 1, 100);
                 o.y = Int(words, "the object row", 1, 100);
@@ -89,6 +91,7 @@ class Parser {
 
     SourceZone ZoneLine(std::istringstream& words, bool edge) const {
         SourceZone z;
+        z.line = line_;
         z.edge = edge;
         z.number = Int(words, edge ? "the edge zone number 1..4" : "the zone number 5..26", edge ? 1 : 5,
                        edge ? 4 : 26);
@@ -146,27 +149,30 @@ class Parser {
     }
 
     void Check(MapSource& s) {
-        line_ = 0;  // what follows is about the map as a whole
+        const int end = line_;
         auto inside = [&](int x, int y) { return x >= 1 && y >= 1 && x <= s.width && y <= s.height; };
         std::vector<int> used(static_cast<size_t>(s.width) * s.height, 0);
-        auto claim = [&](int x, int y, const std::string& what) {
+        auto claim = [&](int line, int x, int y, const std::string& what) {
+            line_ = line;
             if (!inside(x, y)) Fail(what + " lies outside the map");
             if (s.LandAt(x, y)) Fail(what + " lies on land; ports and objects lie on sea cells");
             int& u = used[static_cast<size_t>(y - 1) * s.width + (x - 1)];
             if (u) Fail(what + " shares its cell with another port or object");
             u = 1;
         };
+        line_ = end;
         if (s.ports.size() > 25) Fail("a map holds at most 25 ports");
         for (size_t i = 0; i < s.ports.size(); ++i) {
             const auto& p = s.ports[i];
-            claim(p.x, p.y,
+            claim(p.line, p.x, p.y,
                   "port " + std::to_string(i + 1) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
         }
         for (const auto& o : s.objects)
-            claim(o.x, o.y, "the object at " + std::to_string(o.x) + "," + std::to_string(o.y));
+            claim(o.line, o.x, o.y, "the object at " + std::to_string(o.x) + "," + std::to_string(o.y));
         std::sort(s.zones.begin(), s.zones.end(), [](auto& a, auto& b) { return a.number < b.number; });
         for (size_t i = 0; i < s.zones.size(); ++i) {
             const auto& z = s.zones[i];
+            line_ = z.line;
             const std::string name = "zone " + std::to_string(z.number);
             if (z.number != static_cast<int>(i) + 1)
                 Fail("the zones are numbered 1, 2, 3 ... without gaps; " + std::to_string(i + 1) +
@@ -182,6 +188,7 @@ class Parser {
                 if (l > static_cast<int>(s.zones.size()))
                     Fail(name + " leads to zone " + std::to_string(l) + ", which the map lacks");
         }
+        line_ = end;
         if (s.zones.size() < 4) Fail("a map has the four edge zones 1..4");
         for (int i = 0; i < 4; ++i)
             if (!s.zones[i].edge) Fail("zones 1..4 are the edge zones");

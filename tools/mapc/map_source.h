@@ -16,16 +16,19 @@ class MapSourceError : public std::runtime_error {
 };
 
 struct SourcePort {
+    int line = 0;  // of the source, for messages
     int kind = 0;  // land-file code: 1 player major, 2 computer major, 3 player, 4 computer
     int x = 0, y = 0;
 };
 
 struct SourceObject {
+    int line = 0;
     int code = 0;  // 1..20
     int x = 0, y = 0;
 };
 
 struct SourceZone {
+    int line = 0;
     int number = 0;
     int size = 0;  // edge zones: the edge code 0 (west) or 4 (east)
     int x = 0, y = 0;

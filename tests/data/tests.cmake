@@ -1,0 +1,5 @@
+# The map compiler on small sources: one that compiles to the land file checked in beside it, and
+# broken ones that it refuses with the line and what it expected, leaving no land file behind.
+add_test(NAME mapc.compiles_and_refuses_sources
+  COMMAND ${CMAKE_COMMAND} -DMAPC=$<TARGET_FILE:mapc> -DDIR=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/mapc
+          -DOUT=${CMAKE_CURRENT_BINARY_DIR}/mapc_test -P ${CMAKE_CURRENT_SOURCE_DIR}/data/mapc_test.cmake)
