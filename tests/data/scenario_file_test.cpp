@@ -246,7 +246,8 @@ TEST(ScenarioFile, HoldsTheTableAsTheWriterBuildsIt) {
     DefineBuiltInScenarios();
     EXPECT_EQ(ScenarioTable[121].Number, 0);
     std::ifstream in(GameFolder() / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     ASSERT_EQ(bytes.size(), 120u * kScenarioRecordSize);
     for (int n = 1; n <= 120; ++n) {
         const ScenarioImage image = EncodeScenarioRecord(ScenarioTable[n]);

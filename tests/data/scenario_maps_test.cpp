@@ -234,7 +234,7 @@ void CheckMap(const ScenarioRecord& r) {
     // Both sides' forces on this map.
     const auto player = FindForces(r.Key), computer = FindForces(r.Key + 1);
     ASSERT_TRUE(player && computer) << "starting forces of key " << r.Key;
-    auto cellsOf = [](const ForcesEntry& e) {
+    auto cellsOf = [](const ShippedForces& e) {
         int n = 0;
         for (int type : e.Units())
             n += IsAircraft(type) || IsPortDefence(type) ? 0 : (IsTwoCell(type) ? 2 : 1);

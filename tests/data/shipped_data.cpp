@@ -16,7 +16,7 @@ const std::vector<ScenarioRecord>& ShippedScenarios() {
     return records;
 }
 
-std::vector<int> ForcesEntry::Units() const {
+std::vector<int> ShippedForces::Units() const {
     std::vector<int> units;
     for (int p = 1; p <= 20; ++p) {
         const auto b = Base(p);
@@ -29,7 +29,7 @@ std::vector<int> ForcesEntry::Units() const {
     return units;
 }
 
-int ForcesEntry::Count(int type) const {
+int ShippedForces::Count(int type) const {
     int n = 0;
     for (int t : Units())
         n += t == type;
@@ -71,7 +71,7 @@ int AsInt(const Token& t) {
 
 }  // namespace
 
-std::optional<ForcesEntry> FindForces(int entryKey) {
+std::optional<ShippedForces> FindForces(int entryKey) {
     const auto& tokens = ForcesTokens();
     size_t i = 0;
     while (i < tokens.size()) {
@@ -82,7 +82,7 @@ std::optional<ForcesEntry> FindForces(int entryKey) {
         while (next < tokens.size() && tokens[next].line == t.line)
             ++next;
         if (value == entryKey) {
-            ForcesEntry e;
+            ShippedForces e;
             e.keyLine = t.line;
             int firstLine = 0, lastLine = 0;
             for (int k = 0; k < 81; ++k) {

@@ -18,7 +18,7 @@ std::filesystem::path GameFolder();
 const std::vector<ScenarioRecord>& ShippedScenarios();
 
 // One side's starting forces: the 81 integers of the entry, and the line of its key.
-struct ForcesEntry {
+struct ShippedForces {
     int keyLine = 0;    // 1-based line of the key line in TAKT.TXT
     int bodyLines = 0;  // how many lines the 81 integers took
     std::array<int, 81> w{};
@@ -31,7 +31,7 @@ struct ForcesEntry {
 
 // Looks the entry up as the game does: the first integer of each line, from the top, is compared
 // with the key. Throws std::runtime_error on text where an integer must stand.
-std::optional<ForcesEntry> FindForces(int entryKey);
+std::optional<ShippedForces> FindForces(int entryKey);
 
 // The names of one group of a nation's ship-name file, read as the game reads them; an error text
 // when the game would fail.
