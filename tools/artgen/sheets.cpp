@@ -145,9 +145,9 @@ Image SilhouetteSheet() {
 Image TextureSheet() {
     Image sheet(sh::kTextureSheetWidth, sh::kTextureSheetHeight);
     for (int region = 1; region <= sh::kRegions; ++region) {
-        for (int pair = 0; pair < sh::kTexturePairs; ++pair) {
-            const sh::TileOrigin o = sh::TextureOrigin(region, 2 * pair);
-            sheet.Blit(TexturePair(region, pair), o.X, o.Y);
+        for (int i = 0; i < sh::kTexturesPerRegion; ++i) {
+            const sh::TileOrigin o = sh::TextureOrigin(region, i);
+            sheet.Blit(TextureTile(region, i), o.X, o.Y);
         }
     }
     return sheet;

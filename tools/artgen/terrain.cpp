@@ -312,102 +312,124 @@ Climate ClimateOf(int region) {
 
 }  // namespace
 
-Image TexturePair(int region, int pair) {
+Image TextureTile(int region, int index) {
+    // Objects stand on single sea cells beside the ports: each picture is whole in its own cell and
+    // leaves the water around it clear.
     const Climate cl = ClimateOf(region);
     const Rgb green = cl == Climate::Tropical
                           ? Hex(0x3E8C3A)
                           : (cl == Climate::Mediterranean ? Hex(0x8A9450) : Hex(0x5E7E44));
     const Rgb sand = cl == Climate::Cold ? Hex(0xD8DCE0) : Hex(0xE0D09A);
     const Rgb rock = cl == Climate::Mediterranean ? Hex(0xB09A7A) : Hex(0x7E7A72);
-    const std::uint32_t seed = std::uint32_t(region * 131 + pair * 17);
-    Rng rng(seed);
-    Image t(84, 42);
-    const int kind = pair % 10;
+    const Rgb foam = Hex(0xDCECF0);
+    const std::uint32_t seed = std::uint32_t(region * 131 + index * 17);
+    const int kind = index % 12;
+    Image t(42, 42);
     Render(t, [&](double x, double y) -> std::optional<Rgb> {
-        const double n = Fbm(x / 84.0 * 8.0, y / 42.0 * 4.0, seed, 3, 8);
+        const double n = Fbm(x / 42.0 * 5.0, y / 42.0 * 5.0, seed, 3, 5);
+        const double r = std::hypot(x - 21, y - 21);
         switch (kind) {
-            case 0: {  // reef of rocks awash
-                const double r = n - 0.5 + 0.5 * (1.0 - std::hypot((x - 42) / 38.0, (y - 21) / 16.0));
-                if (r > 0.16) return Mix(rock, Hex(0x4E4A44), n);
-                if (r > 0.1) return Hex(0xDCECF0);
+            case 0: {  // lighthouse on a rock
+                if (r < 3.2) return Hex(0xF4F4F0);
+                if (r < 4.6) return Hex(0xC02828);
+                const double rr = 1.0 - std::hypot((x - 21) / 15.0, (y - 22) / 12.0) + (n - 0.5) * 0.5;
+                if (rr > 0.12) return Mix(rock, Scale(rock, 0.6), n);
+                if (rr > 0.0) return foam;
                 return std::nullopt;
             }
-            case 1: {  // islet with trees
-                const double r = 1.0 - std::hypot((x - 42) / 32.0, (y - 21) / 15.0) + (n - 0.5) * 0.4;
-                if (r < 0) return std::nullopt;
-                if (r < 0.08) return Hex(0xDCECF0);
-                if (r < 0.22) return sand;
-                const double tree = Fbm(x / 84.0 * 16.0, y / 42.0 * 8.0, seed + 3, 2, 16);
+            case 1: {  // channel buoys, red and green
+                for (int i = 0; i < 2; ++i) {
+                    const double bx = 12 + i * 18, by = 14 + i * 14;
+                    const double d = std::hypot(x - bx, y - by);
+                    if (d < 2.8) return d < 1.0 ? Hex(0xF0F0E0) : (i ? Hex(0x208A3A) : Hex(0xC82828));
+                    if (d < 4.0 && y > by) return foam;
+                }
+                return std::nullopt;
+            }
+            case 2: {  // small boats at their moorings
+                for (int i = 0; i < 3; ++i) {
+                    const double bx = 11 + i * 10, by = 12 + (i % 2) * 16;
+                    const double u = y - by, v = x - bx;  // bows to the north
+                    const double half = 2.6 * (1 - std::pow(std::max(0.0, -u) / 7.0, 2));
+                    if (u > -7 && u < 6 && std::fabs(v) < half)
+                        return std::fabs(u) < 2.0 ? Hex(0xE8E0C8) : Hex(0x8A5A3A);
+                }
+                return std::nullopt;
+            }
+            case 3: {  // breakwater arm with a light at its head
+                if (std::hypot(x - 32, y - 12) < 2.4) return Hex(0xE8D040);
+                if (SegmentDistance(x, y, 4, 36, 32, 12) < 3.2 + (n - 0.5))
+                    return Mix(Hex(0xA8A49A), Hex(0x77746C), n);
+                if (SegmentDistance(x, y, 4, 36, 32, 12) < 4.4) return foam;
+                return std::nullopt;
+            }
+            case 4: {  // fuel tanks on a jetty
+                if (std::fabs(y - 32) < 2.4 && x > 2 && x < 40) return Hex(0x8A7A62);
+                for (int i = 0; i < 2; ++i) {
+                    const double d = std::hypot(x - (12 + i * 18), y - 18);
+                    if (d < 7)
+                        return d < 6 ? Mix(Hex(0xD0D0C8), Hex(0x9A9A92), (x - (12 + i * 18) + 6) / 12)
+                                     : Hex(0x505050);
+                }
+                if (std::fabs(x - 12) < 1.2 && y > 24 && y < 31) return Hex(0x505050);
+                return std::nullopt;
+            }
+            case 5: {  // boom defence: a line of net floats
+                for (int i = 0; i < 6; ++i) {
+                    const double bx = 4 + i * 6.8, by = 21 + 4 * std::sin(i * 1.3 + region);
+                    if (std::hypot(x - bx, y - by) < 1.8) return Hex(0x202020);
+                    if (SegmentDistance(x, y, bx, by, bx + 6.8, 21 + 4 * std::sin((i + 1) * 1.3 + region)) <
+                            0.5 &&
+                        i < 5)
+                        return Hex(0x505A60);
+                }
+                return std::nullopt;
+            }
+            case 6: {  // islet with trees, palms or snow
+                const double rr = 1.0 - std::hypot((x - 21) / 16.0, (y - 21) / 13.0) + (n - 0.5) * 0.4;
+                if (rr < 0) return std::nullopt;
+                if (rr < 0.1) return foam;
+                if (rr < 0.28) return sand;
+                const double tree = Fbm(x / 42.0 * 10.0, y / 42.0 * 10.0, seed + 3, 2, 10);
                 if (cl == Climate::Cold) return Mix(Hex(0xF2F4F8), Hex(0x8C9498), tree * 0.6);
                 return Mix(green, Scale(green, 0.6), tree);
             }
-            case 2: {  // lighthouse on a rock
-                if (std::hypot(x - 44, y - 22) < 3.0) return Hex(0xF4F4F0);
-                if (std::hypot(x - 44, y - 22) < 4.2) return Hex(0xC02828);
-                const double r = 1.0 - std::hypot((x - 42) / 18.0, (y - 22) / 12.0) + (n - 0.5) * 0.5;
-                if (r > 0.1) return Mix(rock, Scale(rock, 0.6), n);
-                if (r > 0.0) return Hex(0xDCECF0);
+            case 7: {  // rocks awash
+                const double rr = n - 0.5 + 0.55 * (1.0 - r / 18.0);
+                if (rr > 0.2) return Mix(rock, Hex(0x4E4A44), n);
+                if (rr > 0.12) return foam;
                 return std::nullopt;
             }
-            case 3: {  // wreck
-                const double u = (x - 42) * 0.92 + (y - 21) * 0.38, v = -(x - 42) * 0.38 + (y - 21) * 0.92;
-                if (std::fabs(u) < 26 && std::fabs(v) < 4.5 * (1 - std::pow(std::fabs(u) / 26, 3))) {
-                    if (std::fabs(u - 6) < 3 && std::fabs(v) < 2.5) return Hex(0x3A3026);
+            case 8: {  // an old wreck
+                const double u = (x - 21) * 0.8 + (y - 21) * 0.6, v = -(x - 21) * 0.6 + (y - 21) * 0.8;
+                if (std::fabs(u) < 15 && std::fabs(v) < 4.0 * (1 - std::pow(std::fabs(u) / 15, 3))) {
+                    if (std::fabs(u - 4) < 2.5 && std::fabs(v) < 2.2) return Hex(0x3A3026);
                     return Mix(Hex(0x6A4A32), Hex(0x8A6A46), n);
                 }
-                if (std::fabs(u) < 30 && std::fabs(v) < 7 && n > 0.55) return Hex(0xC8DCE4);
+                if (std::fabs(u) < 18 && std::fabs(v) < 6 && n > 0.55) return Hex(0xC8DCE4);
                 return std::nullopt;
             }
-            case 4: {  // sandbank
-                const double r = 1.0 - std::hypot((x - 42) / 40.0, (y - 21) / 12.0) + (n - 0.5) * 0.6;
-                if (r > 0.15) return Mix(sand, Scale(sand, 0.85), n);
-                if (r > 0.05) return Mix(Hex(0x6AB0C0), sand, 0.3);
+            case 9: {  // a sandbank
+                const double rr = 1.0 - std::hypot((x - 21) / 18.0, (y - 21) / 9.0) + (n - 0.5) * 0.6;
+                if (rr > 0.15) return Mix(sand, Scale(sand, 0.85), n);
+                if (rr > 0.05) return Mix(Hex(0x6AB0C0), sand, 0.3);
                 return std::nullopt;
             }
-            case 5: {  // a line of mine buoys
-                for (int i = 0; i < 5; ++i) {
-                    const double bx = 10 + i * 16, by = 21 + 7 * std::sin(i * 1.7 + region);
-                    const double d = std::hypot(x - bx, y - by);
-                    if (d < 2.6) return d < 1.2 ? Hex(0xE8E8E8) : Hex(0x202020);
-                    if (d < 3.6 && x < bx) return Hex(0xC8DCE4);
-                }
-                return std::nullopt;
-            }
-            case 6: {  // fishing boats
-                for (int i = 0; i < 3; ++i) {
-                    const double bx = 16 + i * 25, by = 14 + 12 * (i % 2);
-                    const double u = x - bx, v = y - by;
-                    if (std::fabs(u) < 9 && std::fabs(v) < 3.2 * (1 - std::pow(std::max(0.0, u) / 9, 2)))
-                        return std::fabs(u + 1) < 2.2 ? Hex(0xE8E0C8) : Hex(0x8A5A3A);
-                }
-                return std::nullopt;
-            }
-            case 7: {  // floating oil and debris
-                const double r = n - 0.55 + 0.4 * (1.0 - std::hypot((x - 42) / 40.0, (y - 21) / 18.0));
-                if (r > 0.3) return Hex(0x1E1A16);
-                if (r > 0.2) return Mix(Hex(0x3A3E40), Hex(0x6E5A7A), Hash(int(x), int(y), 3));
-                return std::nullopt;
-            }
-            case 8: {  // jetty with fuel tanks
-                if (std::fabs(y - 30) < 2.2 && x > 2 && x < 82) return Hex(0x8A7A62);
-                for (int i = 0; i < 3; ++i) {
-                    const double d = std::hypot(x - (18 + i * 24), y - 17);
-                    if (d < 7)
-                        return d < 6 ? Mix(Hex(0xC8C8C0), Hex(0x9A9A92), (x - (18 + i * 24) + 6) / 12)
-                                     : Hex(0x505050);
-                }
+            case 10: {  // a mooring pier with a hut
+                if (x > 15 && x < 27 && y > 6 && y < 16) return y < 8 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
+                if (std::fabs(x - 21) < 2.4 && y > 6 && y < 40) return Hex(0x8A7A62);
                 return std::nullopt;
             }
             default: {  // coral heads, floating ice or weed by climate
-                const double r = Fbm(x / 84.0 * 12.0, y / 42.0 * 6.0, seed + 9, 3, 12);
-                if (r < 0.6) return std::nullopt;
-                if (cl == Climate::Cold) return r > 0.66 ? Hex(0xF4F8FC) : Hex(0xA8C8D8);
-                if (cl == Climate::Tropical) return r > 0.67 ? Hex(0xE8A890) : Hex(0x60C0C0);
-                return r > 0.68 ? Hex(0x4A6A3A) : Hex(0x3A7A6A);
+                const double rr =
+                    Fbm(x / 42.0 * 7.0, y / 42.0 * 7.0, seed + 9, 3, 7) + 0.25 * (1.0 - r / 21.0);
+                if (rr < 0.72) return std::nullopt;
+                if (cl == Climate::Cold) return rr > 0.78 ? Hex(0xF4F8FC) : Hex(0xA8C8D8);
+                if (cl == Climate::Tropical) return rr > 0.79 ? Hex(0xE8A890) : Hex(0x60C0C0);
+                return rr > 0.8 ? Hex(0x4A6A3A) : Hex(0x3A7A6A);
             }
         }
     });
-    (void)rng;
     return t;
 }
 

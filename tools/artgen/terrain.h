@@ -18,8 +18,8 @@ Image LandKindTile(int kind);
 Image ShoreTile(std::uint8_t mask);
 Image PatternTile(int index);
 Image CornerTile(int set, int piece);
-// The two tiles of texture pair `pair` of region 1..17, as one 84 x 42 picture.
-Image TexturePair(int region, int pair);
+// Object picture `index` (0..33) of region 1..17: one sea-cell feature beside a port.
+Image TextureTile(int region, int index);
 Image ExplosionFrame(int index);
 
 }  // namespace artgen
