@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "screens/graphics_sheets.h"
+#include "screens/sheet_layout.h"
 #include "sheet_test_support.h"
 #include "state/shore_catalogue.h"
 
@@ -241,6 +242,69 @@ TEST_F(ArtPictures, SightTintsLetHalfTheSeaThrough) {
         const int clear = TransparentCount(Picture(SymbolImages, i));
         EXPECT_GT(clear, 42 * 42 / 3) << i;
         EXPECT_LT(clear, 42 * 42 * 2 / 3) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A diagonal two-cell ship laid on the map as the map drawing lays it: the head and stern pictures on
+// their cells, and on the two side cells the corner pieces that the overlay table puts there, each
+// looked up through the neighbour the drawing finds first. The four cells must show the one ship that
+// the band draws for that heading.
+TEST_F(ArtPictures, DiagonalShipsReassembleFromHeadSternAndCornerPieces) {
+    struct Side {
+        int dx, dy, piece;
+    };
+    const struct {
+        int heading, stern_dx, stern_dy;
+        Side first, second;
+    } headings[] = {
+        {1, -1, -1, {-1, 0, 2}, {0, -1, 4}},
+        {3, 1, -1, {0, -1, 3}, {1, 0, 1}},
+        {5, 1, 1, {0, 1, 2}, {1, 0, 4}},
+        {7, -1, 1, {-1, 0, 3}, {0, 1, 1}},
+    };
+    const platform::Bitmap two = sheet_test::LoadBmp("BMP/MR_new.BMP");
+    for (int type = 50; type <= 79; ++type) {
+        if (UnitTypes[type].Code.Empty() || !TwoCellTypes.Contains(type)) continue;
+        const int band = UnitTypes[type].TwoCellRow - 100;
+        // Picture rows of the ship: those of the type that claims its picture group first.
+        int head_row = UnitTypes[type].PictureGroup;
+        for (const auto& h : headings) {
+            SCOPED_TRACE(testing::Message() << "type " << type << " heading " << h.heading);
+            // The 2 x 2 block in map cells, its top-left at the smaller of the two cells' coordinates.
+            const int left = std::min(0, h.stern_dx), top = std::min(0, h.stern_dy);
+            platform::Bitmap laid(84, 84, platform::kMaskColour);
+            auto put = [&](const platform::Bitmap& pic, int cx, int cy) {
+                for (int y = 0; y < 42; ++y) {
+                    for (int x = 0; x < 42; ++x) {
+                        if (!Transparent(pic, x, y))
+                            laid.SetPixel((cx - left) * 42 + x, (cy - top) * 42 + y, pic.Pixel(x, y));
+                    }
+                }
+            };
+            put(Picture(UnitIcons, head_row * 8 + h.heading), 0, 0);
+            put(Picture(UnitIcons, (head_row + 1) * 8 + h.heading), h.stern_dx, h.stern_dy);
+            for (const Side& s : {h.first, h.second}) {
+                static const int kFirst[5][2] = {{0, 0}, {0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+                static const int kSecond[5][2] = {{0, 0}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+                int nx = s.dx + kFirst[s.piece][0], ny = s.dy + kFirst[s.piece][1];
+                const bool head_or_stern = (nx == 0 && ny == 0) || (nx == h.stern_dx && ny == h.stern_dy);
+                if (!head_or_stern) nx = s.dx + kSecond[s.piece][0], ny = s.dy + kSecond[s.piece][1];
+                const int offset = (nx == 0 && ny == 0) ? 4 : 0;
+                put(Picture(TwoCellImages, band * 8 + offset + s.piece - 1), s.dx, s.dy);
+            }
+            const screens::sheets::TwoCellBlock& b = screens::sheets::kTwoCellBlock[h.heading];
+            const screens::sheets::TileOrigin o = screens::sheets::TwoCellTileOrigin(band, b.TopLeft);
+            int differ = 0;
+            for (int y = 0; y < 84; ++y) {
+                for (int x = 0; x < 84; ++x)
+                    differ += laid.Pixel(x, y) != two.Pixel(o.X + x, o.Y + y);
+            }
+            EXPECT_EQ(differ, 0);
+        }
     }
 }
 
