@@ -41,8 +41,12 @@ struct ShortString {
     std::string Str() const { return std::string(Chars.data(), std::min<std::size_t>(Length, N)); }
     bool Empty() const { return Length == 0; }
 
+    // Equal texts are equal fields, whatever the filler after them.
     bool operator==(std::string_view text) const { return Str() == text; }
-    bool operator==(const ShortString& other) const { return Str() == other.Str(); }
+    template <std::size_t M>
+    bool operator==(const ShortString<M>& other) const {
+        return Str() == other.Str();
+    }
 
     // File image: length byte then the N character bytes.
     void Store(std::uint8_t* out) const {

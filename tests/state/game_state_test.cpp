@@ -50,4 +50,9 @@ TEST(ShortString, CutsToItsCapacityAndKeepsTheFillerOfAFile) {
     std::uint8_t out[6] = {};
     s.Store(out);
     EXPECT_EQ(std::string(out, out + 6), std::string(image, image + 6));
+    // Compared by its text, against text or another field.
+    EXPECT_TRUE(s == "Hi");
+    EXPECT_TRUE("Hi" == s);
+    EXPECT_TRUE(s != std::string("Ho"));
+    EXPECT_TRUE(s == ShortString<15>("Hi"));
 }
