@@ -47,10 +47,10 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // Meadow: the coast's grass with bushes scattered over it.
-            Rgb c = Mix(Mix(Hex(0x7A9E55), Hex(0x8EAD60), n), Hex(0x6C8F4A), fine * 0.25);
-            for (int k = 0; k < 7; ++k) {
-                const double bx = 3.0 + 36.0 * Hash(k, 1, 11), by = 3.0 + 36.0 * Hash(k, 2, 11);
+            // The coast's grass with a few bushes: it meets plain grass without a seam.
+            Rgb c = LandTexture(x, y, 0);
+            for (int k = 0; k < 4; ++k) {
+                const double bx = 6.0 + 30.0 * Hash(k, 1, 11), by = 6.0 + 30.0 * Hash(k, 2, 11);
                 const double d = std::hypot(x - bx, y - by);
                 if (d < 2.4) c = Mix(Hex(0x557A38), Hex(0x3C5C28), d / 2.4 + (x - bx) * 0.1);
             }
