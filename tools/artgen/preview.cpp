@@ -40,6 +40,19 @@ Image SampleMap() {
             if (codes[y * kW + x]) map.Blit(land_tiles[codes[y * kW + x] - 8], x * 42, y * 42, true);
         }
     }
+    // Ports on the first sea cells beside the coast, with their owners' flags and an object beside each.
+    int ports = 0;
+    for (int y = 2; y < kH - 2 && ports < 4; ++y) {
+        for (int x = 2; x < kW - 2 && ports < 4; ++x) {
+            const bool sea = !codes[y * kW + x] && !codes[y * kW + x + 1];
+            if (!sea || !codes[y * kW + x - 1] || (x + y) % 4 != 0) continue;
+            map.Blit(SymbolTile(ports, true), x * 42, y * 42, true);
+            map.Blit(FlagPicture(ports % 2 ? 2 : 3, 17, 12), x * 42, y * 42);
+            map.Blit(TextureTile(9, ports * 3), (x + 1) * 42, y * 42, true);
+            ++ports;
+            x += 3;
+        }
+    }
     // A few units of both sides on open water.
     auto put = [&](const Image& tile, int x, int y) { map.Blit(tile, x * 42, y * 42, true); };
     int placed = 0;

@@ -47,10 +47,10 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // Meadow: the coast's grass with bushes scattered over it.
-            Rgb c = Mix(Mix(Hex(0x7A9E55), Hex(0x8EAD60), n), Hex(0x6C8F4A), fine * 0.25);
-            for (int k = 0; k < 7; ++k) {
-                const double bx = 3.0 + 36.0 * Hash(k, 1, 11), by = 3.0 + 36.0 * Hash(k, 2, 11);
+            // The coast's grass with a few bushes: it meets plain grass without a seam.
+            Rgb c = LandTexture(x, y, 0);
+            for (int k = 0; k < 4; ++k) {
+                const double bx = 6.0 + 30.0 * Hash(k, 1, 11), by = 6.0 + 30.0 * Hash(k, 2, 11);
                 const double d = std::hypot(x - bx, y - by);
                 if (d < 2.4) c = Mix(Hex(0x557A38), Hex(0x3C5C28), d / 2.4 + (x - bx) * 0.1);
             }
@@ -177,31 +177,36 @@ Image PatternTile(int index) {
 namespace {
 
 void DrawPort(Image& t, bool major, bool player) {
+    // A quay standing in the water with sheds, cranes and piers, so that it reads as a harbour
+    // whichever side the coast lies; the top-left corner stays free for the owner's flag.
     const Rgb roof = player ? Hex(0x34508C) : Hex(0xA83428);
-    const Rgb stone = Hex(0xA8A49A), stone_dark = Hex(0x77746C);
+    const Rgb stone = Hex(0xB0ACA2), stone_dark = Hex(0x6E6B64);
+    const double x0 = major ? 6.0 : 11.0, x1 = major ? 36.0 : 31.0, y0 = major ? 15.0 : 17.0,
+                 y1 = major ? 35.0 : 31.0;
     Render(t, [&](double x, double y) -> std::optional<Rgb> {
         std::optional<Rgb> c;
-        // Quay along the bottom, piers reaching up into the water, a breakwater arm on the right.
-        if (y > 30) c = stone;
-        if (y > 30 && y < 31.5) c = stone_dark;
-        const std::vector<double> piers =
-            major ? std::vector<double>{8.0, 20.0, 32.0} : std::vector<double>{19.0};
-        for (double px : piers) {
-            if (std::fabs(x - px) < 2.2 && y > (major ? 13.0 : 16.0))
-                c = std::fabs(x - px) > 1.4 ? stone_dark : stone;
+        const bool quay = x > x0 && x < x1 && y > y0 && y < y1;
+        if (quay) c = (x < x0 + 1.2 || y > y1 - 1.2) ? stone_dark : stone;
+        // Piers into the water, with a ship alongside the longest.
+        if (std::fabs(y - (y1 - 4.0)) < 1.6 && x >= x1 - 0.5 && x < (major ? 41.5 : 38.0)) c = stone_dark;
+        if (major && std::fabs(x - 14.0) < 1.6 && y >= y1 - 0.5 && y < 41.5) c = stone_dark;
+        if (major && std::fabs(x - 26.0) < 1.6 && y >= y1 - 0.5 && y < 41.5) c = stone_dark;
+        if (major && x > 16.2 && x < 23.8 && y > y1 + 0.8 && y < 41.0 &&
+            std::fabs(x - 20.0) < 3.2 * (1 - std::pow(std::max(0.0, y - 39.0) / 2.0, 2))) {
+            c = Hex(0x5A6470);
         }
-        if (major && x > 38.5 && y > 6.0) c = stone_dark;
-        // Warehouses on the quay.
-        for (int i = 0; i < (major ? 4 : 2); ++i) {
-            const double bx = (major ? 3.0 : 9.0) + i * (major ? 9.5 : 13.0);
-            if (x > bx && x < bx + 7.0 && y > 33.0 && y < 40.0)
-                c = (y < 34.0 || x < bx + 0.8) ? Scale(roof, 0.7) : roof;
+        // Sheds in the owner's colour.
+        const int sheds = major ? 3 : 2;
+        for (int i = 0; i < sheds; ++i) {
+            const double sx = x0 + 2.5 + i * ((x1 - x0 - 5.0) / sheds), sw = (x1 - x0 - 5.0) / sheds - 2.0;
+            if (x > sx && x < sx + sw && y > y0 + 7.0 && y < y1 - 3.0)
+                c = (y < y0 + 8.2) ? Scale(roof, 0.65) : roof;
         }
-        // Cranes on the piers of a major port.
-        if (major) {
-            for (double px : {14.0, 26.0}) {
-                if (SegmentDistance(x, y, px, 29.0, px + 4.0, 22.0) < 0.7) c = Hex(0xD8B040);
-            }
+        // Cranes along the quay's edge.
+        for (int i = 0; i < (major ? 2 : 1); ++i) {
+            const double cx = x0 + 6.0 + i * 14.0;
+            if (SegmentDistance(x, y, cx, y0 + 4.0, cx + 5.0, y0 - 3.0) < 0.8) c = Hex(0xE0B838);
+            if (std::hypot(x - cx, y - (y0 + 4.0)) < 1.6) c = Hex(0x806820);
         }
         return c;
     });
