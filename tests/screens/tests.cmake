@@ -1,7 +1,8 @@
-# The generator is deterministic: a second run writes the very files the build wrote.
+# The generator is deterministic: a second run writes the very files the build wrote (other tools may
+# add files of their own to the game folder; only the generator's are compared).
 if(TARGET artgen)
   add_test(NAME art.generator_is_deterministic
-    COMMAND bash -c "rm -rf \"$1\" && \"$2\" \"$1/game\" \"$1/contact\" && diff -r \"$1/game/BMP\" \"$3/BMP\" && diff -r \"$1/game/EFF\" \"$3/EFF\" && rm -rf \"$1\""
+    COMMAND bash -c "set -e; rm -rf \"$1\"; \"$2\" \"$1/game\" \"$1/contact\"; cd \"$1/game\"; n=0; while IFS= read -r f; do cmp \"$f\" \"$3/$f\"; n=$((n+1)); done < <(find BMP EFF -type f); test $n -gt 100; rm -rf \"$1\""
             _ "${CMAKE_BINARY_DIR}/art-determinism" "$<TARGET_FILE:artgen>" "${GAME_DIR}")
   set_tests_properties(art.generator_is_deterministic PROPERTIES TIMEOUT 600)
 endif()
