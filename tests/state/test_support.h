@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,11 +28,13 @@ class StateTest : public ::testing::Test {
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
     }
 
-    // A fresh folder to use as RootPath.
+    // A fresh folder to use as RootPath. The process id keeps it apart from the same test run at the
+    // same time by another build (another worktree, another ctest).
     std::filesystem::path MakeRoot() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = std::filesystem::temp_directory_path() /
-                  ("state_test_" + std::string(info->test_suite_name()) + "_" + info->name());
+        scratch =
+            std::filesystem::temp_directory_path() / ("state_test_" + std::string(info->test_suite_name()) +
+                                                      "_" + info->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(scratch);
         std::filesystem::create_directories(scratch);
         RootPath = scratch.string();
