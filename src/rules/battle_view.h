@@ -59,6 +59,9 @@ class BattleView {
     virtual void RedrawUnitInfoBar(uint16_t id, int row) = 0;
     virtual void DrawUnitRoster() = 0;
     virtual void DrawGroupList() = 0;
+    // A group move's plan, exclusive-or: the 7 x 7 square about the target and a line from every member
+    // of GroupSelection to its destination X2, Y2; a second call erases it.
+    virtual void DrawGroupPlan(int targetX, int targetY) = 0;
     virtual void PlaySoundByCode(int code) = 0;
 
     // --- controls of the battle screen ---
@@ -81,9 +84,9 @@ class BattleView {
     virtual void ShowMessageScreen(uint8_t code) = 0;
     virtual void CloseMessageScreenIfOpen() = 0;
     virtual void ShowMessageBox(std::string_view text) = 0;
-    // The mission is over and its bookkeeping done: clear the event list, close the battle screen and show
-    // the end-of-mission screen. The screens switch once the order that ended the mission has returned;
-    // the rules stop every loop they were running.
+    // The mission is over and its bookkeeping done (the event list already cleared): close the battle
+    // screen and show the end-of-mission screen. The screens switch once the order that ended the mission has
+    // returned; the rules stop every loop they were running.
     virtual void MissionEnded() = 0;
     // Fire mode: waits for the player's fire click. The screens dispatch only fire clicks, scrolling,
     // hovering and painting meanwhile (no move order, STAND, REPAIR, HQ, purchase or technology); a fire
@@ -108,6 +111,7 @@ class NullBattleView : public BattleView {
     void RedrawUnitInfoBar(uint16_t, int) override {}
     void DrawUnitRoster() override {}
     void DrawGroupList() override {}
+    void DrawGroupPlan(int, int) override {}
     void PlaySoundByCode(int) override {}
     void ShowPhaseBanner(std::string_view, uint32_t, uint32_t) override {}
     void HidePhaseBanner() override {}

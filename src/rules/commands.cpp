@@ -2,6 +2,7 @@
 
 #include "rules/battle_view.h"
 #include "rules/fire.h"
+#include "rules/group_moves.h"
 #include "rules/repair.h"
 #include "rules/rules_common.h"
 #include "rules/turn_cycle.h"
@@ -52,6 +53,14 @@ bool FireOrder(uint16_t v) {
     FireAtUnit(observer, v);
     OrderMode = 1;
     View().SetHqEnabled(true);
+    return true;
+}
+
+bool OrderGroupMove(int column, int row) {
+    if (IsFireModeActive() || BattleStopped() || GroupMode != 1 || DeploymentActive != 0) return false;
+    if (!OnMap(column, row) || GroupSelection[0] == 0) return false;
+    DeselectUnit();
+    MoveGroup(column, row);
     return true;
 }
 

@@ -16,5 +16,7 @@ bool OrderStand();
 bool FireOrder(uint16_t v);
 // REPAIR: the selected unit repairs instead of moving.
 bool OrderRepair();
+// The right click while a group is selected (GroupMode 1): the group moves toward the cell.
+bool OrderGroupMove(int column, int row);
 
 }  // namespace rules

@@ -166,6 +166,7 @@ void EndMission() {
         View().ShowMessageBox(error.what());
         if (GameType == 3 && MissionResult >= 1 && MissionResult <= 3) RecordCampaignStageResult();
     }
+    View().ClearEventList();
     View().MissionEnded();
 }
 

@@ -49,6 +49,11 @@ class RecordingView : public rules::BattleView {
     void RedrawUnitInfoBar(uint16_t id, int row) override { Log("bar " + N(id) + " " + N(row)); }
     void DrawUnitRoster() override { Log("roster"); }
     void DrawGroupList() override { Log("groups"); }
+    void DrawGroupPlan(int x, int y) override {
+        Log("plan " + Cell(x, y));
+        if (onGroupPlan) onGroupPlan();
+    }
+    std::function<void()> onGroupPlan;
     void PlaySoundByCode(int code) override { Log("sound " + N(code)); }
     void ShowPhaseBanner(std::string_view text, uint32_t, uint32_t) override {
         Log("banner " + std::string(text));
