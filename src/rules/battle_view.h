@@ -52,7 +52,8 @@ class BattleView {
     virtual void DrawMiniMapFrame(int scrollX, int scrollY) = 0;
 
     // --- selection aids and panels ---
-    // The weapon range circle around a player unit, exclusive-or: a second call erases it.
+    // The weapon range circle around a player unit (60001..60089 whose type has a circle), exclusive-or: a
+    // second call erases it. The rules call it for any attacker; other ids draw nothing.
     virtual void DrawRangeCircle(uint16_t id) = 0;
     virtual void DrawUnitInfo(uint16_t id, bool full) = 0;
     // row 1 = the FIRE row, 2 = the ARMOR row of the unit's panel.

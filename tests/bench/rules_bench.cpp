@@ -155,6 +155,6 @@ void BM_PlayerPhase89Units(benchmark::State& state) {
         benchmark::DoNotOptimize(orders);
     }
 }
-BENCHMARK(BM_PlayerPhase89Units)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayerPhase89Units)->Unit(benchmark::kNanosecond);
 
 }  // namespace
