@@ -45,14 +45,11 @@ void ExpandMoveRangeCell(const UnitRecord& u, bool tableOnly, const Cell& from, 
             if (!OnMap(nx, ny)) continue;
             const uint16_t v = MapGrid[nx][ny];
             if (!AdmitsValue(v, tableOnly)) continue;
+            if (tableOnly && ReachGrid[nx - u.X][ny - u.Y] != 0) continue;
             const CellInfo info = DecodeMapCell(nx, ny);
-            if (tableOnly) {
-                if (ReachGrid[nx - u.X][ny - u.Y] != 0) continue;
-            } else if (info.ReachMark != 0) {
-                continue;
-            }
+            if (!tableOnly && info.ReachMark != 0) continue;
             if (info.Land != 0 && !aircraft) continue;
-            if (dx != 0 && dy != 0) {
+            if (dx != 0 && dy != 0 && OverlayGrid[from.x][from.y] != 0) {
                 DecodeOverlayCell(from.x, from.y);
                 const int piece = LeavingPiece(dx, dy);
                 bool blocked = false;

@@ -57,7 +57,7 @@ struct Search {
                 visited[static_cast<std::size_t>(ox + MaxReach)][static_cast<std::size_t>(oy + MaxReach)];
             if (seen != 0) continue;
             if (ReachGrid[ox][oy] != 1) continue;
-            if (diagonal) {
+            if (diagonal && OverlayGrid[x][y] != 0) {
                 DecodeOverlayCell(x, y);
                 const int piece = EnteringPiece(step.heading);
                 if ((OverlayCellInfo[1].Raw != 0 && OverlayCellInfo[1].Piece == piece) ||
