@@ -468,6 +468,11 @@ void Application::PresentNow() {
     lastPresent_ = NowMs();
 }
 
+void Application::PresentIfDue() {
+    if (backend_->Headless()) return;
+    if (NowMs() - lastPresent_ >= kFrameMs) PresentNow();
+}
+
 void Application::Reset() {
     terminated_ = false;
     active_ = nullptr;

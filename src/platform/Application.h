@@ -66,8 +66,10 @@ class Application {
     // Ends every loop; ShowModal returns mrNone.
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
-    // Composes and presents the screen now without dispatching input (pauses call this).
+    // Composes and presents the screen now without dispatching input.
     void PresentNow();
+    // The same at most once a frame (15 ms of the clock): for pauses that spin on the clock.
+    void PresentIfDue();
     // Runs due paint events and composes the screen; returns it.
     const Bitmap& ComposeNow();
     const Bitmap& ScreenBitmap() const { return screen_; }
