@@ -429,8 +429,9 @@ void Application::Compose() {
                f->Top + f->Height >= Screen::Height;
     });
     if (!covered) screen_.Fill(clBlack);
-    for (Form* f : forms_)
-        if (f->Visible) f->Compose(c);
+    // A grid's drawing event may show or hide forms: walk a copy of the list.
+    for (Form* f : std::vector<Form*>(forms_))
+        if (Contains(forms_, f) && f->Visible) f->Compose(c);
     ComposeHint();
 }
 
