@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "TempDir.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
@@ -32,7 +33,7 @@ TEST_F(AppTest, MessageBoxButtonsAnswerByKeyOrClick) {
 }
 
 TEST_F(AppTest, FileDialogsListTheFilterAndTakeATypedName) {
-    fs::path dir = fs::temp_directory_path() / "platform_dialog_test";
+    fs::path dir = ScratchPath("dialog");
     fs::remove_all(dir);
     fs::create_directories(dir / "SAVE");
     std::ofstream(dir / "SAVE" / "game1.sav") << "x";

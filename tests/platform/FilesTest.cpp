@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -11,7 +12,7 @@ using namespace platform;
 namespace fs = std::filesystem;
 
 TEST(Files, FindsFilesWhateverTheCaseAndSeparator) {
-    fs::path root = fs::temp_directory_path() / "platform_files_test";
+    fs::path root = ScratchPath("files");
     fs::remove_all(root);
     fs::create_directories(root / "EFF");
     fs::create_directories(root / "BMP" / "MENI");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempDir.h"
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 #include "platform/Jpeg.h"
@@ -19,9 +20,7 @@ namespace {
 class PictureFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("platform_pictures_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = ScratchPath("pictures");
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

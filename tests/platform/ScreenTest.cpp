@@ -5,6 +5,7 @@
 #include <set>
 
 #include "AppFixture.h"
+#include "TempDir.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Form.h"
@@ -241,7 +242,7 @@ TEST_F(AppTest, ScreenIsWrittenAsPng) {
     f.Show();
     App().PresentNow();
     EXPECT_EQ(queue->LastFrame().Pixel(500, 500), clTeal);
-    std::string path = (std::filesystem::temp_directory_path() / "platform_screen_test.png").string();
+    std::string path = ScratchPath("screen").string() + ".png";
     SavePng(App().ComposeNow(), path);
     EXPECT_EQ(LoadPng(path).Pixel(1023, 767), clTeal);
     std::filesystem::remove(path);

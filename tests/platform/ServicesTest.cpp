@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "AppFixture.h"
+#include "TempDir.h"
 #include "platform/Services.h"
 
 using namespace platform;
@@ -23,9 +24,7 @@ class ServicesTest : public AppTest {
             return answer;
         });
         // Each test in its own folder: ctest runs them side by side.
-        dir = fs::temp_directory_path() / (std::string("platform_services_") +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                                           "_" + std::to_string(::getpid()));
+        dir = ScratchPath("services");
         fs::remove_all(dir);
         fs::create_directories(dir / "SAVE");
         std::ofstream(dir / "SAVE" / "SCORES.DAT") << "x";
