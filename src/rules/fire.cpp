@@ -42,18 +42,6 @@ void RemoveFromGroup(const UnitRecord& u) {
     g.TurnsInZone = 0;
 }
 
-void TakeOffMap(uint16_t id) {
-    UnitRecord& u = Unit(id);
-    const int x = u.X, y = u.Y;
-    u.VID = 0;
-    View().DrawTerrainCell(u.POZADINA, x, y);
-    MapGrid[x][y] = u.POZADINA;
-    u.X = 0;
-    u.Y = 0;
-    u.Active = 0;
-    View().UpdateMiniMapCells(x, y, 0, 0);
-}
-
 }  // namespace
 
 int PauseAfterHit(int attackerType, bool destroyed) {
@@ -149,11 +137,11 @@ void DestroyUnit(uint16_t id) {
             }
         }
     }
-    TakeOffMap(id);
+    TakeUnitCellOffMap(id);
     if (!player && !IsPortDefenceType(u.TIP)) RemoveFromGroup(u);
     if (twoCell) {
         const auto tail = static_cast<uint16_t>(id + TailIdOffset);
-        if (Unit(tail).X != 0) TakeOffMap(tail);
+        if (Unit(tail).X != 0) TakeUnitCellOffMap(tail);
     }
     if (!IsPortDefenceType(u.TIP)) {
         // The log holds every loss it has room for; a mission that loses more keeps the first ones.

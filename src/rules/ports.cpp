@@ -17,18 +17,6 @@ int PortCount() {
     return std::min<int>(PortList[0].X, static_cast<int>(PortListTable::kHigh));
 }
 
-void TakeArrivedCellOff(uint16_t id) {
-    UnitRecord& u = Unit(id);
-    const int x = u.X, y = u.Y;
-    u.VID = 0;
-    View().DrawTerrainCell(u.POZADINA, x, y);
-    MapGrid[x][y] = u.POZADINA;
-    u.X = 0;
-    u.Y = 0;
-    u.Active = 0;
-    View().UpdateMiniMapCells(x, y, 0, 0);
-}
-
 }  // namespace
 
 void CheckPortCapture(uint16_t id, int owner) {
@@ -156,10 +144,10 @@ void ConvoyShipArrived(uint16_t id) {
     View().DrawUnitInfo(id, false);
     const bool twoCell = IsTwoCellType(u.TIP);
     if (twoCell && IsDiagonal(u.Heading)) UpdateDiagonalOverlays(id, true);
-    TakeArrivedCellOff(id);
+    TakeUnitCellOffMap(id);
     if (twoCell) {
         const auto tail = static_cast<uint16_t>(id + TailIdOffset);
-        if (Unit(tail).X != 0) TakeArrivedCellOff(tail);
+        if (Unit(tail).X != 0) TakeUnitCellOffMap(tail);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/rules_common.h"
 
+#include "rules/battle_view.h"
 #include "state/clock.h"
 
 namespace rules {
@@ -35,6 +36,18 @@ std::string TrimmedName(const UnitRecord& u) {
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(' ');
     return s.substr(first, last - first + 1);
+}
+
+void TakeUnitCellOffMap(uint16_t id) {
+    UnitRecord& u = Unit(id);
+    const int x = u.X, y = u.Y;
+    u.VID = 0;
+    View().DrawTerrainCell(u.POZADINA, x, y);
+    MapGrid[x][y] = u.POZADINA;
+    u.X = 0;
+    u.Y = 0;
+    u.Active = 0;
+    View().UpdateMiniMapCells(x, y, 0, 0);
 }
 
 }  // namespace rules

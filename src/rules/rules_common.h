@@ -98,4 +98,8 @@ bool BattleStopped();
 
 std::string TrimmedName(const UnitRecord& u);
 
+// Takes one cell of a unit (a head or a second cell) off the map: the cell shows again what lay under
+// the unit, and the record leaves play. Used when a unit is destroyed and when an escorted ship arrives.
+void TakeUnitCellOffMap(uint16_t id);
+
 }  // namespace rules

@@ -22,6 +22,7 @@
 #include "state/resets.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
+#include "support/choose_scenario.h"
 
 namespace {
 
@@ -32,14 +33,7 @@ bool SetUpBattle(std::uint16_t number, const ScenarioRecord& r) {
     ResetMissionState();
     rules::ResetRulesSession();
     RootPath = GAME_DIR;
-    Difficulty = 2;
-    GameType = r.Kind;
-    ScenarioNumber = number;
-    ScenarioKey = r.Key;
-    MapNumber = r.MapNumber;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    ProductionPoints = r.StartPoints;
+    ChooseScenario(r, number, 2);
     FogOfWar = 1;
     rules::InstallEnemyGroupsHook();
     rules::InstallRulesHooks();

@@ -15,6 +15,7 @@
 #include "state/new_game.h"
 #include "state/random.h"
 #include "state/unit_types.h"
+#include "support/choose_scenario.h"
 
 namespace {
 
@@ -68,14 +69,7 @@ TEST_F(NewGameOfEveryScenario, BothSidesStandOnTheMapOnEveryDifficulty) {
             ScopedFakeClock clock(1000, 1);
             SetRandomSeed(1942);
             RootPath = GameFolder().string();
-            Difficulty = difficulty;
-            GameType = r.Kind;
-            ScenarioNumber = r.Number;
-            ScenarioKey = r.Key;
-            MapNumber = r.MapNumber;
-            PlayerNation = r.PlayerNation;
-            EnemyNation = r.EnemyNation;
-            ProductionPoints = r.StartPoints;
+            ChooseScenario(r, r.Number, difficulty);
             rules::InstallEnemyGroupsHook();
             ASSERT_NO_THROW(RunNewGameSetup());
             ASSERT_TRUE(SetupDone);

@@ -19,6 +19,7 @@
 #include "state/scenario.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
+#include "support/choose_scenario.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ TEST(NewGameAllScenarios, EveryScenarioSetsUpOnEveryDifficulty) {
             ResetMissionState();
             RootPath = root;
             SetRandomSeed(record.Number * 10u + difficulty);
-            GameType = record.Kind;
-            Difficulty = difficulty;
-            ScenarioNumber = record.Number;
-            ScenarioKey = record.Key;
-            MapNumber = record.MapNumber;
-            PlayerNation = record.PlayerNation;
-            EnemyNation = record.EnemyNation;
-            ProductionPoints = record.StartPoints;
+            ChooseScenario(record, record.Number, difficulty);
             const std::string scenario = "scenario " + std::to_string(record.Number) + " \"" +
                                          record.Name.Str() + "\" (key " + std::to_string(record.Key) +
                                          "), difficulty " + std::to_string(difficulty);

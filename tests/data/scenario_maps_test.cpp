@@ -13,6 +13,7 @@
 #include "state/land_file.h"
 #include "state/map_grid.h"
 #include "state/scenario.h"
+#include "state/ship_names.h"
 #include "state/unit_types.h"
 
 namespace {
@@ -77,65 +78,6 @@ std::set<int> ZoneRange(int code) {
         types.insert(code);
     }
     return types;
-}
-
-// The ship-name list a unit type draws from.
-int NameGroup(int type) {
-    switch (type) {
-        case 18:
-            return 16;
-        case 48:
-            return 46;
-        case 51:
-        case 52:
-            return 50;
-        case 54:
-            return 53;
-        case 58:
-            return 56;
-        case 60:
-            return 63;
-        case 68:
-            return 66;
-        case 71:
-        case 72:
-            return 70;
-        case 74:
-            return 73;
-        case 78:
-            return 20;
-        case 81:
-            return 80;
-        case 82:
-        case 84:
-            return 83;
-        case 87:
-        case 88:
-            return 86;
-        case 90:
-        case 93:
-        case 96:
-            return 93;
-        default:
-            break;
-    }
-    if (type >= 100 && type <= 103) return 100;
-    if (type >= 104 && type <= 106) return 103;
-    if (type >= 107 && type <= 109) return 109;
-    return type;
-}
-
-const char* NameFile(int nation) {
-    static const char* files[9] = {"",
-                                   "F30_NUSA.TXT",
-                                   "F30_NGER.TXT",
-                                   "F30_NBRI.TXT",
-                                   "F30_NJAP.TXT",
-                                   "F30_NCAN.TXT",
-                                   "F30_NAUS.TXT",
-                                   "F30_NNEZ.TXT",
-                                   "F30_NITA.TXT"};
-    return files[nation];
 }
 
 void CheckMap(const ScenarioRecord& r);
@@ -333,10 +275,14 @@ void CheckMap(const ScenarioRecord& r) {
     for (auto [entry, nation] : {std::pair{&*player, r.PlayerNation}, std::pair{&*computer, r.EnemyNation}}) {
         std::map<int, int> perGroup;
         for (int type : entry->Units())
-            ++perGroup[NameGroup(type)];
+            ++perGroup[ShipNameGroup(static_cast<std::uint8_t>(type))];
         for (auto [group, n] : perGroup) {
-            EXPECT_LE(n, static_cast<int>(ReadShipNames(NameFile(nation), group).names.size()))
-                << "more units than names in group " << group << " of " << NameFile(nation);
+            EXPECT_LE(
+                n,
+                static_cast<int>(
+                    ReadShipNames(ShipNameFileName(static_cast<std::uint8_t>(nation)), group).names.size()))
+                << "more units than names in group " << group << " of "
+                << ShipNameFileName(static_cast<std::uint8_t>(nation));
         }
     }
     if (o.Kind == 3) {

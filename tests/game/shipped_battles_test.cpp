@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -82,7 +83,8 @@ TEST(ShippedBattleReloadTest, ABattleSavedAndLoadedPlaysOnWithEveryInvariantHold
     std::string error;
     const std::vector<ShippedScenario> battles = ShippedBattles(error);
     if (battles.empty()) GTEST_SKIP() << "the game folder holds no scenarios yet: " << error;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "headless_reload_test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("headless_reload_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     BattleOptions options;
     options.saveAndLoadAtTurn = 4;

@@ -10,6 +10,7 @@
 #include "state/hooks.h"
 #include "state/new_game.h"
 #include "state/scenario.h"
+#include "support/choose_scenario.h"
 
 namespace game_test {
 
@@ -54,14 +55,7 @@ std::vector<ShippedScenario> ShippedCampaigns(std::string& error) {
 void SetUpShippedScenario(const ShippedScenario& scenario) {
     const ScenarioRecord& r = scenario.record;
     RootPath = GAME_DIR;
-    Difficulty = 2;
-    GameType = r.Kind;
-    ScenarioNumber = scenario.number;
-    ScenarioKey = r.Key;
-    MapNumber = r.MapNumber;
-    PlayerNation = r.PlayerNation;
-    EnemyNation = r.EnemyNation;
-    ProductionPoints = r.StartPoints;
+    ChooseScenario(r, scenario.number, 2);
     FogOfWar = 1;
     InstallRulesAnswers();
     RunNewGameSetup();
