@@ -65,6 +65,23 @@ void Control::SendToBack() {
 
 void Control::Invalidate() {}
 
+void Control::Repaint() {
+    Invalidate();
+    if (!Showing()) return;
+    std::vector<Control*> stack{this};
+    while (!stack.empty()) {
+        Control* c = stack.back();
+        stack.pop_back();
+        if (!c->Visible) continue;
+        c->PaintPending();
+        if (c != this || !IsForm()) stack.insert(stack.end(), c->children_.begin(), c->children_.end());
+    }
+}
+
+void Control::SetFocus() {
+    if (Form* f = GetForm()) f->SetFocus(this);
+}
+
 Form* Control::GetForm() {
     for (Control* c = this; c; c = c->parent_)
         if (c->IsForm()) return static_cast<Form*>(c);

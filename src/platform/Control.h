@@ -61,10 +61,15 @@ class Control {
     bool EffectivelyEnabled() const;
     void BringToFront();
     void SendToBack();
-    // Asks for the control to be painted again (paint boxes and grids call their paint events).
+    // Asks for the control to be painted again before the next frame (paint boxes, grids and
+    // forms run their paint events then).
     virtual void Invalidate();
-    void Repaint() { Invalidate(); }
-    void Refresh() { Invalidate(); }
+    // Paints again now: the paint events run before this returns (when the control shows), so
+    // what the handler draws next lies on top, as on the desktop.
+    void Repaint();
+    void Refresh() { Repaint(); }
+    // Gives this control the keyboard focus on its form.
+    void SetFocus();
 
     Control* Parent() const { return parent_; }
     Form* GetForm();

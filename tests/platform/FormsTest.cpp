@@ -335,7 +335,7 @@ TEST_F(AppTest, TypingIntoAFocusedEditReplacesItsOfferedText) {
     EXPECT_EQ(name.Text, "Annabcdefghijkl");
     // Focus coming back selects the text again; Backspace then clears it.
     f.SetFocus(nullptr);
-    f.SetFocus(&name);
+    name.SetFocus();
     queue->KeyDown(keys::Back);
     App().ProcessMessages();
     EXPECT_EQ(name.Text, "");

@@ -298,3 +298,31 @@ TEST_F(AppTest, HintShowsAfterThePointerRestsOnTheControl) {
     App().ProcessMessages();
     EXPECT_EQ(hintPixels(), 0);
 }
+
+TEST_F(AppTest, RepaintRunsThePaintEventAtOnceSoLaterDrawingStaysOnTop) {
+    Form f;
+    f.SetBounds(0, 0, 300, 300);
+    PaintBox box(&f);
+    box.SetBounds(0, 0, 100, 100);
+    int paints = 0;
+    box.OnPaint = [&] {
+        ++paints;
+        box.GetCanvas().Brush.Color = clBlue;
+        box.GetCanvas().FillRect({0, 0, 100, 100});
+    };
+    f.Show();
+    App().ComposeNow();
+    box.Repaint();
+    EXPECT_EQ(paints, 2);
+    box.GetCanvas().SetPixel(5, 5, clRed);  // the range circle drawn after the repaint
+    EXPECT_EQ(App().ComposeNow().Pixel(5, 5), clRed);
+    EXPECT_EQ(paints, 2);
+    // Invalidate waits for the next frame, which then paints over.
+    box.Invalidate();
+    box.GetCanvas().SetPixel(6, 6, clRed);
+    EXPECT_EQ(App().ComposeNow().Pixel(6, 6), clBlue);
+    // A hidden control is painted when it shows again, not now.
+    f.Hide();
+    box.Repaint();
+    EXPECT_EQ(paints, 3);
+}
