@@ -163,8 +163,8 @@ class SdlBackend : public Backend {
 
     void Wait(std::uint32_t timeoutMs) override {
         if (!pendingChars_.empty()) return;
-        SDL_Event s;
-        if (SDL_WaitEventTimeout(&s, int(timeoutMs))) SDL_PushEvent(&s);
+        // Without an event to fill, SDL waits and leaves the queue in its order.
+        SDL_WaitEventTimeout(nullptr, int(timeoutMs));
     }
 
     void Present(const Bitmap& screen) override {
