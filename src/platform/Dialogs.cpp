@@ -88,26 +88,26 @@ class MessageForm : public Form {
             lines = count;
             textH_ = std::max(lineH * lines, iconW ? 32 : 0);
         }
-        struct Spec {
+        struct ButtonChoice {
             const char* caption;
             int result;
         };
-        std::vector<Spec> specs;
+        std::vector<ButtonChoice> choices;
         switch (buttons) {
             case MessageButtons::Ok:
-                specs = {{"OK", mrOk}};
+                choices = {{"OK", mrOk}};
                 break;
             case MessageButtons::OkCancel:
-                specs = {{"OK", mrOk}, {"Cancel", mrCancel}};
+                choices = {{"OK", mrOk}, {"Cancel", mrCancel}};
                 break;
             case MessageButtons::YesNo:
-                specs = {{"&Yes", mrYes}, {"&No", mrNo}};
+                choices = {{"&Yes", mrYes}, {"&No", mrNo}};
                 break;
             case MessageButtons::YesNoCancel:
-                specs = {{"&Yes", mrYes}, {"&No", mrNo}, {"Cancel", mrCancel}};
+                choices = {{"&Yes", mrYes}, {"&No", mrNo}, {"Cancel", mrCancel}};
                 break;
         }
-        int buttonsW = int(specs.size()) * 80 - 8;
+        int buttonsW = int(choices.size()) * 80 - 8;
         int clientW = std::max(iconW + textW + 32, buttonsW + 32);
         int clientH = 16 + textH_ + 16 + 25 + 12;
         SetClientSize(clientW, clientH);
@@ -116,7 +116,7 @@ class MessageForm : public Form {
         icon_.SetBounds(16, 16, 32, 32);
         text_.SetBounds(16 + iconW, 16, textW, textH_);
         int x = (clientW - buttonsW) / 2;
-        for (const Spec& s : specs) {
+        for (const ButtonChoice& s : choices) {
             auto b = std::make_unique<Button>(this);
             std::string cap = s.caption;
             cap.erase(std::remove(cap.begin(), cap.end(), '&'), cap.end());

@@ -4,24 +4,24 @@
 
 namespace platform {
 
-void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) {
+namespace {
+Event MouseEvent(EventKind kind, int x, int y, MouseButton b, ShiftState s) {
     Event e;
-    e.Kind = EventKind::MouseDown;
+    e.Kind = kind;
     e.X = x;
     e.Y = y;
     e.Button = b;
     e.Shift = s;
-    Push(std::move(e));
+    return e;
+}
+}  // namespace
+
+void HeadlessBackend::MouseDown(int x, int y, MouseButton b, ShiftState s) {
+    Push(MouseEvent(EventKind::MouseDown, x, y, b, s));
 }
 
 void HeadlessBackend::MouseUp(int x, int y, MouseButton b, ShiftState s) {
-    Event e;
-    e.Kind = EventKind::MouseUp;
-    e.X = x;
-    e.Y = y;
-    e.Button = b;
-    e.Shift = s;
-    Push(std::move(e));
+    Push(MouseEvent(EventKind::MouseUp, x, y, b, s));
 }
 
 void HeadlessBackend::MouseMove(int x, int y, ShiftState s) {

@@ -25,9 +25,11 @@ export SDL_AUDIODRIVER=dummy
 "$gallery" >"$work/gallery.log" 2>&1 &
 pid=$!
 pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:; }
-# Wait for the window to show the form (the silver ground at a corner of the screen).
+# Wait for the window to show the form (the silver ground at a corner of the screen). A sanitizer
+# build on a busy machine can take a while to open its window, so the wait is by time, not by tries.
 shown=""
-for _ in $(seq 1 100); do
+deadline=$((SECONDS + 90))
+while [ $SECONDS -lt $deadline ]; do
   if import -window root "$work/before.png" 2>/dev/null && [ "$(pixel "$work/before.png" "$(at 1000)" "$(at 700)")" = "192,192,192" ]; then
     shown=yes; break
   fi
