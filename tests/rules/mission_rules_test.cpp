@@ -552,6 +552,41 @@ TEST_F(PortTest, ComputerCaptureGarrisonsOnlyInPortMissions) {
     }
 }
 
+TEST_F(PortTest, ReachingTheLastMajorPortOfItsZoneGarrisonsInPortMissions) {
+    struct Case {
+        int kind, x, y;
+        bool holds;
+    };
+    const Case cases[] = {
+        {1, 12, 12, true},   // the last major port of zone 5
+        {2, 12, 12, true},   // a defence mission too
+        {1, 5, 5, false},    // an earlier major port of the zone does not count
+        {1, 8, 8, false},    // an ordinary port
+        {3, 12, 12, false},  // not a port mission
+    };
+    for (const Case& c : cases) {
+        State.Units = UnitTable{};
+        State.PortList = PortListTable{};
+        EnemyUnitCount = 0;
+        SetMapSize(24, 24);
+        Objectives[1].Kind = static_cast<uint8_t>(c.kind);
+        AddPort(5, 5, 2, 1, 5);
+        AddPort(8, 8, 2, 2, 5);
+        AddPort(12, 12, 2, 1, 5);
+        AddPort(20, 20, 2, 1, 6);
+        const uint16_t ship = AddEnemyUnit(43, c.x, c.y);
+        const uint16_t mate = AddEnemyUnit(43, 15, 3);
+        Units[ship].ZONA = 5;
+        EnemyGroupCount = 1;
+        EnemyGroups[1].Zone = 5;
+        EnemyGroups[1].Ships[1] = mate;
+        Units[mate].STANJE = 2;
+        rules::CheckObjectivePortReached(ship);
+        EXPECT_EQ(Units[ship].STANJE, c.holds ? StateHolding : 0) << c.kind << " at " << c.x;
+        EXPECT_EQ(Units[mate].STANJE, c.holds ? StateChoosingSector : 2) << c.kind << " at " << c.x;
+    }
+}
+
 TEST_F(PortTest, AirUnitSitesNeedFreeLandNearAnOwnPort) {
     AddLand(1, 1, 24, 6);
     AddPort(10, 7, 1, 1);

@@ -121,6 +121,17 @@ TEST_F(SightTest, ComputerRemembersWhatItSawAndAimsAtTheEscortedTypeFirst) {
     EXPECT_EQ(AGONIC[0], 2);
 }
 
+TEST_F(SightTest, AContactAlreadyInSightIsNotReportedAgain) {
+    const uint16_t scanner = AddPlayerUnit(43, 10, 10);
+    Units[scanner].PALJBA = 0;
+    const uint16_t seen = AddEnemyUnit(43, 11, 10, 0, true);
+    rules::RadarScan(scanner, true);
+    EXPECT_EQ(AODSTREL[0], 1);
+    EXPECT_EQ(AODSTREL[1], seen);
+    EXPECT_EQ(NewContact, 0);
+    EXPECT_TRUE(view_.events.empty());
+}
+
 TEST_F(SightTest, SightPatternsBeyondTheMasksAreScannedAsTheLargest) {
     const uint16_t id = AddPlayerUnit(63, 10, 10);
     Units[id].RadarRange = 9;  // technology may push a unit's pattern past the last mask
@@ -297,6 +308,28 @@ TEST_F(FireTest, ShotAtASecondCellDamagesTheShipAndMarksTheWeapon) {
     ASSERT_GE(view_.events.size(), 2u);
     EXPECT_EQ(view_.events[0], "CR Unit 1");
     EXPECT_EQ(view_.events[1], "          -under torpedo attack");
+}
+
+TEST_F(FireTest, AttackLinesNameTheWeaponThatHit) {
+    const std::pair<int, const char*> cases[] = {
+        {13, "          -under torpedo attack"},
+        {43, "          -under artillery attack"},
+        {86, "          -under air attack"},
+        {103, "          -under port artillery attack"},
+    };
+    for (auto [type, line] : cases) {
+        State.Units = UnitTable{};
+        GNOBROD = 0;
+        EnemyUnitCount = 0;
+        view_.events.clear();
+        const uint16_t attacker = AddEnemyUnit(type, 10, 10);
+        const uint16_t target = AddPlayerUnit(63, 14, 10);
+        rules::RecordAttackKind(attacker, target);
+        rules::LogAttack(attacker, target);
+        ASSERT_EQ(view_.events.size(), 2u) << type;
+        EXPECT_EQ(view_.events[0], "BB Unit 1") << type;
+        EXPECT_EQ(view_.events[1], line) << type;
+    }
 }
 
 TEST_F(FireTest, LossLinesNameTheUnitAndWhereItWent) {
