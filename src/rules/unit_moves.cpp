@@ -72,6 +72,10 @@ void PlanMoveStep(uint16_t id) {
     UnitRecord& u = Unit(id);
     const int sx = u.X, sy = u.Y;
     const int dx = u.X2, dy = u.Y2;
+    // The flood leaves the table alone for a unit without speed; every plan starts from an empty one,
+    // so no table left from another unit's plan outlives this one.
+    for (auto& column : ReachGrid)
+        column.Fill(0);
     FloodMoveRange(id, true);
     const int speed = ReachOf(id);
     const int c0 = ClampColumn(sx - speed), c1 = ClampColumn(sx + speed);

@@ -75,6 +75,24 @@ TEST_F(MoveTest, StepTargetAvoidsBlockedAimsAndOtherComputerShips) {
     }
 }
 
+TEST_F(MoveTest, EveryPlanStartsFromAnEmptyReachTable) {
+    const uint16_t fast = AddPlayerUnit(43, 10, 10);
+    const uint16_t still = AddPlayerUnit(43, 15, 15);
+    Units[fast].X2 = 12;
+    Units[fast].Y2 = 10;
+    rules::PlanMoveStep(fast);
+    ASSERT_EQ(Units[fast].X2, 12);
+    ASSERT_EQ(ReachGrid[1][0], 1);  // the first plan filled the table around its unit
+
+    Units[still].Speed = 0;
+    Units[still].X2 = 16;
+    Units[still].Y2 = 15;
+    rules::PlanMoveStep(still);
+    EXPECT_EQ(Units[still].X2, 0);
+    EXPECT_EQ(Units[still].Y2, 0);
+    EXPECT_EQ(ReachGrid[1][0], 0);  // nothing of the other unit's reach is left
+}
+
 TEST_F(MoveTest, PlainMoveRestoresTheOldCellAndEndsTheOrder) {
     SetTerrain(10, 10, 10);
     const uint16_t id = AddPlayerUnit(43, 10, 10);
