@@ -12,12 +12,6 @@
 namespace rules {
 namespace {
 
-uint16_t HeadOf(uint16_t target) {
-    const bool playerTail = target > FirstPlayerUnitId + 99 && target < EnemyUnitBase;
-    const bool enemyTail = target > EnemyUnitBase + TailIdOffset;
-    return (playerTail || enemyTail) ? static_cast<uint16_t>(target - TailIdOffset) : target;
-}
-
 int WantedHeading(int dx, int dy) {
     if (dx > 0) return dy < 0 ? 7 : (dy == 0 ? 0 : 1);
     if (dx < 0) return dy < 0 ? 5 : (dy == 0 ? 4 : 3);
@@ -59,7 +53,7 @@ int PauseAfterHit(int attackerType, bool destroyed) {
 
 void FireAtUnit(uint16_t attacker, uint16_t target) {
     const uint16_t struck = target;
-    const uint16_t head = HeadOf(target);
+    const uint16_t head = HeadId(target);
     UnitRecord& h = Unit(head);
     UnitRecord& a = Unit(attacker);
     // Units off the map are never aimed at; a unit out of armour has already gone.

@@ -42,7 +42,8 @@ bool TryCapturePort(uint16_t id, int owner) {
         if (port.Owner != owner || port.X != u.X || port.Y != u.Y) continue;
         CapturePort(p);
         captured = true;
-        if (owner == 1 && (kind == 1 || kind == 2)) GarrisonCapturedPort(p, id);
+        // The ship holds the port even when its second cell took it: the computer's phase reads the head.
+        if (owner == 1 && (kind == 1 || kind == 2)) GarrisonCapturedPort(p, HeadId(id));
         if (owner == 2 && PortList[p].Kind == 1 && (kind == 1 || kind == 2))
             OrderPortAssault(static_cast<uint8_t>(p));
     }

@@ -45,6 +45,13 @@ inline bool IsPlayerMainUnit(uint16_t id) {
     return InBand(id, FirstPlayerUnitId, LastPlayerUnitId);
 }
 
+// The ship a cell belongs to: a second cell (player 60101..60199, computer 60301..) gives its head's id.
+inline uint16_t HeadId(uint16_t id) {
+    const bool playerTail = id > FirstPlayerUnitId + 99 && id < EnemyUnitBase;
+    const bool enemyTail = id > EnemyUnitBase + TailIdOffset;
+    return (playerTail || enemyTail) ? static_cast<uint16_t>(id - TailIdOffset) : id;
+}
+
 inline UnitRecord& Unit(uint16_t id) {
     return Units[id];
 }

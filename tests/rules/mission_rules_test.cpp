@@ -532,14 +532,26 @@ TEST_F(PortTest, LastMajorPortTakenEndsAKindOneMissionAtOnce) {
 }
 
 TEST_F(PortTest, ComputerCaptureGarrisonsOnlyInPortMissions) {
-    for (int kind : {1, 3}) {
+    struct Case {
+        const char* what;
+        int kind, type, x;  // the taker's head stands at (x, 10); the port is at (10, 10)
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a destroyer in a port mission", 1, 43, 10, true},
+        {"a destroyer in another mission", 3, 43, 10, false},
+        // A two-cell ship whose second cell takes the port: the ship itself holds it, not its second cell.
+        {"a cruiser's second cell in a port mission", 1, 53, 11, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         State.Units = UnitTable{};
         State.PortList = PortListTable{};
         EnemyUnitCount = 0;
         SetMapSize(24, 24);
-        Objectives[1].Kind = static_cast<uint8_t>(kind);
+        Objectives[1].Kind = static_cast<uint8_t>(c.kind);
         AddPort(10, 10, 1, 2, 5);
-        const uint16_t taker = AddEnemyUnit(43, 10, 10);
+        const uint16_t taker = AddEnemyUnit(c.type, c.x, 10);
         const uint16_t mate = AddEnemyUnit(43, 20, 20);
         EnemyGroupCount = 1;
         EnemyGroups[1].Zone = 5;
@@ -547,8 +559,8 @@ TEST_F(PortTest, ComputerCaptureGarrisonsOnlyInPortMissions) {
         Units[mate].STANJE = 2;
         rules::CheckPortCapture(taker, 1);
         EXPECT_EQ(PortList[1].Owner, 2);
-        EXPECT_EQ(Units[taker].STANJE, kind == 1 ? StateHolding : 0) << kind;
-        EXPECT_EQ(Units[mate].STANJE, kind == 1 ? StateChoosingSector : 2) << kind;
+        EXPECT_EQ(Units[taker].STANJE, c.holds ? StateHolding : 0);
+        EXPECT_EQ(Units[mate].STANJE, c.holds ? StateChoosingSector : 2);
     }
 }
 
