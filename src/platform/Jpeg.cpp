@@ -27,6 +27,16 @@ void OnError(j_common_ptr info) {
 
 void Quiet(j_common_ptr, int) {}
 
+// libjpeg reports an error by jumping back to the setjmp of the calling routine, with the text kept here;
+// warnings are dropped.
+jpeg_error_mgr* UseErrorManager(ErrorManager& err) {
+    jpeg_error_mgr* pub = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = Quiet;
+    err.message[0] = 0;
+    return pub;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -36,10 +46,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 bool Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int& height, std::string& error) {
     jpeg_decompress_struct info;
     ErrorManager err;
-    info.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnError;
-    err.pub.emit_message = Quiet;
-    err.message[0] = 0;
+    info.err = UseErrorManager(err);
     if (setjmp(err.jump)) {
         error = err.message;
         jpeg_destroy_decompress(&info);
@@ -66,10 +73,7 @@ bool Encode(std::FILE* file, const std::vector<std::uint8_t>& rgb, int width, in
             std::string& error) {
     jpeg_compress_struct info;
     ErrorManager err;
-    info.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnError;
-    err.pub.emit_message = Quiet;
-    err.message[0] = 0;
+    info.err = UseErrorManager(err);
     if (setjmp(err.jump)) {
         error = err.message;
         jpeg_destroy_compress(&info);

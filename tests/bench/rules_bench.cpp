@@ -14,6 +14,7 @@
 #include "state/map_grid.h"
 #include "state/random.h"
 #include "state/unit_types.h"
+#include "support/battle_setup.h"
 
 namespace {
 
@@ -21,20 +22,7 @@ namespace {
 class QuietView : public rules::NullBattleView {};
 
 uint16_t Place(uint16_t id, int type, int x, int y, bool visible) {
-    const UnitTypeRecord& t = UnitTypes[type];
-    UnitRecord& u = Units[id];
-    u = UnitRecord{};
-    u.TIP = static_cast<uint8_t>(type);
-    u.X = static_cast<uint8_t>(x);
-    u.Y = static_cast<uint8_t>(y);
-    u.Speed = t.Speed;
-    u.RadarRange = t.RadarRange;
-    u.oklop = t.Armor;
-    u.PALJBA = t.Fire;
-    u.Active = 1;
-    u.VID = visible ? 1 : 0;
-    u.POZADINA = MapGrid[x][y];
-    MapGrid[x][y] = id;
+    battle_setup::PutUnit(id, type, x, y).VID = visible ? 1 : 0;
     return id;
 }
 

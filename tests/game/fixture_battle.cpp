@@ -8,13 +8,11 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
+#include "support/battle_setup.h"
 
 namespace game_test {
 
 namespace {
-
-constexpr int kDx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 
 void LandRect(int x0, int y0, int x1, int y1) {
     for (int x = x0; x <= x1; ++x)
@@ -23,65 +21,20 @@ void LandRect(int x0, int y0, int x1, int y1) {
 }
 
 void SetZone(int z, int size, int x, int y, std::initializer_list<int> links, int sideGroup, int port) {
-    ZoneRecord& zone = Zones[z];
-    zone.Size = static_cast<std::uint8_t>(size);
-    zone.X = static_cast<std::uint8_t>(x);
-    zone.Y = static_cast<std::uint8_t>(y);
-    zone.Links.Fill(0);
-    int k = 1;
-    for (int l : links)
-        zone.Links[k++] = static_cast<std::uint8_t>(l);
-    zone.SideGroup = static_cast<std::uint8_t>(sideGroup);
-    zone.Port = static_cast<std::uint8_t>(port);
-}
-
-int AddPort(int x, int y, int owner, int kind, int zone) {
-    const int p = ++PortList[0].X;
-    PortList[p] = PortRecord{static_cast<std::uint8_t>(x),
-                             static_cast<std::uint8_t>(y),
-                             static_cast<std::uint8_t>(owner),
-                             static_cast<std::uint8_t>(owner),
-                             static_cast<std::uint8_t>(zone),
-                             static_cast<std::uint8_t>(kind),
-                             static_cast<std::uint8_t>(owner == 1 && kind == 1 ? 1 : 0)};
-    const int code = kind == 1 ? (owner == 1 ? 37 : 38) : (owner == 1 ? 39 : 40);
-    MapGrid[x][y] = static_cast<std::uint16_t>(code * 100);
-    return p;
+    battle_setup::SetZone(z, size, x, y, links, port);
+    Zones[z].SideGroup = static_cast<std::uint8_t>(sideGroup);
 }
 
 void Place(std::uint16_t id, int type, int x, int y, int heading, int group) {
     const UnitTypeRecord& t = UnitTypes[type];
-    UnitRecord& u = Units[id];
-    u = UnitRecord{};
-    u.TIP = static_cast<std::uint8_t>(type);
+    UnitRecord& u = battle_setup::PutUnit(id, type, x, y);
     u.Heading = static_cast<std::uint8_t>(heading);
     u.Variant = t.CornerSet;
     u.IME = "Ship " + std::to_string(id % 1000);
-    u.Speed = t.Speed;
-    u.RadarRange = t.RadarRange;
-    u.oklop = t.Armor;
-    u.PALJBA = t.Fire;
     u.BMP = t.PictureGroup;
     u.GRUPA = static_cast<std::uint8_t>(group);
-    u.Active = 1;
     u.VID = IsPlayerUnit(id) ? 1 : 0;
-    u.X = static_cast<std::uint8_t>(x);
-    u.Y = static_cast<std::uint8_t>(y);
-    u.POZADINA = MapGrid[x][y];
-    MapGrid[x][y] = id;
-    if (rules::IsTwoCellType(type)) {
-        const auto tailId = static_cast<std::uint16_t>(id + TailIdOffset);
-        UnitRecord& tail = Units[tailId];
-        tail = UnitRecord{};
-        tail.TIP = u.TIP;
-        tail.X = static_cast<std::uint8_t>(x - kDx[heading]);
-        tail.Y = static_cast<std::uint8_t>(y - kDy[heading]);
-        tail.Heading = u.Heading;
-        tail.VID = u.VID;
-        tail.BMP = static_cast<std::uint16_t>(u.BMP + 1);
-        tail.POZADINA = MapGrid[tail.X][tail.Y];
-        MapGrid[tail.X][tail.Y] = tailId;
-    }
+    if (rules::IsTwoCellType(type)) battle_setup::PutSecondCell(id);
 }
 
 void PlayerUnit(int type, int x, int y, int heading = 4) {
@@ -113,8 +66,8 @@ void SetUpFixtureBattle() {
     Objectives[1].MinorVictory = 45;
     CurrentScenario.PortAttackPeriod = 4;
 
-    const int playerPort = AddPort(33, 17, 1, 1, 7);
-    const int enemyPort = AddPort(4, 32, 2, 1, 8);
+    const int playerPort = battle_setup::AddPort(33, 17, 1, 1, 7);
+    const int enemyPort = battle_setup::AddPort(4, 32, 2, 1, 8);
     SetZone(1, 0, 1, 1, {5, 6}, 4, 0);
     SetZone(2, 2, 1, 1, {5}, 1, 0);
     SetZone(3, 4, 36, 1, {7}, 2, 0);

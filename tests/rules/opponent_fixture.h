@@ -12,6 +12,7 @@
 #include "state/map_grid.h"
 #include "state/random.h"
 #include "state/unit_types.h"
+#include "support/battle_setup.h"
 
 class OpponentTest : public ::testing::Test {
   protected:
@@ -46,14 +47,7 @@ class OpponentTest : public ::testing::Test {
 
     // A tactical zone (5 .. ZoneCount + 4) with its links.
     static void Zone(int z, int size, int x, int y, std::initializer_list<int> links = {}, int port = 0) {
-        ZoneRecord& zone = Zones[z];
-        zone.Size = static_cast<std::uint8_t>(size);
-        zone.X = static_cast<std::uint8_t>(x);
-        zone.Y = static_cast<std::uint8_t>(y);
-        zone.Port = static_cast<std::uint8_t>(port);
-        int k = 1;
-        for (int l : links)
-            zone.Links[k++] = static_cast<std::uint8_t>(l);
+        battle_setup::SetZone(z, size, x, y, links, port);
         if (z >= 5 && z - 4 > ZoneCount) ZoneCount = static_cast<std::uint8_t>(z - 4);
     }
     static void EdgeZone(int z, int edge, std::initializer_list<int> links) {
@@ -76,33 +70,10 @@ class OpponentTest : public ::testing::Test {
     static std::uint16_t EnemyUnit(int type, int x, int y, int g = 0, int stanje = 0) {
         const int slot = ++EnemyUnitCount;
         const auto id = static_cast<std::uint16_t>(EnemyUnitBase + slot);
-        UnitRecord& u = Units[id];
-        u = UnitRecord{};
-        u.TIP = static_cast<std::uint8_t>(type);
-        u.Speed = UnitTypes[type].Speed;
-        u.RadarRange = UnitTypes[type].RadarRange;
-        u.oklop = UnitTypes[type].Armor;
-        u.PALJBA = UnitTypes[type].Fire;
-        u.Active = 1;
+        UnitRecord& u = battle_setup::PutUnit(id, type, x, y);
         u.STANJE = static_cast<std::uint8_t>(stanje);
         u.GRUPA = static_cast<std::uint8_t>(g);
-        if (x != 0) {
-            u.POZADINA = MapGrid[x][y];
-            u.X = static_cast<std::uint8_t>(x);
-            u.Y = static_cast<std::uint8_t>(y);
-            MapGrid[x][y] = id;
-        }
-        if (g != 0) {
-            EnemyGroupRecord& group = EnemyGroups[g];
-            for (int j = 1; j <= 4; ++j) {
-                if (group.Ships[j] == 0) {
-                    group.Ships[j] = id;
-                    break;
-                }
-            }
-            ++group.ShipCount;
-            if (g > EnemyGroupCount) EnemyGroupCount = static_cast<std::uint8_t>(g);
-        }
+        if (g != 0) battle_setup::JoinGroup(id, g);
         return id;
     }
 

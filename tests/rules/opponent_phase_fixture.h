@@ -7,6 +7,7 @@
 
 #include "rules/opponent_observer.h"
 #include "rules_fixture.h"
+#include "support/battle_setup.h"
 
 class EnemyPhaseTest : public rules_test::RulesTest {
   protected:
@@ -21,28 +22,12 @@ class EnemyPhaseTest : public rules_test::RulesTest {
     ~EnemyPhaseTest() override { rules::SetEnemyActionObserver({}); }
 
     static void Zone(int z, int size, int x, int y, std::initializer_list<int> links = {}, int port = 0) {
-        ZoneRecord& zone = Zones[z];
-        zone.Size = static_cast<std::uint8_t>(size);
-        zone.X = static_cast<std::uint8_t>(x);
-        zone.Y = static_cast<std::uint8_t>(y);
-        zone.Port = static_cast<std::uint8_t>(port);
-        zone.Links.Fill(0);
-        int k = 1;
-        for (int l : links)
-            zone.Links[k++] = static_cast<std::uint8_t>(l);
+        battle_setup::SetZone(z, size, x, y, links, port);
         if (z >= 5 && z - 4 > ZoneCount) ZoneCount = static_cast<std::uint8_t>(z - 4);
     }
     // Puts a computer unit into group g (its next free slot) in state `stanje`.
     static void Join(std::uint16_t id, int g, int stanje) {
-        EnemyGroupRecord& group = EnemyGroups[g];
-        for (int j = 1; j <= 4; ++j) {
-            if (group.Ships[j] == 0) {
-                group.Ships[j] = id;
-                break;
-            }
-        }
-        ++group.ShipCount;
-        if (g > EnemyGroupCount) EnemyGroupCount = static_cast<std::uint8_t>(g);
+        battle_setup::JoinGroup(id, g);
         Units[id].GRUPA = static_cast<std::uint8_t>(g);
         Units[id].STANJE = static_cast<std::uint8_t>(stanje);
     }

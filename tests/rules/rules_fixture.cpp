@@ -6,6 +6,7 @@
 #include "rules/rules_hooks.h"
 #include "state/hooks.h"
 #include "state/random.h"
+#include "support/battle_setup.h"
 
 namespace rules_test {
 
@@ -65,17 +66,7 @@ void RulesTest::AddLand(int x0, int y0, int x1, int y1) {
 }
 
 void RulesTest::AddPort(int x, int y, int owner, int kind, int zone) {
-    const int n = PortList[0].X + 1;
-    PortList[n] = {static_cast<uint8_t>(x),
-                   static_cast<uint8_t>(y),
-                   static_cast<uint8_t>(owner),
-                   static_cast<uint8_t>(owner),
-                   static_cast<uint8_t>(zone),
-                   static_cast<uint8_t>(kind),
-                   static_cast<uint8_t>(owner == 1 && kind == 1 ? 1 : 0)};
-    PortList[0].X = static_cast<uint8_t>(n);
-    const int code = kind == 1 ? (owner == 1 ? 37 : 38) : (owner == 1 ? 39 : 40);
-    MapGrid[x][y] = static_cast<uint16_t>(code * 100);
+    battle_setup::AddPort(x, y, owner, kind, zone);
 }
 
 uint16_t RulesTest::AddPlayerUnit(int type, int x, int y, int heading) {
@@ -90,39 +81,16 @@ uint16_t RulesTest::AddEnemyUnit(int type, int x, int y, int heading, bool visib
 
 uint16_t RulesTest::Place(uint16_t id, int type, int x, int y, int heading, bool visible) {
     const UnitTypeRecord& t = UnitTypes[type];
-    UnitRecord& u = Units[id];
-    u = UnitRecord{};
-    u.TIP = static_cast<uint8_t>(type);
+    UnitRecord& u = battle_setup::PutUnit(id, type, x, y);
     u.X = static_cast<uint8_t>(x);
     u.Y = static_cast<uint8_t>(y);
     u.Heading = static_cast<uint8_t>(heading);
     u.Variant = t.CornerSet;
     u.IME = "Unit " + std::to_string(id % 100);
-    u.Speed = t.Speed;
-    u.RadarRange = t.RadarRange;
-    u.oklop = t.Armor;
-    u.PALJBA = t.Fire;
     u.BMP = t.PictureGroup;
-    u.Active = 1;
     u.VID = visible ? 1 : 0;
-    if (x != 0) {
-        u.POZADINA = MapGrid[x][y];
-        MapGrid[x][y] = id;
-    }
     if (rules::IsTwoCellType(type) && x != 0) {
-        static constexpr int dx[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-        static constexpr int dy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-        const auto tail = static_cast<uint16_t>(id + TailIdOffset);
-        UnitRecord& s = Units[tail];
-        s = UnitRecord{};
-        s.TIP = u.TIP;
-        s.X = static_cast<uint8_t>(x - dx[heading]);
-        s.Y = static_cast<uint8_t>(y - dy[heading]);
-        s.Heading = u.Heading;
-        s.VID = u.VID;
-        s.BMP = static_cast<uint16_t>(u.BMP + 1);
-        s.POZADINA = MapGrid[s.X][s.Y];
-        MapGrid[s.X][s.Y] = tail;
+        battle_setup::PutSecondCell(id);
         if (rules::IsDiagonal(heading)) rules::UpdateDiagonalOverlays(id, false);
     }
     return id;
