@@ -19,7 +19,7 @@ class WaitingForm : public Form {
     WaitingForm() {
         SetBounds(0, 0, 400, 300);
         box.SetBounds(10, 10, 200, 200);
-        box.OnMouseDown = [this](MouseButton b, ShiftState, int x, int y) {
+        box.OnMouseDown = [this](MouseButton b, ShiftState, int x, int) {
             log.push_back((b == MouseButton::Right ? "right " : "left ") + std::to_string(x));
             if (b == MouseButton::Left && !waiting) Wait();
             if (b == MouseButton::Right && waiting) waiting = false;
