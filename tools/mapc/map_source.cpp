@@ -54,6 +54,16 @@ class Parser {
                 s.objects.push_back(o);
             } else if (word == "edge" || word == "zone") {
                 s.zones.push_back(ZoneLine(words, word == "edge"));
+            } else if (word == "bounds") {
+                s.bounds.west = Degrees(words, "the west longitude", 180);
+                s.bounds.south = Degrees(words, "the south latitude", 85);
+                s.bounds.east = Degrees(words, "the east longitude", 180);
+                s.bounds.north = Degrees(words, "the north latitude", 85);
+                if (s.bounds.south >= s.bounds.north) Fail("the south latitude lies north of the north one");
+                if (s.bounds.west == s.bounds.east) Fail("the west and east longitudes are the same");
+                s.hasBounds = true;
+            } else if (word == "sea" || word == "land") {
+                s.edits.push_back(EditLine(words, word == "land"));
             } else if (word == "picture") {
                 NeedSize(s);
                 ReadPicture(in, s);
@@ -119,6 +129,34 @@ class Parser {
             Fail(std::string(what) + " " + w + " is outside " + std::to_string(lo) + ".." +
                  std::to_string(hi));
         return static_cast<int>(v);
+    }
+
+    double Degrees(std::istringstream& words, const char* what, double limit) const {
+        std::string w;
+        if (!(words >> w)) Fail(std::string("expected ") + what);
+        char* end = nullptr;
+        const double v = std::strtod(w.c_str(), &end);
+        if (end == w.c_str() || *end != '\0') Fail(std::string("expected ") + what + ", found '" + w + "'");
+        if (!(v >= -limit && v <= limit)) Fail(std::string(what) + " " + w + " is outside the globe");
+        return v;
+    }
+
+    SourceEdit EditLine(std::istringstream& words, bool land) const {
+        SourceEdit e;
+        e.line = line_;
+        e.land = land;
+        e.x1 = Int(words, "the column", 1, 100);
+        e.y1 = Int(words, "the row", 1, 100);
+        std::string w;
+        if (words >> w) {
+            std::istringstream one(w);
+            e.x2 = Int(one, "the last column", e.x1, 100);
+            e.y2 = Int(words, "the last row", e.y1, 100);
+        } else {
+            e.x2 = e.x1;
+            e.y2 = e.y1;
+        }
+        return e;
     }
 
     SourceZone ZoneLine(std::istringstream& words, bool edge) const {
@@ -192,6 +230,16 @@ class Parser {
             if (u) Fail(what + " shares its cell with another port or object");
             u = 1;
         };
+        for (const auto& e : s.edits) {
+            line_ = e.line;
+            if (!inside(e.x2, e.y2)) Fail("the changed cells reach past the map");
+            for (int y = e.y1; y <= e.y2; ++y)
+                for (int x = e.x1; x <= e.x2; ++x)
+                    if (s.LandAt(x, y) != e.land)
+                        Fail("the picture shows " + std::string(e.land ? "sea" : "land") + " at " +
+                             std::to_string(x) + "," + std::to_string(y) +
+                             ", which this line changes; draw the picture again with tools/coastlines");
+        }
         line_ = end;
         if (s.ports.size() > 25) Fail("a map holds at most 25 ports");
         for (size_t i = 0; i < s.ports.size(); ++i) {
