@@ -13,6 +13,7 @@
 #include "screens/U_zavesa.h"
 #include "screens/form_registry.h"
 #include "screens/graphics_sheets.h"
+#include "screens/pausing.h"
 #include "screens/u80_UVOD.h"
 #include "state/hooks.h"
 #include "state/startup.h"
@@ -22,7 +23,7 @@ namespace screens {
 void InstallScreenHooks() {
     Hooks.ShowMessage = [](const std::string& text) { platform::ShowMessage(text); };
     Hooks.LoadTextureSet = [](std::uint8_t region) { LoadTextureSet(region); };
-    Hooks.Present = [] { platform::App().PresentIfDue(); };
+    InstallPauseHooks();
 }
 
 void CreateForms() {

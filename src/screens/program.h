@@ -6,7 +6,7 @@
 namespace screens {
 
 // The state's calls up to the screens: messages as message boxes, the region's textures, and the
-// window drawn during the game's pauses.
+// window presented during the game's pauses.
 void InstallScreenHooks();
 
 // Creates the screens into the registry.

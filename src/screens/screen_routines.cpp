@@ -1,6 +1,7 @@
 #include "screens/screen_routines.h"
 
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <set>
 
@@ -8,19 +9,20 @@
 #include "platform/Jpeg.h"
 #include "platform/Services.h"
 #include "screens/graphics_sheets.h"
+#include "screens/sheet_layout.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 
 namespace screens {
 
 void DrawEdgeShadow(platform::Canvas& canvas, int width, int height) {
-    const platform::Pen old = canvas.Pen;
+    const auto saved = canvas.Save();
     canvas.Pen.Color = platform::clBlack;
     canvas.Pen.Width = 3;
-    canvas.MoveTo(0, height - 2);
-    canvas.LineTo(width - 2, height - 2);
-    canvas.LineTo(width - 2, 0);
-    canvas.Pen = old;
+    canvas.Pen.Mode = platform::PenMode::Copy;
+    canvas.Pen.Style = platform::PenStyle::Solid;
+    canvas.Polyline({{0, height - 2}, {width - 2, height - 2}, {width - 2, 0}});
+    canvas.Restore(saved);
 }
 
 void NationName(std::uint8_t nation, std::string& name) {
@@ -35,26 +37,37 @@ std::string NationName(std::uint8_t nation) {
     return name;
 }
 
-int ScaledFontSize(int points) {
-    // The default rounding mode takes a half to the even neighbour.
-    return static_cast<int>(std::lrint(FontScale * points));
+platform::Font PixelFont(const char* name, int height, bool bold, platform::Colour colour) {
+    platform::Font f;
+    f.Name = name;
+    f.Height = height;
+    f.Bold = bold;
+    f.Color = colour;
+    return f;
 }
 
-void LoadMedalImages(platform::ImageList& medals) {
-    medals = platform::ImageList(70, 100, true);
-    platform::Bitmap sheet = LoadScreenPicture("BMP/MR_MED.BMP", 213, 202, platform::clSilver);
-    for (int i = 0; i < 2; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            platform::Bitmap medal(70, 100, platform::kMaskColour);
-            medal.GetCanvas().CopyRect(platform::Bounds(0, 0, 70, 100), sheet,
-                                       platform::Bounds(71 * j, 101 * i, 70, 100));
-            medals.AddMasked(medal, platform::kMaskColour);
-        }
-    }
+int ScaledFontSize(int points) {
+    const double v = points * FontScale;
+    const double r = std::nearbyint(v);  // the default rounding mode takes halves to even
+    return static_cast<int>(r);
 }
 
 int MedalSetOffset(std::uint8_t nation) {
-    return nation == 2 || nation == 4 || nation == 8 ? 3 : 0;
+    return (nation == 2 || nation == 4 || nation == 8) ? 3 : 0;
+}
+
+void LoadMedalImages(platform::ImageList& medals) {
+    medals = platform::ImageList(sheets::kMedalWidth, sheets::kMedalHeight, true);
+    const platform::Bitmap sheet =
+        LoadScreenPicture(std::string("BMP/") + sheets::kMedalFile, 3 * 71, 2 * 101, platform::clSilver);
+    platform::Bitmap work(sheets::kMedalWidth, sheets::kMedalHeight);
+    for (int i = 0; i < 6; ++i) {
+        const auto o = sheets::MedalOrigin(i);
+        work.GetCanvas().CopyRect(
+            platform::Rect{0, 0, sheets::kMedalWidth, sheets::kMedalHeight}, sheet,
+            platform::Rect{o.X, o.Y, o.X + sheets::kMedalWidth, o.Y + sheets::kMedalHeight});
+        medals.AddMasked(work, platform::kMaskColour);
+    }
 }
 
 void PlayScreenSound(int code) {
@@ -62,35 +75,28 @@ void PlayScreenSound(int code) {
     platform::PlaySoundFile(DataPath("EFF/1CLICK.wav").string());
 }
 
-namespace {
-bool EndsWithNoCase(const std::string& s, const std::string& tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
-    }
-    return true;
-}
-}  // namespace
-
 platform::Bitmap LoadScreenPicture(const std::string& relative, int width, int height,
                                    platform::Colour fill) {
+    static std::set<std::string> reported;
     const std::string path = DataPath(relative).string();
     try {
-        if (EndsWithNoCase(relative, ".bmp")) {
-            platform::Bitmap bmp;
-            bmp.LoadFromFile(path);
-            return bmp;
+        const auto dot = relative.find_last_of('.');
+        std::string ext = dot == std::string::npos ? "" : relative.substr(dot + 1);
+        for (auto& c : ext)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (ext == "JPG" || ext == "JPEG") {
+            platform::JpegImage jpeg;
+            jpeg.LoadFromFile(path);
+            return jpeg.GetBitmap();
         }
-        platform::JpegImage jpeg;
-        jpeg.LoadFromFile(path);
-        return jpeg.GetBitmap();
+        platform::Bitmap bmp;
+        bmp.LoadFromFile(path);
+        return bmp;
     } catch (const std::exception& e) {
-        // Once per picture: a screen that paints often must not flood the log.
-        static std::set<std::string> reported;
-        if (reported.insert(relative).second)
-            std::cerr << "missing picture " << relative << ": " << e.what() << "\n";
-        return platform::Bitmap(width, height, fill);
+        if (reported.insert(path).second)
+            std::cerr << "picture missing: " << path << " (" << e.what() << ")\n";
     }
+    return platform::Bitmap(width, height, fill);
 }
 
 void DrawNationFlag(platform::Canvas& canvas, int x, int y, std::uint8_t nation) {
