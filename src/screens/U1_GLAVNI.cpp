@@ -31,21 +31,6 @@ bool NoStrategicView(int side) {
 
 }  // namespace
 
-void NationName(int nation, std::string& name) {
-    static const char* const names[] = {"United States", "Third Reich", "Great Britain", "Japan",
-                                        "Canada",        "Australia",   "New Zealand",   "Italy"};
-    if (nation >= 1 && nation <= 8) name = names[nation - 1];
-}
-
-void DrawEdgeShadow(platform::Canvas& canvas, int width, int height) {
-    const auto saved = canvas.Save();
-    canvas.Pen.Color = platform::clBlack;
-    canvas.Pen.Width = 3;
-    canvas.Pen.Mode = platform::PenMode::Copy;
-    canvas.Polyline({{0, height - 2}, {width - 2, height - 2}, {width - 2, 0}});
-    canvas.Restore(saved);
-}
-
 TForm1::TForm1() {
     BorderStyle = platform::BorderStyle::None;
     WindowState = platform::WindowState::Maximized;

@@ -29,11 +29,6 @@ class EdgeStrip : public platform::Control {
 // The colour that stands in for a backdrop picture that cannot be read.
 inline constexpr platform::Colour PlainBackdrop = 0x505050;
 
-// Nation 1..8 by name; any other number leaves `name` as it was.
-void NationName(int nation, std::string& name);
-// A shadow along the bottom and right edge of a screen of width x height.
-void DrawEdgeShadow(platform::Canvas& canvas, int width, int height);
-
 class TForm1 : public platform::Form, public rules::BattleView {
   public:
     TForm1();

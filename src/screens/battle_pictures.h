@@ -16,8 +16,6 @@ class BattlePicture {
     BattlePicture(std::string file, int width, int height, platform::Colour fill);
     // The picture, read at the first call.
     const platform::Bitmap& Get();
-    // Whether the file was read (false for the stand-in).
-    bool Loaded() const { return loaded_; }
     // Reads the file again at the next Get (a new game folder in tests).
     void Forget();
     const std::string& File() const { return file_; }
@@ -29,7 +27,6 @@ class BattlePicture {
     platform::Colour fill_;
     platform::Bitmap picture_;
     bool tried_ = false;
-    bool loaded_ = false;
 };
 
 }  // namespace screens

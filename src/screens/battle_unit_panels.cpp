@@ -44,10 +44,6 @@ void DrawFromList(platform::ImageList& list, Canvas& c, int x, int y, int index)
 
 }  // namespace
 
-int ScaledFontSize(int base) {
-    return static_cast<int>(std::nearbyint(base * FontScale));
-}
-
 int SilhouetteIndexOf(int type) {
     static constexpr int table[][2] = {
         {2, 23},   {3, 22},   {6, 21},   {10, 5},   {13, 4},   {16, 3},  {18, 34}, {20, 16}, {23, 17},
@@ -116,7 +112,7 @@ void UnitPanels::DrawUnitInfo(uint16_t id, bool full) {
     DrawFromList(SilhouetteImages, c, 3, 37, SilhouetteIndexOf(u.TIP));
     Box(c, 6, 37, 24, 49, platform::clBlue);
     DrawFromList(IsPlayerUnit(id) ? EmblemImages : EnemyEmblemImages, c, 7, 38, t.Emblem);
-    DrawFromList(FlagImages, c, 152, 1, (IsPlayerUnit(id) ? PlayerNation : EnemyNation) - 1);
+    DrawNationFlag(c, 152, 1, IsPlayerUnit(id) ? PlayerNation : EnemyNation);
 
     const Colour side = SideColour(id);
     c.Font.Name = "ARIAL";

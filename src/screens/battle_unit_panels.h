@@ -9,11 +9,9 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "screens/battle_pictures.h"
+#include "screens/screen_routines.h"
 
 namespace screens {
-
-// A font size of the panels: a base size times the screen's font scale, a half to the even neighbour.
-int ScaledFontSize(int base);
 
 // The picture of a type in the silhouette list, -1 for a type without one.
 int SilhouetteIndexOf(int type);

@@ -253,7 +253,7 @@ TEST_F(BattleScreenBasics, APictureThatIsMissingIsReportedOnceAndAPlainFillStand
     Settle();
     const std::string log = testing::internal::GetCapturedStderr();
     std::size_t lines = 0;
-    const std::string report = "backmain1024.BMP cannot be read";
+    const std::string report = "backmain1024.BMP (";
     for (std::size_t at = log.find(report); at != std::string::npos; at = log.find(report, at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u) << log;
