@@ -98,6 +98,7 @@ Image PaintScene(const Scene& s) {
         double x, y, span, angle;
     };
     std::vector<Plane> planes;
+    planes.reserve(static_cast<std::size_t>(std::max(s.aircraft, 0)));
     for (int i = 0; i < s.aircraft; ++i) {
         planes.push_back({rng.Uniform(0.1, 0.9) * s.width, rng.Uniform(0.1, 0.7) * hz,
                           s.width * rng.Uniform(0.03, 0.07), rng.Uniform(-0.4, 0.4)});
