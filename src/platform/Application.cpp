@@ -21,6 +21,18 @@ constexpr std::uint32_t kHintDelayMs = 500;
 bool Contains(const std::vector<Form*>& v, const Form* f) {
     return std::find(v.begin(), v.end(), f) != v.end();
 }
+
+// Counts one handler level for as long as it lives, also when the handler throws.
+class DepthScope {
+  public:
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+  private:
+    int& depth_;
+};
 }  // namespace
 
 Application& Application::Instance() {
@@ -237,13 +249,22 @@ void Application::Dispatch(Event& e) {
             idleRounds_ = 0;
             if (e.Call) Guard(e.Call);
             break;
-        case EventKind::Quit:
+        case EventKind::Quit: {
             idleRounds_ = 0;
+            // The screen in front may answer the close button as it answers its own way out.
+            for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+                Form* f = *it;
+                if (!f->Visible || !f->OnWindowClose) continue;
+                std::function<void()> handler = f->OnWindowClose;
+                Guard(handler);
+                return;
+            }
             if (mainForm_)
                 Guard([&] { mainForm_->Close(); });
             else
                 Terminate();
             break;
+        }
         case EventKind::MouseMove: {
             pointer_ = {e.X, e.Y};
             Control* t = capture_ ? capture_ : controlAt(e.X, e.Y);
@@ -339,7 +360,7 @@ bool Application::FireDueTimer() {
     next->Fired(now);
     next->running = true;
     std::function<void()> handler = next->OnTimer;
-    Guard(handler);
+    RunHandler([&] { Guard(handler); });
     if (std::find(timers_.begin(), timers_.end(), next) != timers_.end()) next->running = false;
     return true;
 }
@@ -364,10 +385,38 @@ void Application::NoteIdle() {
     }
 }
 
+void Application::RunHandler(const std::function<void()>& handler) {
+    DepthScope depth(handlerDepth_);
+    handler();
+}
+
+bool Application::RunDeferred() {
+    for (std::size_t i = 0; i < deferred_.size(); ++i) {
+        if (deferred_[i].depth != 0 && deferred_[i].depth <= handlerDepth_) continue;
+        std::function<void()> call = std::move(deferred_[i].call);
+        deferred_.erase(deferred_.begin() + static_cast<std::ptrdiff_t>(i));
+        idleRounds_ = 0;
+        RunHandler([&] { Guard(call); });
+        return true;
+    }
+    return false;
+}
+
+void Application::RunAfterHandler(std::function<void()> call) {
+    deferred_.push_back({handlerDepth_, std::move(call)});
+}
+
+bool Application::WaitAndDispatch() {
+    if (terminated_) return false;
+    HandleMessage(true);
+    return !terminated_;
+}
+
 bool Application::HandleMessage(bool wait) {
+    if (RunDeferred()) return true;
     Event e;
     if (backend_->Poll(e)) {
-        Dispatch(e);
+        RunHandler([&] { Dispatch(e); });
         return true;
     }
     if (FireDueTimer()) {
@@ -397,9 +446,10 @@ void Application::Run() {
 void Application::ProcessMessages() {
     std::size_t timersFired = 0;
     while (!terminated_) {
+        if (RunDeferred()) continue;
         Event e;
         if (backend_->Poll(e)) {
-            Dispatch(e);
+            RunHandler([&] { Dispatch(e); });
             continue;
         }
         // Each timer at most once, so a fast timer cannot keep this call from returning.
@@ -489,6 +539,7 @@ void Application::Reset() {
     owned_.clear();
     mainForm_ = nullptr;
     idleRounds_ = 0;
+    deferred_.clear();
     DialogLog.clear();
     OnException = nullptr;
     showingException_ = false;

@@ -63,6 +63,16 @@ class Application {
     void Run();
     // Dispatches what is waiting (input, due timers), paints and presents, and returns.
     void ProcessMessages();
+    // Waits for the next message and dispatches it (input, a due timer, a call run after a handler),
+    // painting and presenting while it waits: the step of a loop that waits for the player inside a
+    // handler. False once the program is ending (then nothing was dispatched).
+    bool WaitAndDispatch();
+    // Runs `call` as a handler of its own once the handler running now has returned to the loop that
+    // dispatched it (a loop nested inside that handler does not run it); with no handler running, in
+    // the next round of whatever loop runs.
+    void RunAfterHandler(std::function<void()> call);
+    // How many event handlers are running, one inside another (0 in the loop itself).
+    int HandlerDepth() const { return handlerDepth_; }
     // Ends every loop; ShowModal returns mrNone.
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
@@ -117,6 +127,9 @@ class Application {
     Form* FormAt(int x, int y);
     Form* TopmostUsable(Form* except);
     void NoteIdle();
+    bool RunDeferred();
+    // Runs a handler one level deeper, so that calls it posts wait for its end.
+    void RunHandler(const std::function<void()>& handler);
 
     std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<Form>> owned_;
@@ -136,6 +149,12 @@ class Application {
     std::uint32_t idleRounds_ = 0;
     std::uint32_t lastPresent_ = 0;
     Bitmap screen_;
+    struct Deferred {
+        int depth = 0;
+        std::function<void()> call;
+    };
+    std::vector<Deferred> deferred_;
+    int handlerDepth_ = 0;
 };
 
 inline Application& App() {

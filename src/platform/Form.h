@@ -59,6 +59,9 @@ class Form : public Control {
     std::function<void(Key&, ShiftState)> OnKeyDown;
     std::function<void(Key&, ShiftState)> OnKeyUp;
     std::function<void(char&)> OnKeyPress;
+    // The desktop's close button while this form is the topmost visible one that sets it; without
+    // one the main form closes (the program ends).
+    std::function<void()> OnWindowClose;
 
     // Shows the form without waiting; it becomes the active form (activation event).
     void Show();

@@ -3,6 +3,7 @@
 #include "rules/battle_view.h"
 #include "rules/fire.h"
 #include "rules/group_moves.h"
+#include "rules/order_scope.h"
 #include "rules/repair.h"
 #include "rules/rules_common.h"
 #include "rules/turn_cycle.h"
@@ -28,6 +29,7 @@ bool OrderMove(int column, int row) {
     const uint16_t v = MapGrid[column][row];
     if (DecodeMapCell(column, row).ReachMark != 1) return false;
     if (!(v < EnemyUnitBase || (v > EnemyUnitBase && Unit(v).VID == 0))) return false;
+    OrderScope scope;
     UnitRecord& u = Unit(GMARKobj);
     u.X2 = static_cast<uint8_t>(column);
     u.Y2 = static_cast<uint8_t>(row);
@@ -37,6 +39,7 @@ bool OrderMove(int column, int row) {
 
 bool OrderStand() {
     if (OrderMode != 1 || GroupMode == 1 || !SelectedCanAct()) return false;
+    OrderScope scope;
     UnitRecord& u = Unit(GMARKobj);
     u.X2 = u.X;
     u.Y2 = u.Y;
@@ -50,6 +53,7 @@ bool FireOrder(uint16_t v) {
     if (observer == 0) return false;
     if (!(v > EnemyUnitBase || InBand(v, 60091, 60099))) return false;
     if (Unit(v).VID != 1 || !IsInRadarRange(observer, v)) return false;
+    OrderScope scope;
     FireAtUnit(observer, v);
     OrderMode = 1;
     View().SetHqEnabled(true);
@@ -59,6 +63,7 @@ bool FireOrder(uint16_t v) {
 bool OrderGroupMove(int column, int row) {
     if (IsFireModeActive() || BattleStopped() || GroupMode != 1 || DeploymentActive != 0) return false;
     if (!OnMap(column, row) || GroupSelection[0] == 0) return false;
+    OrderScope scope;
     DeselectUnit();
     MoveGroup(column, row);
     return true;
@@ -66,6 +71,7 @@ bool OrderGroupMove(int column, int row) {
 
 bool OrderRepair() {
     if (IsFireModeActive() || GroupMode == 1 || !SelectedCanAct()) return false;
+    OrderScope scope;
     RepairUnit(GMARKobj);
     return true;
 }

@@ -59,9 +59,10 @@ void MoveGroup(int tx, int ty) {
         UnitRecord& u = Unit(id);
         int dx = u.X - cx;
         int dy = u.Y - cy;
-        // A member whose place would leave the map aims at the target's column or row on that axis.
-        if (tx + dx < 0 || tx + dx > MapWidth) dx = 0;
-        if (ty + dy < 0 || ty + dy > MapHeight) dy = 0;
+        // A member whose place would leave the map aims at the target's column or row on that axis;
+        // column and row 0 lie outside the map as well.
+        if (tx + dx < 1 || tx + dx > MapWidth) dx = 0;
+        if (ty + dy < 1 || ty + dy > MapHeight) dy = 0;
         u.X2 = static_cast<uint8_t>(tx + dx);
         u.Y2 = static_cast<uint8_t>(ty + dy);
         u.Selected = 0;

@@ -10,3 +10,9 @@ add_test(NAME mapc.compiles_and_refuses_sources
 if(TARGET test_data)
   add_dependencies(test_data gamefolder)
 endif()
+
+# The coastline tool's rasteriser on made-up land (its tests need neither the network nor its packages).
+find_program(NODE_PROGRAM node)
+if(NODE_PROGRAM)
+  add_test(NAME coastlines.rasterises_land COMMAND ${NODE_PROGRAM} --test ${PROJECT_SOURCE_DIR}/tools/coastlines/)
+endif()

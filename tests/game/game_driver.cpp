@@ -8,6 +8,7 @@
 #include "rules/battle_view.h"
 #include "rules/commands.h"
 #include "rules/fire.h"
+#include "rules/map_orders.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_sectors.h"
 #include "rules/overlays.h"
@@ -22,6 +23,7 @@
 #include "state/resets.h"
 #include "state/saved_games.h"
 #include "state/unit_types.h"
+#include "support/xor_figures.h"
 
 namespace game_test {
 
@@ -38,10 +40,16 @@ std::string Cell(int x, int y) {
 struct Recorder {
     BattleResult* result = nullptr;
     int lastTurn = 0;
+    xor_figures::Tracker* figures = nullptr;
 
     void Trace(std::string line) { result->trace.push_back(std::move(line)); }
     void Check(const std::string& where) {
-        for (const std::string& f : CheckInvariants(result->reloaded)) {
+        std::vector<std::string> problems = CheckInvariants(result->reloaded);
+        if (figures) {
+            for (std::string& f : figures->Problems())
+                problems.push_back(std::move(f));
+        }
+        for (const std::string& f : problems) {
             if (result->failures.size() < 50) {
                 result->failures.push_back("turn " + std::to_string(GVREME) + ", " + where + ": " + f);
             }
@@ -73,6 +81,12 @@ std::uint16_t ChooseShot(std::uint16_t observer) {
 
 class DriverView : public rules::NullBattleView {
   public:
+    xor_figures::Tracker figures;
+    void DrawRangeCircle(std::uint16_t id) override { figures.Circle(id); }
+    void DrawMiniMapFrame(int x, int y) override { figures.Frame(x, y); }
+    void DrawMiniMap() override { figures.MiniMapRedrawn(); }
+    void RedrawTacticalView() override { figures.TacticalViewRedrawn(); }
+    void DrawGroupPlan(int x, int y) override { figures.Plan(x, y); }
     void InsertEventLine(int, std::string_view line) override {
         recorder->Trace("event " + std::string(line));
     }
@@ -196,36 +210,26 @@ void SaveAndLoad(Recorder& rec, BattleResult& result, const BattleOptions& optio
     NeedBattleInit = 1;
     LoadedGame = 1;
     Hooks.BuildEnemyGroups();
-    GroupSelection.Fill(0);
-    rules::SetupZoneSectors();
-    EnemyTurnActive = 0;
-    GMARKobj = 0;
-    OrderMode = 1;
-    GroupMode = 0;
-    rules::ResetRulesSession();
     rec.Trace("saved and loaded at turn " + std::to_string(GVREME));
     rec.lastTurn = GVREME;
-    rules::StartPlayerTurn();
-    const auto cornerPieces = [](std::uint16_t id) {
-        const UnitRecord& u = Units[id];
-        if (u.Active != 0 && u.X != 0 && rules::IsTwoCellType(u.TIP) && rules::IsDiagonal(u.Heading)) {
-            rules::UpdateDiagonalOverlays(id, false);
-        }
-    };
-    for (std::uint16_t id = FirstPlayerUnitId; id <= rules::LastPlayerSlot(); ++id)
-        cornerPieces(id);
-    for (std::uint16_t id = FirstEnemyUnitId; id <= rules::LastEnemySlot(); ++id)
-        cornerPieces(id);
-    NeedBattleInit = 0;
+    // The battle screen's activation after LOAD GAME: its paint shows the tactical view and the minimap.
+    rec.figures->TacticalViewRedrawn();
+    rec.figures->MiniMapRedrawn();
+    rules::StartBattle();
     rec.Check("load");
 }
 
 void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options) {
-    rules::SetupZoneSectors();
-    OrderMode = 1;
-    rec.Check("set-up");
-    if (options.turnLimit <= 0) return;
-    rules::StartPlayerTurn();
+    if (options.turnLimit <= 0) {
+        rules::SetupZoneSectors();
+        OrderMode = 1;
+        rec.Check("set-up");
+        return;
+    }
+    // What the battle screen's first activation does; its first paint shows the minimap and its frame.
+    rec.figures->SetFrameShown(true);
+    rec.figures->MiniMapRedrawn();
+    rules::StartBattle();
     rec.Check("first turn");
 
     int turnOfCount = GVREME;
@@ -385,6 +389,7 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
     rec.result = &result;
     recorder = &rec;
     DriverView view;
+    rec.figures = &view.figures;
     ScopedFakeClock clock(1000, 1);
     ResetEverything();
     SetRandomSeed(options.seed);

@@ -62,10 +62,37 @@ TEST_F(GroupMoveTest, OffsetsThatLeaveTheMapAimAtTheTargetLine) {
         }
     };
     rules::MoveGroup(2, 20);
-    // Two columns left of the centre: column 0, passed on unchanged (the move steers to the west edge);
-    // one left: column 1; the others to the right of the target.
-    EXPECT_EQ(destinations, (std::vector<int>{0, 1, 3, 4}));
+    // Two columns left of the centre would be column 0, off the map: that member aims at the target's
+    // column; one left: column 1; the others to the right of the target.
+    EXPECT_EQ(destinations, (std::vector<int>{2, 1, 3, 4}));
 }
+
+struct EdgeCase {
+    int ty;
+    std::vector<int> rows;  // destination rows of the members at rows 10, 11 and 12
+};
+
+class GroupEdgeTest : public GroupMoveTest, public ::testing::WithParamInterface<EdgeCase> {};
+
+TEST_P(GroupEdgeTest, NoMemberIsSentToRowZeroOrPastTheMapEdge) {
+    SetMapSize(40, 40);
+    const uint16_t a = AddPlayerUnit(40, 20, 10);
+    const uint16_t b = AddPlayerUnit(40, 20, 11);
+    const uint16_t c = AddPlayerUnit(40, 20, 12);  // centre row 11
+    Select({a, b, c});
+    std::vector<int> rows;
+    view_.onGroupPlan = [&] {
+        if (rows.empty()) {
+            for (uint16_t id : {a, b, c})
+                rows.push_back(Units[id].Y2);
+        }
+    };
+    rules::MoveGroup(20, GetParam().ty);
+    EXPECT_EQ(rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(TopAndBottom, GroupEdgeTest,
+                         ::testing::Values(EdgeCase{1, {1, 1, 2}}, EdgeCase{40, {39, 40, 40}}));
 
 TEST_F(GroupMoveTest, ANewContactOrTheEndOfTheMissionStopsTheRest) {
     const uint16_t a = AddPlayerUnit(40, 10, 10);

@@ -1,113 +1,179 @@
-#include <png.h>
-
-#include <array>
-#include <cstdio>
-#include <memory>
+#include <exception>
 
 #include "map_source.h"
+#include "platform/Bitmap.h"
+#include "platform/Png.h"
+#include "screens/sheet_layout.h"
 #include "state/shore_catalogue.h"
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
+using platform::Bitmap;
+using platform::Colour;
+using platform::RGB;
 
-constexpr Rgb kSea{40, 70, 160};
-constexpr Rgb kShore{214, 196, 120};
-constexpr Rgb kInterior[5] = {{90, 160, 70}, {70, 140, 55}, {55, 120, 45}, {120, 110, 70}, {150, 140, 130}};
-constexpr Rgb kPlayerPort{20, 20, 110};
-constexpr Rgb kComputerPort{200, 20, 20};
-constexpr Rgb kYellow{250, 230, 40};
-constexpr Rgb kObject{240, 240, 240};
-constexpr Rgb kTacticalZone{255, 255, 255};
-constexpr Rgb kPortZone{255, 150, 30};
-constexpr Rgb kEdgeZone{230, 60, 230};
+constexpr Colour kSea = RGB(40, 70, 160);
+constexpr Colour kShore = RGB(214, 196, 120);
+constexpr Colour kInterior[5] = {RGB(90, 160, 70), RGB(70, 140, 55), RGB(55, 120, 45), RGB(120, 110, 70),
+                                 RGB(150, 140, 130)};
+constexpr Colour kPlayerPort = RGB(20, 20, 110);
+constexpr Colour kComputerPort = RGB(200, 20, 20);
+constexpr Colour kYellow = RGB(250, 230, 40);
+constexpr Colour kObject = RGB(240, 240, 240);
+constexpr Colour kTacticalZone = RGB(255, 255, 255);
+constexpr Colour kPortZone = RGB(255, 150, 30);
+constexpr Colour kEdgeZone = RGB(230, 60, 230);
 
-class Image {
-  public:
-    Image(int w, int h) : w_(w), h_(h), px_(static_cast<size_t>(w) * h * 3, 0) {}
-    void Set(int x, int y, Rgb c) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
-        std::copy(c.begin(), c.end(), px_.begin() + (static_cast<size_t>(y) * w_ + x) * 3);
-    }
-    void Fill(int x0, int y0, int x1, int y1, Rgb c) {
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                Set(x, y, c);
-    }
-    void Frame(int x0, int y0, int x1, int y1, Rgb c) {
+// A review picture wider or higher than this is shrunk by a whole factor.
+constexpr int kLargestReviewSide = 1600;
+
+void Fill(Bitmap& img, int x0, int y0, int x1, int y1, Colour c) {
+    for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            Set(x, y0, c), Set(x, y1 - 1, c);
-        for (int y = y0; y < y1; ++y)
-            Set(x0, y, c), Set(x1 - 1, y, c);
+            img.SetPixel(x, y, c);
+}
+
+void Frame(Bitmap& img, int x0, int y0, int x1, int y1, int thickness, Colour c) {
+    for (int t = 0; t < thickness; ++t) {
+        Fill(img, x0 + t, y0 + t, x1 - t, y0 + t + 1, c);
+        Fill(img, x0 + t, y1 - t - 1, x1 - t, y1 - t, c);
+        Fill(img, x0 + t, y0 + t, x0 + t + 1, y1 - t, c);
+        Fill(img, x1 - t - 1, y0 + t, x1 - t, y1 - t, c);
     }
-    void Write(const std::filesystem::path& file) const {
-        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file.string().c_str(), "wb"), &std::fclose);
-        if (!f) throw MapSourceError(file.string() + ": cannot write the picture");
-        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-        png_infop info = png_create_info_struct(png);
-        if (setjmp(png_jmpbuf(png))) {
-            png_destroy_write_struct(&png, &info);
-            throw MapSourceError(file.string() + ": writing the picture failed");
-        }
-        png_init_io(png, f.get());
-        png_set_IHDR(png, info, w_, h_, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < h_; ++y)
-            png_write_row(png, const_cast<png_bytep>(px_.data() + static_cast<size_t>(y) * w_ * 3));
-        png_write_end(png, nullptr);
-        png_destroy_write_struct(&png, &info);
+}
+
+// The zones' outlines, the objects as white squares and, without the game's symbols, the ports as
+// squares in the owner's colour with a yellow dot for a major port.
+void DrawOverlays(Bitmap& img, const MapSource& s, int cell, bool portSymbols) {
+    const int line = cell >= 20 ? 3 : 1;
+    for (const auto& z : s.zones) {
+        const int size = z.edge ? 6 : z.size;
+        const Colour c = z.edge ? kEdgeZone : (z.size == 6 ? kPortZone : kTacticalZone);
+        Frame(img, (z.x - 1) * cell, (z.y - 1) * cell, (z.x - 1 + size) * cell, (z.y - 1 + size) * cell, line,
+              c);
     }
+    for (const auto& o : s.objects)
+        Fill(img, (o.x - 1) * cell + cell / 3, (o.y - 1) * cell + cell / 3, o.x * cell - cell / 3,
+             o.y * cell - cell / 3, kObject);
+    if (portSymbols) return;
+    for (const auto& p : s.ports) {
+        const bool player = p.kind == 1 || p.kind == 3;
+        Fill(img, (p.x - 1) * cell, (p.y - 1) * cell, p.x * cell, p.y * cell, kYellow);
+        Fill(img, (p.x - 1) * cell + 1, (p.y - 1) * cell + 1, p.x * cell - 1, p.y * cell - 1,
+             player ? kPlayerPort : kComputerPort);
+        if (p.kind <= 2)  // a major port gets a yellow dot
+            Fill(img, (p.x - 1) * cell + cell / 3, (p.y - 1) * cell + cell / 3, p.x * cell - cell / 3,
+                 p.y * cell - cell / 3, kYellow);
+    }
+}
 
-  private:
-    int w_, h_;
-    std::vector<uint8_t> px_;
-};
-
-}  // namespace
-
-void WriteMapPng(const MapSource& s, const std::filesystem::path& file, int cell) {
-    Image img(s.width * cell, s.height * cell);
-    const auto codes = ChooseLandCodes(s.width, s.height, s.land);
+void DrawFlat(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& codes, int cell) {
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x) {
             const uint8_t code = codes[static_cast<size_t>(y) * s.width + x];
-            Rgb c = kSea;
+            Colour c = kSea;
             if (code >= kFirstInteriorCode && code <= kLastInteriorCode)
                 c = kInterior[code - kFirstInteriorCode];
             if (code >= kFirstShoreCode) c = kShore;
-            img.Fill(x * cell, y * cell, (x + 1) * cell, (y + 1) * cell, c);
+            Fill(img, x * cell, y * cell, (x + 1) * cell, (y + 1) * cell, c);
             if (code >= kFirstShoreCode) {
                 // The land side of a shore piece: a green inner square and a bar towards each land edge.
                 const uint8_t m = ShoreMaskForCode(code);
                 const int a = cell / 3, b = cell - cell / 3;
-                img.Fill(x * cell + a, y * cell + a, x * cell + b, y * cell + b, kInterior[0]);
-                if (m & kShoreNorth)
-                    img.Fill(x * cell + a, y * cell, x * cell + b, y * cell + a, kInterior[0]);
-                if (m & kShoreSouth)
-                    img.Fill(x * cell + a, y * cell + b, x * cell + b, (y + 1) * cell, kInterior[0]);
-                if (m & kShoreWest)
-                    img.Fill(x * cell, y * cell + a, x * cell + a, y * cell + b, kInterior[0]);
-                if (m & kShoreEast)
-                    img.Fill(x * cell + b, y * cell + a, (x + 1) * cell, y * cell + b, kInterior[0]);
+                const int x0 = x * cell, y0 = y * cell;
+                Fill(img, x0 + a, y0 + a, x0 + b, y0 + b, kInterior[0]);
+                if (m & kShoreNorth) Fill(img, x0 + a, y0, x0 + b, y0 + a, kInterior[0]);
+                if (m & kShoreSouth) Fill(img, x0 + a, y0 + b, x0 + b, y0 + cell, kInterior[0]);
+                if (m & kShoreWest) Fill(img, x0, y0 + a, x0 + a, y0 + b, kInterior[0]);
+                if (m & kShoreEast) Fill(img, x0 + b, y0 + a, x0 + cell, y0 + b, kInterior[0]);
             }
         }
-    for (const auto& z : s.zones) {
-        const int size = z.edge ? 6 : z.size;
-        const Rgb c = z.edge ? kEdgeZone : (z.size == 6 ? kPortZone : kTacticalZone);
-        img.Frame((z.x - 1) * cell, (z.y - 1) * cell, (z.x - 1 + size) * cell, (z.y - 1 + size) * cell, c);
+    DrawOverlays(img, s, cell, false);
+}
+
+class Sheet {
+  public:
+    Sheet(const std::filesystem::path& folder, const screens::sheets::GridSheet& layout) : layout_(layout) {
+        try {
+            bitmap_.LoadFromFile((folder / layout.File).string());
+        } catch (const std::exception& e) {
+            throw MapSourceError(e.what());
+        }
+        if (bitmap_.Width() < layout.Width() || bitmap_.Height() < layout.Height())
+            throw MapSourceError((folder / layout.File).string() + ": the sheet is smaller than " +
+                                 std::to_string(layout.Width()) + " x " + std::to_string(layout.Height()));
     }
-    for (const auto& o : s.objects)
-        img.Fill((o.x - 1) * cell + cell / 3, (o.y - 1) * cell + cell / 3, o.x * cell - cell / 3,
-                 o.y * cell - cell / 3, kObject);
-    for (const auto& p : s.ports) {
-        const bool player = p.kind == 1 || p.kind == 3;
-        img.Fill((p.x - 1) * cell, (p.y - 1) * cell, p.x * cell, p.y * cell, kYellow);
-        img.Fill((p.x - 1) * cell + 1, (p.y - 1) * cell + 1, p.x * cell - 1, p.y * cell - 1,
-                 player ? kPlayerPort : kComputerPort);
-        if (p.kind <= 2)  // a major port gets a yellow dot
-            img.Fill((p.x - 1) * cell + cell / 3, (p.y - 1) * cell + cell / 3, p.x * cell - cell / 3,
-                     p.y * cell - cell / 3, kYellow);
+    // Tile `index` at (x, y) of the picture; the mask colour of a masked sheet lets what lies
+    // below show through, as in the game.
+    void Draw(Bitmap& img, int x, int y, int index) const {
+        const auto o = layout_.Origin(index);
+        for (int ty = 0; ty < layout_.TileHeight; ++ty)
+            for (int tx = 0; tx < layout_.TileWidth; ++tx) {
+                const Colour c = bitmap_.Pixel(o.X + tx, o.Y + ty);
+                if (layout_.Masked && c == platform::kMaskColour) continue;
+                img.SetPixel(x + tx, y + ty, c);
+            }
     }
-    img.Write(file);
+
+  private:
+    screens::sheets::GridSheet layout_;
+    Bitmap bitmap_;
+};
+
+// The cells as the battle's tactical view draws them: the sea tiles in their 3 x 3 pattern, the
+// land and shore pictures, the port symbols.
+void DrawTiles(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& codes,
+               const std::filesystem::path& bmp) {
+    namespace sh = screens::sheets;
+    const Sheet sea(bmp, sh::kBackgroundSheet), land(bmp, sh::kLandSheet), symbols(bmp, sh::kSymbolSheet);
+    constexpr int cell = sh::kCellSize;
+    for (int y = 1; y <= s.height; ++y)
+        for (int x = 1; x <= s.width; ++x) {
+            const int px = (x - 1) * cell, py = (y - 1) * cell;
+            sea.Draw(img, px, py, 11 + 3 * ((y + 2) % 3) + (x + 2) % 3);
+            const uint8_t code = codes[static_cast<size_t>(y - 1) * s.width + (x - 1)];
+            if (code >= kFirstInteriorCode) land.Draw(img, px, py, code - kFirstInteriorCode);
+        }
+    for (const auto& p : s.ports)  // symbols 0..3: player major, computer major, player, computer port
+        symbols.Draw(img, (p.x - 1) * cell, (p.y - 1) * cell, p.kind - 1);
+    DrawOverlays(img, s, cell, true);
+}
+
+Bitmap Shrink(const Bitmap& img, int factor) {
+    if (factor <= 1) return img;
+    Bitmap out(img.Width() / factor, img.Height() / factor);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) {
+            unsigned sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy)
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Colour c = img.Pixel(x * factor + dx, y * factor + dy);
+                    for (int k = 0; k < 3; ++k)
+                        sum[k] += (c >> (8 * k)) & 0xFF;
+                }
+            const unsigned n = static_cast<unsigned>(factor * factor);
+            out.SetPixel(x, y,
+                         RGB(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                             static_cast<uint8_t>(sum[2] / n)));
+        }
+    return out;
+}
+
+}  // namespace
+
+void WriteMapPng(const MapSource& s, const std::filesystem::path& file, const std::filesystem::path& tiles) {
+    const auto codes = ChooseLandCodes(s.width, s.height, s.land);
+    const int cell = tiles.empty() ? 6 : screens::sheets::kCellSize;
+    Bitmap img(s.width * cell, s.height * cell);
+    if (tiles.empty())
+        DrawFlat(img, s, codes, cell);
+    else
+        DrawTiles(img, s, codes, tiles);
+    const int longest = std::max(img.Width(), img.Height());
+    try {
+        platform::SavePng(Shrink(img, (longest + kLargestReviewSide - 1) / kLargestReviewSide),
+                          file.string());
+    } catch (const std::exception& e) {
+        throw MapSourceError(e.what());
+    }
 }

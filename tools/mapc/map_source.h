@@ -38,6 +38,19 @@ struct SourceZone {
     bool edge = false;
 };
 
+// A cell or block that the map maker changed for play after drawing the coast from the data (a
+// strait kept open, a port's water), which the picture must show.
+struct SourceEdit {
+    int line = 0;
+    bool land = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// The sea's extent in degrees; a sea across the date line has west greater than east.
+struct SourceBounds {
+    double west = 0, south = 0, east = 0, north = 0;
+};
+
 struct MapSource {
     std::filesystem::path file;
     int landFile = 0;
@@ -46,6 +59,9 @@ struct MapSource {
     std::vector<SourcePort> ports;
     std::vector<SourceObject> objects;
     std::vector<SourceZone> zones;  // in number order
+    std::vector<SourceEdit> edits;
+    bool hasBounds = false;
+    SourceBounds bounds;
 
     bool LandAt(int x, int y) const { return land[static_cast<size_t>(y - 1) * width + (x - 1)]; }
 };
@@ -57,5 +73,8 @@ MapSource ReadMapSource(const std::filesystem::path& file);
 // The land file's text for a source.
 std::string CompileLandFile(const MapSource& source);
 
-// A picture of the map for review: land by its kind, shore, ports, objects and the zones' outlines.
-void WriteMapPng(const MapSource& source, const std::filesystem::path& file, int cellPixels = 6);
+// A picture of the map for review with the zones' outlines and the objects: drawn with the game's
+// 42-pixel tiles from the bitmap sheets in `tiles` (the game folder's BMP), shrunk when large, or
+// without `tiles` in flat colours at a few pixels a cell.
+void WriteMapPng(const MapSource& source, const std::filesystem::path& file,
+                 const std::filesystem::path& tiles = {});

@@ -1,0 +1,309 @@
+// One cell of the battle map into CellBitmap: terrain, symbols, markers, reach mark, corner pieces, and
+// units with their emblems, armour bars and selection box. Every picture goes to (0, 0) of the cell
+// unless a spot is given; masked pictures let the ones below show through, and the first picture of
+// every cell (a sea or strategic tile) is opaque and covers it whole.
+#include <algorithm>
+#include <iterator>
+
+#include "screens/graphics_sheets.h"
+#include "screens/map_renderer.h"
+#include "state/game_state.h"
+#include "state/map_grid.h"
+#include "state/unit_types.h"
+
+namespace screens {
+
+int SeaTextureIndex(int column, int row) {
+    return 11 + 3 * ((row + 2) % 3) + ((column + 2) % 3);
+}
+
+namespace {
+
+// Marker code 44 + i: the type whose contact left the marker.
+constexpr int MarkerTypes[] = {2,  3,  6,  10, 13, 16, 20, 30, 40, 43, 46, 50, 53, 56, 60, 63, 66,
+                               70, 73, 76, 71, 72, 78, 51, 52, 23, 26, 18, 68, 58, 54, 48, 74};
+constexpr int FirstMarkerCode = 44;
+constexpr int LastMarkerCode = FirstMarkerCode + int(std::size(MarkerTypes)) - 1;
+
+int MarkerClassRow(int type) {
+    if (type < 10) return 8;
+    if (type < 20) return 9;
+    if (type < 50) return 10;
+    if (type < 70) return 11;
+    return 12;
+}
+
+// Tiles of TerrainImages.
+constexpr int StrategicSonarTile = 3;
+constexpr int StrategicRadarTile = 4;
+constexpr int StrategicSeaTile = 5;
+// Pictures of SymbolImages.
+constexpr int RadarTint = 14;
+constexpr int SonarTint = 15;
+
+// A picture of a list at a spot of the cell; an index the list does not hold draws nothing, so a short
+// list or a stray code never ends the drawing of a view half way.
+void Put(const platform::ImageList& list, int index, int x = 0, int y = 0) {
+    if (index < 0 || index >= list.Count()) return;
+    list.Draw(CellBitmap.GetCanvas(), x, y, index);
+}
+
+// A solid box with pen and brush set for it alone: the reach mark, bars, the sonar bar, the selection.
+void Box(platform::Canvas& c, int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush) {
+    c.Pen.Color = pen;
+    c.Pen.Mode = platform::PenMode::Copy;
+    c.Pen.Style = platform::PenStyle::Solid;
+    c.Pen.Width = 1;
+    c.Brush.Color = brush;
+    c.Brush.Style = platform::BrushStyle::Solid;
+    c.Rectangle(x1, y1, x2, y2);
+}
+
+bool InBand(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+bool IsUnitId(long v) {
+    return v >= FirstUnitId && v <= LastUnitId;
+}
+
+bool IsSecondCell(uint16_t id) {
+    return InBand(id, 60101, 60199) || InBand(id, 60301, 60399);
+}
+
+bool OnMap(int column, int row) {
+    return column >= 1 && row >= 1 && column <= MapWidth && row <= MapHeight && column <= MapSizeMax &&
+           row <= MapSizeMax;
+}
+
+struct Spot {
+    int X;
+    int Y;
+};
+
+Spot EmblemSpot(int type, int heading) {
+    if (InBand(type, 80, 89)) {
+        switch (heading) {
+            case 1:
+            case 3:
+            case 4:
+                return {0, 0};
+            case 5:
+            case 7:
+                return {14, 29};
+            default:
+                return {0, 29};
+        }
+    }
+    if (InBand(type, 107, 109)) return {28, 4};
+    switch (heading) {
+        case 1:
+        case 5:
+            return {28, 8};
+        case 2:
+            return {28, 30};
+        case 3:
+        case 7:
+            return {28, 26};
+        case 6:
+            return {28, 4};
+        default:
+            return {13, 3};
+    }
+}
+
+}  // namespace
+
+MarkerSprite MarkerSpriteOf(int code) {
+    if (code < FirstMarkerCode || code > LastMarkerCode) return {};
+    const int type = MarkerTypes[code - FirstMarkerCode];
+    return {MarkerClassRow(type), type};
+}
+
+bool IsMainUnitId(uint16_t id) {
+    return InBand(id, 60001, 60099) || InBand(id, 60201, 60299);
+}
+
+void MapRenderer::DrawReachMark(platform::Canvas& c) {
+    Box(c, 19, 19, 22, 22, platform::clNavy, platform::clNavy);
+}
+
+void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
+    platform::Canvas& c = CellBitmap.GetCanvas();
+    const platform::Canvas::State saved = c.Save();
+    const bool tactical = look_ == MapLook::Tactical;
+    const int sea = tactical ? SeaTextureIndex(column, row) : StrategicSeaTile;
+    if (value == 0 || value >= PlayerUnitBase) {
+        Put(TerrainImages, sea);
+        c.Restore(saved);
+        return;
+    }
+    const CellInfo info = DecodeMapValue(value);
+    const int sight = info.SightState;
+    // Background and sight tint.
+    if (tactical) {
+        Put(TerrainImages, sea);
+        if (sight == 1 || sight == 3) Put(SymbolImages, RadarTint);
+        if (sight == 2 || sight == 4) Put(SymbolImages, SonarTint);
+    } else {
+        Put(TerrainImages, sight == 0                   ? StrategicSeaTile
+                           : (sight == 1 || sight == 3) ? StrategicRadarTile
+                                                        : StrategicSonarTile);
+    }
+    // Foreground by code group.
+    const int code = info.Code;
+    const int group = info.CodeGroup;
+    if (group == 0) {
+        if (code >= 1) Put(TextureImages, code - 1);
+    } else if (group <= 9) {
+        if (InBand(code, 37, 43)) {
+            Put(SymbolImages, code - 37);
+            if (code == 37 || code == 39) Put(SmallFlagImages, PlayerNation - 1);
+            if (code == 38 || code == 40) Put(SmallFlagImages, EnemyNation - 1);
+        } else {
+            const MarkerSprite marker = MarkerSpriteOf(code);
+            if (marker.Row > 0) {
+                Put(SymbolImages, marker.Row - 1);
+                Put(EnemyEmblemImages, UnitTypes[marker.Type].Emblem, 15, 26);
+            }
+        }
+    } else if (group <= 14) {
+        Put(LandImages, group - 10);
+    } else if (group <= 16) {
+        Put(LandImages, code - 550);
+    }
+    if (info.Land && (sight == 3 || sight == 4)) Put(PatternImages, tactical ? 0 : 2);
+    // Reach mark, corner pieces, and the mark again on top of them. A corner count above 4 cannot come
+    // from the overlay's two slots: the cell is drawn without pieces rather than left as it was.
+    if (info.ReachMark == 1) DrawReachMark(c);
+    if (info.CornerCount > 0 && info.CornerCount < 5) DrawCornerPieces(column, row);
+    if (info.ReachMark == 1) DrawReachMark(c);
+    c.Restore(saved);
+}
+
+void MapRenderer::DrawCornerPieces(int column, int row) {
+    if (!OnMap(column, row)) return;
+    const auto slots = DecodeOverlayValue(OverlayGrid[column][row]);
+    for (int s = 1; s <= 2; ++s) {
+        const OverlaySlot& slot = slots[s];
+        if (slot.Raw == 0 || slot.Hidden != 0 || slot.Piece < 1 || slot.Piece > 4) continue;
+        if (!DrawCornerPiece(column, row, slot.Piece, slot.Enemy))
+            Put(CornerImages, slot.Variant * 4 + slot.Piece - 1);
+    }
+}
+
+bool MapRenderer::DrawCornerPiece(int column, int row, int piece, int enemy) {
+    static constexpr Spot First[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    static constexpr Spot Second[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    if (piece < 1 || piece > 4) return false;
+    auto unitAt = [](int x, int y) -> uint16_t {
+        if (!OnMap(x, y)) return 0;
+        const uint16_t v = MapGrid[x][y];
+        return IsUnitId(v) ? v : 0;
+    };
+    const Spot a = First[piece - 1];
+    uint16_t id = unitAt(column + a.X, row + a.Y);
+    if (id == 0) {
+        const Spot b = Second[piece - 1];
+        id = unitAt(column + b.X, row + b.Y);
+    }
+    if (id == 0) return false;
+    const UnitRecord& u = Units[id];
+    if (!TwoCellTypes.Contains(u.TIP)) return false;
+    const int offset = IsMainUnitId(id) ? 4 : 0;
+    const int index = (UnitTypes[u.TIP].TwoCellRow - 100) * 8 + offset + piece - 1;
+    Put(enemy == 1 ? EnemyTwoCellImages : TwoCellImages, index);
+    return true;
+}
+
+void MapRenderer::RenderUnitCell(uint16_t id) {
+    if (!IsUnitId(id)) return;
+    const UnitRecord& u = Units[id];
+    RenderTerrainCell(u.POZADINA, u.X, u.Y);
+    if (u.VID != 1) return;
+    if (id < EnemyUnitBase && InBand(u.TIP, 80, 89) && IsUnitId(u.ISPOD)) {
+        const UnitRecord& below = Units[u.ISPOD];
+        if (below.VID == 1) Put(UnitIcons, below.BMP * 8 + below.Heading);
+    }
+    if (IsMainUnitId(id) && !InBand(u.TIP, 100, 106)) DrawUnitEmblem(id, u.Heading);
+    const platform::ImageList& pictures = id > EnemyUnitBase ? EnemyUnitIcons : UnitIcons;
+    const int frame = InBand(u.TIP, 107, 109) ? u.TIP - 102 : u.Heading;
+    Put(pictures, u.BMP * 8 + frame);
+    DrawArmourBars(id);
+    if (u.Selected == 1) Box(CellBitmap.GetCanvas(), 0, 0, 6, 6, platform::clYellow, platform::clNavy);
+}
+
+void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
+    if (!IsUnitId(id)) return;
+    const UnitRecord& u = Units[id];
+    const Spot spot = EmblemSpot(u.TIP, heading);
+    const bool enemyList = id > EnemyUnitBase || InBand(id, 60091, 60098);
+    const platform::ImageList& list = enemyList ? EnemyEmblemImages
+                                      : u.Acted ? ActedEmblemImages
+                                                : EmblemImages;
+    Put(list, UnitTypes[u.TIP].Emblem, spot.X, spot.Y);
+    if (SonarTypes.Contains(u.TIP))
+        Box(CellBitmap.GetCanvas(), spot.X + 1, spot.Y + 10, spot.X + 7, spot.Y + 12, platform::clYellow,
+            platform::clYellow);
+}
+
+void MapRenderer::DrawArmourBars(uint16_t id) {
+    if (!IsUnitId(id)) return;
+    const UnitRecord& u = Units[id];
+    const bool aircraft = InBand(u.TIP, 80, 89);
+    int width = aircraft ? 2 : 3;
+    int pitch = aircraft ? 3 : 4;
+    const bool second = IsSecondCell(id);
+    const UnitRecord& head = second ? Units[id - TailIdOffset] : u;
+    const int armour = head.oklop;
+    int y0 = 0;
+    if (second) {
+        if (u.Heading == 2)
+            y0 = 1;
+        else if (u.Heading == 1 || u.Heading == 3)
+            y0 = 5;
+        else
+            return;
+    } else if (InBand(u.TIP, 50, 79)) {
+        if (InBand(u.Heading, 1, 3)) return;
+        if (u.Heading == 5 || u.Heading == 7) y0 = 3;
+    }
+    // The row is centred for the unit's full armour, which technology may raise above its type's: then
+    // the bars close up so that all of them stay inside the cell.
+    const int full = std::max<int>(armour, UnitTypes[u.TIP].Armor + head.TechArmor);
+    if (full * pitch - (pitch - width) > CellSize) {
+        pitch = std::max(1, CellSize / std::max(full, 1));
+        width = std::max(1, pitch - 1);
+    }
+    const int x0 = std::max(0, (CellSize - full * pitch) / 2);
+    const platform::Colour colour = IsPlayerUnit(id) ? platform::clNavy : platform::clRed;
+    platform::Canvas& c = CellBitmap.GetCanvas();
+    const platform::Canvas::State saved = c.Save();
+    for (int i = 1; i <= armour; ++i) {
+        const int x = x0 + (i - 1) * pitch;
+        if (x + width > CellSize) break;
+        Box(c, x, y0, x + width, y0 + 2, colour, colour);
+    }
+    c.Restore(saved);
+}
+
+bool MapRenderer::RenderMapCell(int column, int row) {
+    if (!OnMap(column, row)) {
+        CellBitmap.Fill(OffMapColour);
+        return true;
+    }
+    const uint16_t v = MapGrid[column][row];
+    if (v < PlayerUnitBase) {
+        RenderTerrainCell(v, column, row);
+        return true;
+    }
+    if (!IsUnitId(v)) return false;
+    const UnitRecord& u = Units[v];
+    if (u.VID > 0)
+        RenderUnitCell(v);
+    else
+        RenderTerrainCell(u.POZADINA, column, row);
+    return true;
+}
+
+}  // namespace screens

@@ -1,0 +1,135 @@
+// The battle map's pictures: one cell at a time into CellBitmap, the tactical view (18 x 18 cells of 42
+// pixels), the strategic view (36 x 36 cells of 21 pixels, built in ViewBuffer) and the minimap (the whole
+// map at 2 to 4 pixels a cell). The battle form holds one renderer, gives it its surfaces and forwards the
+// rules' drawing calls to it; until it does, the renderer draws into bitmaps of its own, which is what the
+// tests and the benchmarks look at.
+//
+// The renderer reads the game state (map grids, units, view origin) and the picture lists of
+// graphics_sheets.h; it changes no game state except the minimap scale and offsets (SetMiniMapScale).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Types.h"
+
+namespace screens {
+
+// Which look the map box shows; the form derives the caption of its view switch from it.
+enum class MapLook { Tactical, Strategic };
+
+// Pixels of the map box and of the whole minimap area.
+inline constexpr int MapBoxSize = 756;
+inline constexpr int TacticalCells = 18;
+inline constexpr int StrategicCells = 36;
+inline constexpr int StrategicCellSize = 21;
+inline constexpr int MiniMapArea = 200;
+inline constexpr int MiniMapAreaLeft = 760;  // on the battle form
+inline constexpr int MiniMapAreaTop = 3;
+
+// Colour of cells outside the map in a view or on the minimap: nothing of the map is there to show.
+inline constexpr platform::Colour OffMapColour = 0x202020;
+
+// The sea tile of the tactical look, 11..19: a 3 x 3 pattern fixed to the map, so the sea moves with it.
+int SeaTextureIndex(int column, int row);
+
+// What a last-known-position marker shows: its class picture row (8..12) and the type that left it.
+// Codes outside 44..76 give row 0 and type 0.
+struct MarkerSprite {
+    int Row = 0;
+    int Type = 0;
+};
+MarkerSprite MarkerSpriteOf(int code);
+
+// A unit or a head cell (60001..60099, 60201..60299), not a second cell.
+bool IsMainUnitId(uint16_t id);
+
+// Minimap pixels per cell for a larger map side m: 4 up to 50, 3 up to 66, 2 beyond.
+int MiniMapScaleFor(int largerSide);
+
+class MapRenderer {
+  public:
+    MapRenderer();
+    MapRenderer(const MapRenderer&) = delete;
+    MapRenderer& operator=(const MapRenderer&) = delete;
+
+    // ---- surfaces ----
+    // The form's surfaces: the canvas of the map paint box EKR (756 x 756), of the minimap paint box
+    // SMPBox (sized by SetMiniMapScale) and of the form itself (the minimap's navy ground lies on it).
+    // A null pointer puts the renderer's own bitmap back. The form keeps its canvases alive while set.
+    void SetMapBox(platform::Canvas* canvas);
+    void SetMiniMapBox(platform::Canvas* canvas);
+    void SetScreen(platform::Canvas* canvas);
+    // The canvases in use (the form's, or the renderer's own bitmaps).
+    platform::Canvas& MapBox();
+    platform::Canvas& MiniMapBox();
+    platform::Canvas& ScreenCanvas();
+
+    // The look the map box shows; the cell renderer draws the tiles of that look.
+    void SetLook(MapLook look) { look_ = look; }
+    MapLook Look() const { return look_; }
+
+    // ---- one cell into CellBitmap, nothing copied ----
+    // A terrain value (anything below 60000) at a cell.
+    void RenderTerrainCell(uint16_t value, int column, int row);
+    // A unit's cell: the terrain under it, then the unit when it is visible.
+    void RenderUnitCell(uint16_t id);
+    // Whatever the map holds at the cell; false when the cell is left as it was (a value that is
+    // neither terrain nor a unit) and CellBitmap was not drawn.
+    bool RenderMapCell(int column, int row);
+    // The unit's class emblem at its spot for the heading.
+    void DrawUnitEmblem(uint16_t id, int heading);
+    // One bar per armour point along the unit's edge, in its side's colour.
+    void DrawArmourBars(uint16_t id);
+    // The neighbouring two-cell ship's own corner piece; false when no two-cell ship is beside it.
+    bool DrawCornerPiece(int column, int row, int piece, int enemy);
+
+    // ---- the rules' cell calls: render, then show the cell where it lies in the map box ----
+    void DrawTerrainCell(uint16_t value, int column, int row);
+    void DrawUnitCell(uint16_t id);
+    // The unit's cell shown at the given cell (selection draws it where it was clicked).
+    void DrawUnitCellAt(uint16_t id, int column, int row);
+    // The unit's cell with explosion frame 0..8 over it.
+    void DrawExplosionCell(uint16_t id, int frame);
+    // Copies CellBitmap to the cell's place in the look shown (stretched to 21 pixels in the strategic
+    // look); nothing when the cell is outside the view.
+    void ShowCell(int column, int row);
+    // For the strip scroll: renders the map cell and copies CellBitmap into ViewBuffer with its top-left
+    // corner at pixel (x, y); false (ViewBuffer unchanged) when the cell's value is not drawn.
+    bool DrawCellIntoViewBuffer(int column, int row, int x, int y);
+
+    // ---- whole views ----
+    // The 18 x 18 cells at the view origin into the map box. The range circle is the form's: it draws it
+    // after this when RangeCircleShown is set.
+    void RedrawTacticalView();
+    // The 36 x 36 cells at the view origin stretched into ViewBuffer, then ViewBuffer onto the map box.
+    void DrawStrategicView();
+
+    // ---- minimap ----
+    // Sets MiniMapScale and the offsets for the map size; returns where SMPBox goes on the form.
+    platform::Rect SetMiniMapScale();
+    // Repaints the old cell in its terrain colour (when both are non-zero) and the new one in its
+    // unit's side colour (when either is non-zero).
+    void UpdateMiniMapCells(int oldColumn, int oldRow, int newColumn, int newRow);
+    // The navy ground, every cell, the port rings, the player's units and objects, then the frame.
+    void DrawMiniMap();
+    // The view frame in not-XOR: a second call at the same origin erases it.
+    void DrawMiniMapFrame(int originColumn, int originRow);
+
+  private:
+    void DrawReachMark(platform::Canvas& c);
+    void DrawCornerPieces(int column, int row);
+    void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
+    bool InView(int column, int row) const;
+
+    MapLook look_ = MapLook::Tactical;
+    platform::Bitmap ownMapBox_;
+    platform::Bitmap ownMiniMap_;
+    platform::Bitmap ownScreen_;
+    platform::Canvas* mapBox_ = nullptr;
+    platform::Canvas* miniMapBox_ = nullptr;
+    platform::Canvas* screen_ = nullptr;
+};
+
+}  // namespace screens

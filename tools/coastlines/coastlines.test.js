@@ -1,0 +1,78 @@
+// The rasteriser on made-up land, so that it runs without the data packages:
+//   node --test tools/coastlines/
+import assert from "node:assert/strict";
+import test from "node:test";
+
+import { drawLand, problems, project, readSource } from "./coastlines.js";
+
+// A source of W x H cells over the given bounds, with extra lines.
+function source(w, h, bounds, extra = "") {
+    return readSource("test.map", `land-file 1\nsize ${w} ${h}\nbounds ${bounds}\n${extra}\n`);
+}
+
+function square(west, south, east, north) {
+    return [[west, south], [east, south], [east, north], [west, north], [west, south]];
+}
+
+function picture(src, land) {
+    const rows = [];
+    for (let y = 0; y < src.height; ++y)
+        rows.push(land.slice(y * src.width, (y + 1) * src.width).map((l) => (l ? "#" : ".")).join(""));
+    return rows;
+}
+
+test("a cell is land when at least half of it is land", () => {
+    // Cells of one degree near the equator; land covering 0.6, 0.4 and all of the cells below.
+    const src = source(4, 1, "0 -0.5 4 0.5");
+    const { land } = drawLand(src, [square(0.4, -1, 1.4, 1), square(3, -1, 4, 1)]);
+    assert.deepEqual(picture(src, land), ["#..#"]);
+});
+
+test("an island too small for half a cell keeps the cell it covers most, a speck does not", () => {
+    const src = source(6, 1, "0 -0.5 6 0.5");
+    const { land } = drawLand(src, [square(1.1, -0.1, 1.4, 0.2), square(1.6, -0.1, 1.7, 0.2), square(4.5, 0, 4.52, 0.02)]);
+    assert.deepEqual(picture(src, land), [".#...."]);
+});
+
+test("holes in the land are sea, and a ring's direction does not matter", () => {
+    const src = source(3, 3, "0 -1.5 3 1.5");
+    const outer = square(0, -1.5, 3, 1.5).reverse();
+    const { land } = drawLand(src, [outer, square(1, -0.5, 2, 0.5)]);
+    assert.deepEqual(picture(src, land), ["###", "#.#", "###"]);
+});
+
+test("a sea across the date line finds land on both sides of it", () => {
+    const src = source(4, 1, "178 -0.5 -178 0.5");
+    const { land } = drawLand(src, [square(178, -1, 179, 1), square(-179, -1, -178, 1)]);
+    assert.deepEqual(picture(src, land), ["#..#"]);
+    assert.deepEqual(project(src.bounds, 4, 1, -178.5, 0).map(Math.floor), [3, 0]);
+});
+
+test("rows follow the latitudes of a map whose cells keep their shape", () => {
+    // At 60 degrees north a degree of latitude is about twice as long on the map as at the equator.
+    const src = source(1, 2, "0 0 1 70");
+    const [, y] = project(src.bounds, 1, 2, 0.5, 60);
+    assert.ok(y < 1, `60 degrees north lies in the top half, at row ${y}`);
+});
+
+test("sea and land lines change cells after the coast is drawn", () => {
+    const src = source(3, 1, "0 -0.5 3 0.5", "sea 2 1  # a strait kept open\nland 3 1");
+    const { land } = drawLand(src, [square(0, -1, 2, 1)]);
+    assert.deepEqual(picture(src, land), ["#.#"]);
+});
+
+test("ports on land or without a coast are named with their line", () => {
+    const src = source(4, 1, "0 -0.5 4 0.5", "port 1 1 1\nport 2 2 1\nport 3 4 1\nobject 1 1 1");
+    const { land } = drawLand(src, [square(0, -1, 1, 1)]);
+    assert.deepEqual(problems(src, land), [
+        "test.map:4: the port at 1,1 lies on land",
+        "test.map:6: the port at 4,1 has no land beside it",
+        "test.map:7: the object at 1,1 lies on land",
+    ]);
+});
+
+test("bad bounds are refused with the line", () => {
+    assert.throws(() => source(4, 1, "0 1 4 0"), /test.map:3: SOUTH lies below NORTH/);
+    assert.throws(() => source(4, 1, "0 0 4"), /test.map:3: expected the bounds/);
+    assert.throws(() => drawLand(readSource("x.map", "size 4 1\n")), /names no bounds/);
+});
