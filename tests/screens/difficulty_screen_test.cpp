@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
-#include "screens/screen_routines.h"
 #include "screens/U130_TEKST.h"
+#include "screens/screen_routines.h"
 #include "screens_fixture.h"
 #include "state/text_reader.h"
 #include "state/unit_types.h"
