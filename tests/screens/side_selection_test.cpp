@@ -33,7 +33,7 @@ class SideSelectionTest : public before_test::ScreensTest {
 TEST_F(SideSelectionTest, TheListHoldsTheGamesOfTheKindInFileOrder) {
     CreateScreens();
     const std::vector<ScenarioRecord> file = ReadScenarioFile(ScenarioFilePath());
-    for (std::uint8_t type : {1, 2, 3}) {
+    for (std::uint8_t type : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
         Fill(type);
         std::vector<std::uint16_t> want;
         for (const ScenarioRecord& r : file)
