@@ -41,7 +41,9 @@ set(fuzz_runs
   "bmp|10|65536|BMP/*.BMP"
   "jpeg|10|32768|BMP/1/*.JPG BMP/MENI/*.JPG BMP/MENI/*.jpg"
   "png|10|65536|${PROJECT_SOURCE_DIR}/tests/fixtures/platform/*.png"
-  "map_source|10|65536|${PROJECT_SOURCE_DIR}/data/maps/*.map")
+  "map_source|10|65536|${PROJECT_SOURCE_DIR}/data/maps/*.map"
+  "score_table|10|4096|BAZE/*.OBJ"
+  "rank_names|10|16384|BAZE/RANK/*.TXT")
 foreach(run ${fuzz_runs})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)
