@@ -47,18 +47,27 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // The coast's grass with a few bushes: it meets plain grass without a seam.
+            // The second meadow, mixed cell by cell with the first: the same grass, with a worn
+            // patch and a few bushes placed at random, all inside the cell so that it joins any
+            // neighbour without a seam.
             Rgb c = LandTexture(x, y, 0);
-            for (int k = 0; k < 4; ++k) {
-                const double bx = 6.0 + 30.0 * Hash(k, 1, 11), by = 6.0 + 30.0 * Hash(k, 2, 11);
-                const double d = std::hypot(x - bx, y - by);
-                if (d < 2.4) c = Mix(Hex(0x557A38), Hex(0x3C5C28), d / 2.4 + (x - bx) * 0.1);
+            const double px = 12.0 + 18.0 * Hash(7, 1, 31), py = 12.0 + 18.0 * Hash(7, 2, 31);
+            const double patch = 1.0 - std::hypot((x - px) / 11.0, (y - py) / 8.0) + (n - 0.5) * 0.6;
+            if (patch > 0) c = Mix(c, Hex(0xA8AC6A), std::min(0.45, patch * 0.9));
+            static const double kBush[5][3] = {
+                {9, 30, 2.6}, {14, 33, 2.0}, {31, 10, 2.8}, {35, 14, 2.1}, {27, 28, 1.8}};
+            for (const auto& b : kBush) {
+                const double d = std::hypot(x - b[0], y - b[1]);
+                if (d < b[2] + 1.0 && d >= b[2] && x > b[0] && y > b[1])
+                    c = Mix(c, Hex(0x4E6A34), 0.5);  // shadow
+                if (d < b[2]) c = Mix(Hex(0x5E8A3C), Hex(0x3A5A26), d / b[2] + (x - b[0] + y - b[1]) * 0.08);
             }
             return c;
         }
         case 2: {
-            // Forest: round tree tops on a dark floor.
-            Rgb c = Mix(Hex(0x5E8040), Hex(0x4E7036), n);
+            // Woods: round tree tops over the meadow, close enough that the floor shows only
+            // between them, so the woods' edge is a line of trees rather than a dark square.
+            Rgb c = Scale(LandTexture(x, y, 0), 0.8);
             for (int j = -1; j <= 1; ++j) {
                 for (int i = -1; i <= 1; ++i) {
                     const int cx = int(std::floor(x / 7.0)) + i, cy = int(std::floor(y / 7.0)) + j;
@@ -67,7 +76,7 @@ Rgb LandTexture(double x, double y, int kind) {
                                  ty = cy * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 4);
                     const double r = 2.6 + 1.2 * Hash(wx, wy, 5);
                     const double d = std::hypot(x - tx, y - ty);
-                    if (d < r) c = Mix(Hex(0x4F7A36), Hex(0x2A4620), d / r + (x - tx + y - ty) / (4 * r));
+                    if (d < r) c = Mix(Hex(0x5C8A3E), Hex(0x2E4E24), d / r + (x - tx + y - ty) / (4 * r));
                 }
             }
             return c;
