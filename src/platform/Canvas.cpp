@@ -6,6 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Jpeg.h"
+#include "platform/PixelCopy.h"
 #include "platform/TextRender.h"
 
 namespace platform {
@@ -288,7 +289,7 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
         std::uint32_t* row = target_.ScanLine(ty) + dst.Left;
         int n = dst.Width();
         if (!keyed) {
-            std::copy_n(src, n, row);
+            detail::CopyPixels(row, src, n);
         } else {
             for (int i = 0; i < n; ++i)
                 if (src[i] != key) row[i] = src[i];
@@ -341,7 +342,8 @@ void Canvas::StretchDraw(const Rect& r, const JpegImage& picture) {
 
 void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
     if (&source == &target_) {
-        Bitmap copy(source);
+        // The source is the target itself: draw from a snapshot, not from pixels being overwritten.
+        Bitmap copy(source);  // NOLINT(performance-unnecessary-copy-initialization)
         StretchCopy(target_, ClipRect(), dest, copy, sourceRect, false, 0);
     } else {
         StretchCopy(target_, ClipRect(), dest, source, sourceRect, false, 0);
