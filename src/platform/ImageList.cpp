@@ -19,7 +19,9 @@ void ImageList::SetSize(int width, int height) {
 int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
     const Bitmap& m = mask ? *mask : image;
     Entry e{Bitmap(width_, height_, MaskKey & 0xFFFFFF),
-            std::vector<std::uint8_t>(std::size_t(width_) * height_), {}, {}};
+            std::vector<std::uint8_t>(std::size_t(width_) * height_),
+            {},
+            {}};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Colour c = image.Pixel(x, y);
