@@ -370,22 +370,51 @@ Image TextureTile(int region, int index) {
                 }
                 return std::nullopt;
             }
-            case 3: {  // breakwater arm with a light at its head
-                if (std::hypot(x - 32, y - 12) < 2.4) return Hex(0xE8D040);
-                if (SegmentDistance(x, y, 4, 36, 32, 12) < 3.2 + (n - 0.5))
-                    return Mix(Hex(0xA8A49A), Hex(0x77746C), n);
-                if (SegmentDistance(x, y, 4, 36, 32, 12) < 4.4) return foam;
+            case 3: {  // a rubble breakwater running out from a rocky knoll, a light at its head
+                const double knoll = 1.0 - std::hypot((x - 9) / 9.0, (y - 32) / 8.0) + (n - 0.5) * 0.5;
+                if (knoll > 0.15) return Mix(rock, Scale(rock, 0.6), n);
+                if (knoll > 0.0) return foam;
+                double best = 1e9, along = 0;
+                for (int i = 0; i <= 40; ++i) {
+                    const double t = i / 40.0;
+                    const double bx = (1 - t) * (1 - t) * 12 + 2 * t * (1 - t) * 15 + t * t * 34;
+                    const double by = (1 - t) * (1 - t) * 28 + 2 * t * (1 - t) * 8 + t * t * 9;
+                    const double d = std::hypot(x - bx, y - by);
+                    if (d < best) best = d, along = t;
+                }
+                if (std::hypot(x - 34, y - 9) < 2.6) return y < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
+                const double width = 3.0 + (n - 0.5) * 1.2;
+                if (best < width) {
+                    // Stone blocks with dark joints between them.
+                    const int block = int(along * 14);
+                    if (std::fmod(along * 14, 1.0) < 0.12) return Hex(0x5A5852);
+                    return Mix(Hex(0xB4B0A6), Hex(0x7E7A72),
+                               Hash(block, region, 17) * 0.7 + (best / width) * 0.3);
+                }
+                if (best < width + 1.4 && y < 30 - x * 0.2) return foam;  // the sea breaks on the outer side
                 return std::nullopt;
             }
-            case 4: {  // fuel tanks on a jetty
-                if (std::fabs(y - 32) < 2.4 && x > 2 && x < 40) return Hex(0x8A7A62);
+            case 4: {  // a fuel depot on a made island: tanks, a stone rim and a jetty to the berth
+                const bool pad = x > 5 && x < 37 && y > 6 && y < 28 &&
+                                 std::hypot(std::max(0.0, std::fabs(x - 21) - 12),
+                                            std::max(0.0, std::fabs(y - 17) - 7)) < 4;
+                const bool rim = pad && !(x > 6.5 && x < 35.5 && y > 7.5 && y < 26.5 &&
+                                          std::hypot(std::max(0.0, std::fabs(x - 21) - 11.5),
+                                                     std::max(0.0, std::fabs(y - 17) - 6.5)) < 3);
                 for (int i = 0; i < 2; ++i) {
-                    const double d = std::hypot(x - (12 + i * 18), y - 18);
-                    if (d < 7)
-                        return d < 6 ? Mix(Hex(0xD0D0C8), Hex(0x9A9A92), (x - (12 + i * 18) + 6) / 12)
-                                     : Hex(0x505050);
+                    const double tx = 14 + i * 14, d = std::hypot(x - tx, y - 16);
+                    if (d < 5.6) {
+                        if (d > 4.8) return Hex(0x4A4A46);
+                        return Mix(Hex(0xE0E0D8), Hex(0x8E8E86), (x - tx + y - 16 + 6) / 12);
+                    }
                 }
-                if (std::fabs(x - 12) < 1.2 && y > 24 && y < 31) return Hex(0x505050);
+                if (rim) return Hex(0x7A766C);
+                if (pad) return Mix(Hex(0xA8A498), Hex(0x969286), n);
+                if (std::fabs(x - 21) < 1.6 && y >= 27 && y < 37) return Hex(0x8A7A62);  // the jetty
+                if (y >= 35 && y < 38.5 && x > 13 && x < 29) return Hex(0x7A6A52);       // its head
+                if (pad || (std::hypot(std::max(0.0, std::fabs(x - 21) - 12),
+                                       std::max(0.0, std::fabs(y - 17) - 7)) < 5.2))
+                    return foam;
                 return std::nullopt;
             }
             case 5: {  // boom defence: a line of net floats
@@ -429,9 +458,20 @@ Image TextureTile(int region, int index) {
                 if (rr > 0.05) return Mix(Hex(0x6AB0C0), sand, 0.3);
                 return std::nullopt;
             }
-            case 10: {  // a mooring pier with a hut
-                if (x > 15 && x < 27 && y > 6 && y < 16) return y < 8 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
-                if (std::fabs(x - 21) < 2.4 && y > 6 && y < 40) return Hex(0x8A7A62);
+            case 10: {  // a sandy spit with a hut, its wooden pier and a boat alongside
+                const double spit = 1.0 - std::hypot((x - 12) / 12.0, (y - 10) / 8.0) + (n - 0.5) * 0.5;
+                if (x > 7 && x < 15 && y > 5 && y < 12) return y < 7 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
+                if (spit > 0.35) return cl == Climate::Cold ? Hex(0xE8ECF0) : Mix(green, sand, 0.4);
+                if (spit > 0.12) return sand;
+                if (std::fabs(x - (18 + (y - 14) * 0.15)) < 2.0 && y > 12 && y < 38) {
+                    if (std::fmod(y, 3.0) < 0.6) return Hex(0x5A4A36);  // planks
+                    return Hex(0x9A8A6A);
+                }
+                const double u = y - 31, v = x - 27;  // a boat moored alongside, bow to the north
+                const double half = 2.4 * (1 - std::pow(std::max(0.0, -u) / 6.0, 2));
+                if (u > -6 && u < 5 && std::fabs(v) < half)
+                    return std::fabs(u) < 1.6 ? Hex(0xE8E0C8) : Hex(0x6A4A32);
+                if (spit > 0.0) return foam;
                 return std::nullopt;
             }
             default: {  // coral heads, floating ice or weed by climate
