@@ -376,11 +376,11 @@ Image TextureTile(int region, int index) {
                 if (knoll > 0.0) return foam;
                 double best = 1e9, along = 0;
                 for (int i = 0; i <= 40; ++i) {
-                    const double t = i / 40.0;
-                    const double bx = (1 - t) * (1 - t) * 12 + 2 * t * (1 - t) * 15 + t * t * 34;
-                    const double by = (1 - t) * (1 - t) * 28 + 2 * t * (1 - t) * 8 + t * t * 9;
+                    const double k = i / 40.0;
+                    const double bx = (1 - k) * (1 - k) * 12 + 2 * k * (1 - k) * 15 + k * k * 34;
+                    const double by = (1 - k) * (1 - k) * 28 + 2 * k * (1 - k) * 8 + k * k * 9;
                     const double d = std::hypot(x - bx, y - by);
-                    if (d < best) best = d, along = t;
+                    if (d < best) best = d, along = k;
                 }
                 if (std::hypot(x - 34, y - 9) < 2.6) return y < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
                 const double width = 3.0 + (n - 0.5) * 1.2;
