@@ -108,7 +108,27 @@ function landRings(scale) {
         const polys = g.type === "Polygon" ? [g.coordinates] : g.coordinates;
         for (const poly of polys) for (const ring of poly) rings.push(ring);
     }
-    return rings;
+    return rings.map(unwrapRing);
+}
+
+// A coast that crosses the date line jumps from +180 to -180 in the data; drawn on the plane, that
+// step would run round the globe. The ring is made continuous instead (Chukotka lies at 190), and a
+// ring that goes once round a pole is closed over that pole.
+export function unwrapRing(ring) {
+    const out = [ring[0].slice()];
+    for (let i = 1; i < ring.length; ++i) {
+        let lon = ring[i][0];
+        const last = out[i - 1][0];
+        while (lon - last > 180) lon -= 360;
+        while (last - lon > 180) lon += 360;
+        out.push([lon, ring[i][1]]);
+    }
+    const turn = out[out.length - 1][0] - out[0][0];
+    if (Math.abs(turn) > 180) {
+        const pole = out.reduce((s, p) => s + p[1], 0) > 0 ? 90 : -90;
+        out.push([out[out.length - 1][0], pole], [out[0][0], pole], out[0].slice());
+    }
+    return out;
 }
 
 // The share of each cell's area that is land, and which island each cell belongs to most.
