@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Jpeg.h"
+#include "platform/PictureLimits.h"
 
 namespace platform {
 
@@ -170,8 +171,7 @@ void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& b, const std::strin
     }
     bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0 || width > 32768 || height > 32768)
-        fail("size " + std::to_string(width) + " x " + std::to_string(height));
+    if (const std::string problem = PictureSizeProblem(width, height); !problem.empty()) fail(problem);
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
         fail(std::to_string(bpp) + " bits per pixel");
     // 0 is plain, 3 is plain with colour masks; the run-length forms are not read.
@@ -205,7 +205,12 @@ void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& b, const std::strin
     MaskShift(gmask, gs, gb);
     MaskShift(bmask, bs, bb);
 
-    std::vector<std::uint32_t> px(std::size_t(width) * std::size_t(height));
+    std::vector<std::uint32_t> px;
+    try {
+        px.resize(std::size_t(width) * std::size_t(height));
+    } catch (const std::bad_alloc&) {
+        throw GraphicError(name + ": " + NoMemoryForPicture(width, height));
+    }
     for (std::int64_t row = 0; row < height; ++row) {
         const std::uint8_t* src = b.data() + dataOffset + rowBytes * row;
         std::int64_t y = topDown ? row : height - 1 - row;

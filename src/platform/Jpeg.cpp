@@ -9,6 +9,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/PictureLimits.h"
 
 namespace platform {
 namespace {
@@ -42,31 +43,42 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// The libjpeg calls live in plain functions with nothing to destroy between setjmp and longjmp.
-bool Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int& height, std::string& error) {
+// The libjpeg calls live in plain functions with nothing to destroy between setjmp and longjmp; a
+// failure's text stays in the error manager.
+Decoded Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int& height, ErrorManager& err) {
     jpeg_decompress_struct info;
-    ErrorManager err;
     info.err = UseErrorManager(err);
     if (setjmp(err.jump)) {
-        error = err.message;
         jpeg_destroy_decompress(&info);
-        return false;
+        return Decoded::Failed;
     }
     jpeg_create_decompress(&info);
     jpeg_stdio_src(&info, file);
     jpeg_read_header(&info, TRUE);
+    // The header's size is checked before libjpeg allocates its buffers for the whole picture.
+    width = int(info.image_width);
+    height = int(info.image_height);
+    if (!PictureSizeFits(info.image_width, info.image_height)) {
+        jpeg_destroy_decompress(&info);
+        return Decoded::TooLarge;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = int(info.output_width);
     height = int(info.output_height);
-    rgb.resize(std::size_t(width) * height * 3);
+    try {
+        rgb.resize(std::size_t(width) * std::size_t(height) * 3);
+    } catch (const std::bad_alloc&) {
+        jpeg_destroy_decompress(&info);
+        return Decoded::NoMemory;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = rgb.data() + std::size_t(info.output_scanline) * width * 3;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    return true;
+    return Decoded::Whole;
 }
 
 bool Encode(std::FILE* file, const std::vector<std::uint8_t>& rgb, int width, int height, int quality,
@@ -106,10 +118,15 @@ void JpegImage::LoadFromFile(const std::string& path) {
     if (!file) throw GraphicError("cannot open picture " + *found);
     std::vector<std::uint8_t> rgb;
     int width = 0, height = 0;
-    std::string error;
-    if (!Decode(file.get(), rgb, width, height, error))
-        throw GraphicError(*found + ": not a JPEG picture we read: " + error);
-    Bitmap next(width, height);
+    ErrorManager err;
+    const Decoded result = Decode(file.get(), rgb, width, height, err);
+    RaiseUnlessWhole(result, *found, "JPEG", err.message, width, height);
+    Bitmap next;
+    try {
+        next.SetSize(width, height);
+    } catch (const std::bad_alloc&) {
+        throw GraphicError(*found + ": " + NoMemoryForPicture(width, height));
+    }
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = next.ScanLine(y);
         const std::uint8_t* src = rgb.data() + std::size_t(y) * width * 3;

@@ -10,6 +10,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/PictureLimits.h"
 
 namespace platform {
 namespace {
@@ -37,32 +38,57 @@ bool WriteRows(std::FILE* file, int width, int height, std::vector<png_bytep>& r
     return true;
 }
 
-bool ReadImage(std::FILE* file, std::vector<std::uint8_t>& rgba, png_uint_32& width, png_uint_32& height) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
+// libpng's text of a fatal error, kept for the message.
+struct ReadError {
+    char text[200] = {};
+};
+
+void Quiet(png_structp, png_const_charp) {}
+
+void OnError(png_structp png, png_const_charp text) {
+    auto* error = static_cast<ReadError*>(png_get_error_ptr(png));
+    if (error && text) std::snprintf(error->text, sizeof error->text, "%s", text);
+    png_longjmp(png, 1);
+}
+
+// The libpng calls live in a plain function with nothing to destroy between setjmp and longjmp.
+Decoded ReadImage(std::FILE* file, std::vector<std::uint8_t>& rgba, png_uint_32& width, png_uint_32& height,
+                  ReadError& error) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, OnError, Quiet);
+    if (!png) return Decoded::Failed;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return Decoded::Failed;
     }
     png_init_io(png, file);
     png_read_info(png, info);
     width = png_get_image_width(png, info);
     height = png_get_image_height(png, info);
-    if (width == 0 || height == 0 || width > 32768 || height > 32768) {
+    if (!PictureSizeFits(width, height)) {
         png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+        return Decoded::TooLarge;
     }
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    // An interlaced picture comes in seven passes over the rows; libpng puts them together when it
+    // is told to and every row is read once per pass.
+    const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    rgba.resize(std::size_t(width) * height * 4);
-    for (png_uint_32 y = 0; y < height; ++y)
-        png_read_row(png, rgba.data() + std::size_t(y) * width * 4, nullptr);
+    try {
+        rgba.assign(std::size_t(width) * height * 4, 0);
+    } catch (const std::bad_alloc&) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return Decoded::NoMemory;
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, rgba.data() + std::size_t(y) * width * 4, nullptr);
+    }
     png_destroy_read_struct(&png, &info, nullptr);
-    return true;
+    return Decoded::Whole;
 }
 
 }  // namespace
@@ -96,9 +122,15 @@ Bitmap LoadPng(const std::string& path) {
     if (!file) throw GraphicError("cannot open picture " + *found);
     std::vector<std::uint8_t> rgba;
     png_uint_32 width = 0, height = 0;
-    if (!ReadImage(file.get(), rgba, width, height))
-        throw GraphicError(*found + ": not a PNG picture we read");
-    Bitmap out{int(width), int(height)};
+    ReadError error;
+    const Decoded result = ReadImage(file.get(), rgba, width, height, error);
+    RaiseUnlessWhole(result, *found, "PNG", error.text, width, height);
+    Bitmap out;
+    try {
+        out.SetSize(int(width), int(height));
+    } catch (const std::bad_alloc&) {
+        throw GraphicError(*found + ": " + NoMemoryForPicture(width, height));
+    }
     for (png_uint_32 y = 0; y < height; ++y) {
         std::uint32_t* row = out.ScanLine(int(y));
         const std::uint8_t* src = rgba.data() + std::size_t(y) * width * 4;

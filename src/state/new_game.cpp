@@ -43,6 +43,12 @@ bool IsUnitType(int type) {
 // The checks the unit bands and the group record need, made before any unit exists.
 void CheckForcesEntry(const ForcesEntry& entry, std::uint16_t key, std::uint8_t side) {
     const std::uint8_t errorSide = side == 0 ? 1 : 2;
+    // A side without forces would start a battle that is over before its first turn (or one the
+    // computer can never lose): the data is missing, not the fleet.
+    if (!entry.Found) {
+        ThrowSetupError(errorSide,
+                        StartingForcesPath().string() + " has no entry for key " + std::to_string(key));
+    }
     const std::string where =
         "TAKT.TXT, entry " + std::to_string(key) + " (line " + std::to_string(entry.KeyLine) + ")";
     int total = 0;
@@ -68,6 +74,7 @@ void CheckForcesEntry(const ForcesEntry& entry, std::uint16_t key, std::uint8_t 
                                            std::to_string(kShipsPerGroup));
         }
     }
+    if (total == 0) ThrowSetupError(errorSide, where + ": the entry lists no units");
     const int limit = side == 0 ? kMaxPlayerUnits : kMaxEnemyUnits;
     if (total > limit) {
         ThrowSetupError(errorSide, where + ": " + std::to_string(total) +

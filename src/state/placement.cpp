@@ -399,8 +399,11 @@ bool PortHasLandNear(int p) {
 }  // namespace
 
 void BerthUnits() {
-    // Aircraft wait off the map until a port of their side has room for them; a side with aircraft
-    // and no port of its own cannot be set up (BerthAircraft reports it).
+    // Aircraft wait off the map until a port of their side has room for them. A map without any port
+    // berths nobody: the aircraft stay off the map and the game starts without them. A side with
+    // aircraft and no port of its own on a map that has ports cannot be set up (BerthAircraft
+    // reports it).
+    if (PortList[0].X == 0) return;
     int ordinal = 0;
     for (int i = 1; i <= GNOBROD; ++i) {
         const auto id = static_cast<std::uint16_t>(PlayerUnitBase + i);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -13,6 +14,7 @@
 #include "state/map_grid.h"
 #include "state/paths.h"
 #include "state/resets.h"
+#include "state/saved_game_layout.h"
 #include "state/scenario.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
@@ -21,7 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Record = std::array<std::uint8_t, kSaveRecordSize>;
+using saved_game::Get16;
+using saved_game::Get8;
+using saved_game::Put16;
+using saved_game::Put8;
+using saved_game::Record;
 
 constexpr std::size_t kLossLogBytes = 204;  // entries 0..101 of two bytes
 constexpr int kLossChunks = 17;
@@ -30,143 +36,33 @@ constexpr int kPortPairs = 13;
 constexpr int kMarkerRecords = 30;  // elements 0..29
 constexpr int kTechGroups = 12;     // groups 1..12; group 0 rides in record 80's spare bytes
 
-// Where byte k of a loss-log chunk is stored, and whether that place is a word.
-constexpr std::array<std::size_t, 12> kLossOffsets = {2, 3, 23, 30, 42, 44, 52, 38, 39, 55, 56, 22};
-constexpr std::array<bool, 12> kLossWord = {false, false, false, true,  true,  true,
-                                            true,  false, false, false, false, false};
-// Technology kinds 1..5 of each side in a technology record.
-constexpr std::array<std::size_t, 5> kTechPlayer = {2, 3, 23, 28, 30};
-constexpr std::array<bool, 5> kTechPlayerWord = {false, false, false, false, true};
-constexpr std::array<std::size_t, 5> kTechEnemy = {42, 24, 44, 52, 38};
-constexpr std::array<bool, 5> kTechEnemyWord = {true, false, true, true, false};
-constexpr std::size_t kGroupZeroPlayer = 4;
-constexpr std::size_t kGroupZeroEnemy = 10;
-
-void Put8(Record& r, std::size_t off, unsigned v) {
-    r[off] = static_cast<std::uint8_t>(v);
-}
-void Put16(Record& r, std::size_t off, unsigned v) {
-    r[off] = static_cast<std::uint8_t>(v & 0xFF);
-    r[off + 1] = static_cast<std::uint8_t>((v >> 8) & 0xFF);
-}
-std::uint8_t Get8(const Record& r, std::size_t off) {
-    return r[off];
-}
-std::uint16_t Get16(const Record& r, std::size_t off) {
-    return static_cast<std::uint16_t>(r[off] | (r[off + 1] << 8));
-}
-
-void PutTech(Record& r, std::size_t off, bool word, unsigned v) {
-    word ? Put16(r, off, v) : Put8(r, off, v);
-}
-std::uint8_t GetTech(const Record& r, std::size_t off, bool word) {
-    return static_cast<std::uint8_t>(word ? Get16(r, off) : Get8(r, off));
-}
+// Where a unit's second cell lies for each heading: behind the head, against the direction it faces.
+constexpr std::array<int, 8> kBehindX = {-1, -1, 0, 1, 1, 1, 0, -1};
+constexpr std::array<int, 8> kBehindY = {0, -1, -1, -1, 0, 1, 1, 1};
 
 // ---- The unit image ----------------------------------------------------------------------------
 
 Record EncodeUnit(const UnitRecord& u, std::uint16_t id, std::uint16_t background) {
+    UnitRecord image = u;
+    image.Id = id;
+    image.POZADINA = background;
     Record r{};
-    Put16(r, 0, id);
-    Put8(r, 2, u.X);
-    Put8(r, 3, u.Y);
-    Put8(r, 4, u.Heading);
-    Put8(r, 5, u.Variant);
-    u.IME.Store(&r[6]);
-    Put8(r, 22, u.STANJE);
-    Put8(r, 23, u.X2);
-    Put8(r, 24, u.Y2);
-    Put8(r, 25, u.VID);
-    Put8(r, 26, u.spare26);
-    Put8(r, 27, u.spare27);
-    Put8(r, 28, u.X3);
-    Put16(r, 30, u.Y3);
-    Put8(r, 32, u.ZONA);
-    Put8(r, 33, u.SEKTOR);
-    Put8(r, 34, u.SINA);
-    Put8(r, 35, u.GRUPA);
-    Put8(r, 36, u.Speed);
-    Put8(r, 37, u.RadarRange);
-    Put8(r, 38, u.oklop);
-    Put8(r, 39, u.PALJBA);
-    Put8(r, 40, u.TIP);
-    Put16(r, 42, background);
-    Put16(r, 44, u.BMP);
-    Put8(r, 46, u.spare46);
-    Put8(r, 47, u.spare47);
-    Put8(r, 48, u.Selected);
-    Put8(r, 49, u.Acted);
-    Put8(r, 50, u.PatrolLegs);
-    Put16(r, 52, u.ISPOD);
-    Put8(r, 54, u.Active);
-    Put8(r, 55, u.AttackMarks);
-    Put8(r, 56, u.PortAttackMark);
-    Put8(r, 57, u.TechSpeed);
-    Put8(r, 58, u.TechRadar);
-    Put8(r, 59, u.TechArmor);
-    Put8(r, 60, u.TechFire);
-    Put8(r, 61, u.TechRange);
-    Put8(r, 62, u.Energy);
+    saved_game::Write(r, image, saved_game::kUnitImage);
     return r;
 }
 
 UnitRecord DecodeUnit(const Record& r) {
     UnitRecord u;
-    u.Id = Get16(r, 0);
-    u.X = Get8(r, 2);
-    u.Y = Get8(r, 3);
-    u.Heading = Get8(r, 4);
-    u.Variant = Get8(r, 5);
-    u.IME.Load(&r[6]);
-    u.STANJE = Get8(r, 22);
-    u.X2 = Get8(r, 23);
-    u.Y2 = Get8(r, 24);
-    u.VID = Get8(r, 25);
-    u.spare26 = Get8(r, 26);
-    u.spare27 = Get8(r, 27);
-    u.X3 = Get8(r, 28);
-    u.Y3 = Get16(r, 30);
-    u.ZONA = Get8(r, 32);
-    u.SEKTOR = Get8(r, 33);
-    u.SINA = Get8(r, 34);
-    u.GRUPA = Get8(r, 35);
-    u.Speed = Get8(r, 36);
-    u.RadarRange = Get8(r, 37);
-    u.oklop = Get8(r, 38);
-    u.PALJBA = Get8(r, 39);
-    u.TIP = Get8(r, 40);
-    u.POZADINA = Get16(r, 42);
-    u.BMP = Get16(r, 44);
-    u.spare46 = Get8(r, 46);
-    u.spare47 = Get8(r, 47);
-    u.Selected = Get8(r, 48);
-    u.Acted = Get8(r, 49);
-    u.PatrolLegs = Get8(r, 50);
-    u.ISPOD = Get16(r, 52);
-    u.Active = Get8(r, 54);
-    u.AttackMarks = Get8(r, 55);
-    u.PortAttackMark = Get8(r, 56);
-    u.TechSpeed = Get8(r, 57);
-    u.TechRadar = Get8(r, 58);
-    u.TechArmor = Get8(r, 59);
-    u.TechFire = Get8(r, 60);
-    u.TechRange = Get8(r, 61);
-    u.Energy = Get8(r, 62);
+    saved_game::Read(r, u, saved_game::kUnitImage);
     return u;
 }
 
 Record EncodeTail(std::uint16_t tail, std::uint16_t background) {
-    const UnitRecord& s = Units[tail];
+    UnitRecord image = Units[tail];
+    image.Id = tail;
+    image.POZADINA = background;
     Record r{};
-    Put16(r, 0, tail);
-    Put8(r, 2, s.X);
-    Put8(r, 3, s.Y);
-    Put8(r, 4, s.Heading);
-    Put8(r, 25, s.VID);
-    Put8(r, 40, s.TIP);
-    Put16(r, 42, background);
-    Put16(r, 44, s.BMP);
-    Put16(r, 52, s.ISPOD);
+    saved_game::Write(r, image, saved_game::kTailImage);
     return r;
 }
 
@@ -182,6 +78,21 @@ std::vector<std::uint16_t> SavedSlots() {
     for (int i = 1; i <= EnemyUnitCount; ++i)
         ids.push_back(static_cast<std::uint16_t>(EnemyUnitBase + i));
     return ids;
+}
+
+bool IsKnownUnitState(std::uint8_t state) {
+    switch (state) {
+        case StateNone:
+        case StateToLaneEnd:
+        case StatePatrolling:
+        case StateToZoneCentre:
+        case StateChoosingSector:
+        case StateToZonePort:
+        case StateHolding:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // ---- Reading -----------------------------------------------------------------------------------
@@ -206,6 +117,16 @@ std::string RecordText(std::size_t index) {
 }
 
 SavedGame ReadSavedGame(const fs::path& path) {
+    // The header records and every unit slot of both sides with a second cell each: nothing longer
+    // is a saved game, and reading it whole first would only spend memory.
+    constexpr std::uintmax_t kMaxRecords =
+        kSaveHeaderRecords + 2 * ((LastPlayerUnitId - PlayerUnitBase) + (LastEnemyUnitId - EnemyUnitBase));
+    std::error_code sizeError;
+    const std::uintmax_t size = fs::file_size(path, sizeError);
+    if (!sizeError && size > kMaxRecords * kSaveRecordSize) {
+        Refuse(path, "the file holds " + std::to_string(size / kSaveRecordSize) +
+                         " records, a saved game at most " + std::to_string(kMaxRecords));
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) Refuse(path, "cannot open the saved game " + path.string());
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -231,27 +152,31 @@ SavedGame ReadSavedGame(const fs::path& path) {
 // Checks what can be checked without the data files and collects the unit records.
 void CheckSavedGame(SavedGame& game, const fs::path& path) {
     const Record& h = game.records[0];
-    auto within = [&](const char* what, unsigned value, unsigned lo, unsigned hi) {
+    auto within = [&](const std::string& what, unsigned value, unsigned lo, unsigned hi) {
         if (value < lo || value > hi) {
-            Refuse(path, std::string(what) + " " + std::to_string(value) + " lies outside " +
-                             std::to_string(lo) + ".." + std::to_string(hi));
+            Refuse(path, what + " " + std::to_string(value) + " lies outside " + std::to_string(lo) + ".." +
+                             std::to_string(hi));
         }
     };
-    within("the game type", Get8(h, 2), 1, 3);
-    within("the difficulty", Get8(h, 28), 1, 3);
-    within("the player's nation", Get8(h, 38), 1, 8);
-    within("the computer's nation", Get8(h, 39), 1, 8);
-    within("the number of player units", Get8(h, 55), 0, LastPlayerUnitId - PlayerUnitBase);
-    within("the number of computer units", Get8(h, 56), 0, LastEnemyUnitId - EnemyUnitBase);
-    within("the number of computer groups", Get8(h, 22), 0, EnemyGroupTable::kHigh);
-    within("the scenario number", Get8(h, 23) | (Get8(h, 5) << 8), 1, 65535);
-    within("the number of losses", Get8(game.records[2], 2), 0, DestroyedUnitsTable::kHigh);
-    within("the number of last-known markers", Get8(game.records[49], 2), 0, LastKnownMarkerTable::kHigh);
+    auto header = std::make_unique<GameState>();
+    saved_game::Read(h, *header, saved_game::kGameHeader);
+    within("the game type", header->GameType, 1, 3);
+    within("the difficulty", header->Difficulty, 1, 3);
+    within("the player's nation", header->PlayerNation, 1, 8);
+    within("the computer's nation", header->EnemyNation, 1, 8);
+    within("the number of player units", header->GNOBROD, 0, LastPlayerUnitId - PlayerUnitBase);
+    within("the number of computer units", header->EnemyUnitCount, 0, LastEnemyUnitId - EnemyUnitBase);
+    within("the number of computer groups", header->EnemyGroupCount, 0, EnemyGroupTable::kHigh);
+    within("the scenario number", header->ScenarioNumber, 1, 65535);
+    within("the number of losses", Get8(game.records[2], saved_game::kLossPlaces[0].offset), 0,
+           DestroyedUnitsTable::kHigh);
+    within("the number of last-known markers", Get8(game.records[49], saved_game::kMarker[0].offset), 0,
+           LastKnownMarkerTable::kHigh);
 
     std::vector<std::uint16_t> expected;
-    for (int i = 1; i <= Get8(h, 55); ++i)
+    for (int i = 1; i <= header->GNOBROD; ++i)
         expected.push_back(static_cast<std::uint16_t>(PlayerUnitBase + i));
-    for (int i = 1; i <= Get8(h, 56); ++i)
+    for (int i = 1; i <= header->EnemyUnitCount; ++i)
         expected.push_back(static_cast<std::uint16_t>(EnemyUnitBase + i));
     std::size_t index = kSaveHeaderRecords;
     for (std::uint16_t id : expected) {
@@ -264,6 +189,7 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
                              " where unit " + std::to_string(id) + " belongs");
         }
         const UnitRecord& u = unit.head;
+        const std::string name = "unit " + std::to_string(id);
         within("a unit's type", u.TIP, 0, UnitTypeTable::kHigh);
         within("a unit's heading", u.Heading, 0, 7);
         within("a unit's sight pattern", u.RadarRange, 0, RadarMaskTable::kHigh);
@@ -272,6 +198,20 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
         within("a unit's sector", u.SEKTOR, 0, 30);
         within("a unit's lane", u.SINA, 0, 3);
         if (u.ISPOD != 0) within("a unit's underlying unit", u.ISPOD, FirstUnitId, LastUnitId);
+        // The rules rely on these: a unit in play has a type of the table and armour left (a shot at
+        // a unit without armour spends nothing, so a fire loop would never end), and the computer's
+        // plans know only their own states.
+        if (u.TIP != 0 && UnitTypes[u.TIP].Code.Empty())
+            Refuse(path, name + " has type " + std::to_string(u.TIP) + ", which is no unit type");
+        if (u.Active != 0 && u.TIP == 0) Refuse(path, name + " is in play without a type");
+        if (u.Active != 0 && u.oklop == 0) Refuse(path, name + " is in play with no armour left");
+        if (!IsKnownUnitState(u.STANJE))
+            Refuse(path,
+                   name + " has the state " + std::to_string(u.STANJE) + ", which the game does not know");
+        if (u.Active == 0 && u.X != 0) {
+            Refuse(path, name + " is lost but stands on the map at " + std::to_string(u.X) + "," +
+                             std::to_string(u.Y));
+        }
         if (u.Active != 0 && u.X != 0)
             within("the background of a unit on the map", u.POZADINA, 0, PlayerUnitBase - 1);
         ++index;
@@ -287,18 +227,22 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
             }
             unit.hasTail = true;
             UnitRecord& s = unit.tail;
-            s.X = Get8(t, 2);
-            s.Y = Get8(t, 3);
-            s.Heading = Get8(t, 4);
-            s.VID = Get8(t, 25);
-            s.TIP = Get8(t, 40);
-            s.POZADINA = Get16(t, 42);
-            s.BMP = Get16(t, 44);
-            s.ISPOD = Get16(t, 52);
+            saved_game::Read(t, s, saved_game::kTailImage);
             within("a second cell's heading", s.Heading, 0, 7);
             if (s.ISPOD != 0) within("a second cell's underlying unit", s.ISPOD, FirstUnitId, LastUnitId);
-            if (u.Active != 0 && s.X != 0) {
+            // A ship in play on the map has its second cell right behind its head; one waiting off the
+            // map has none on it. A sunk ship's second cell is never put on the map.
+            if (u.Active != 0 && u.X != 0) {
+                const int bx = u.X + kBehindX[u.Heading];
+                const int by = u.Y + kBehindY[u.Heading];
+                if (s.X != bx || s.Y != by) {
+                    Refuse(path, "the second cell of " + name + " lies at " + std::to_string(s.X) + "," +
+                                     std::to_string(s.Y) + ", not behind its head at " + std::to_string(u.X) +
+                                     "," + std::to_string(u.Y) + " heading " + std::to_string(u.Heading));
+                }
                 within("the background of a second cell on the map", s.POZADINA, 0, PlayerUnitBase - 1);
+            } else if (u.Active != 0 && s.X != 0) {
+                Refuse(path, "the second cell of " + name + " stands on the map without its head");
             }
             ++index;
         }
@@ -309,26 +253,43 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
     }
 }
 
+// Puts a unit cell on the map; every cell holds at most one.
+void PutOnMap(const fs::path& path, std::uint16_t id, long x, long y) {
+    const bool onMap = x >= 1 && y >= 1 && x <= MapWidth && y <= MapHeight;
+    const std::string name = id > LastEnemyUnitId || (id > LastPlayerUnitId && id < FirstEnemyUnitId)
+                                 ? "the second cell of unit " + std::to_string(id - TailIdOffset)
+                                 : "unit " + std::to_string(id);
+    if (!onMap) Refuse(path, name + " stands outside the map");
+    const std::uint16_t holder = MapGrid[x][y];
+    if (holder >= PlayerUnitBase) {
+        Refuse(path, name + " and unit cell " + std::to_string(holder) + " both stand at " +
+                         std::to_string(x) + "," + std::to_string(y));
+    }
+    MapGrid[x][y] = id;
+}
+
+void ReadPoints(const Record& h) {
+    const std::int64_t points = static_cast<std::int64_t>(Get16(h, saved_game::kPointsLow)) |
+                                (static_cast<std::int64_t>(Get16(h, saved_game::kPointsHigh)) << 16);
+    ProductionPoints = static_cast<std::int32_t>(Get8(h, saved_game::kPointsSign) != 0 ? -points : points);
+}
+
+void WritePoints(Record& h) {
+    const std::uint32_t points =
+        static_cast<std::uint32_t>(std::llabs(static_cast<long long>(ProductionPoints)));
+    Put8(h, saved_game::kPointsSign, ProductionPoints < 0 ? 1 : 0);
+    Put16(h, saved_game::kPointsLow, points & 0xFFFF);
+    Put16(h, saved_game::kPointsHigh, points >> 16);
+}
+
 // Puts the checked game into the state; the map-dependent checks come after the land file is in.
 void ApplySavedGame(const SavedGame& game, const fs::path& path) {
     const auto& rec = game.records;
-    const Record& h = rec[0];
     ResetGameState();
-    GameType = Get8(h, 2);
-    GVREME = static_cast<std::uint16_t>(Get8(h, 3) | (Get8(h, 4) << 8));
-    EnemyGroupCount = Get8(h, 22);
-    ScenarioNumber = static_cast<std::uint16_t>(Get8(h, 23) | (Get8(h, 5) << 8));
-    Difficulty = Get8(h, 28);
-    ScenarioKey = Get16(h, 30);
-    PlayerNation = Get8(h, 38);
-    EnemyNation = Get8(h, 39);
-    const std::int64_t points =
-        static_cast<std::int64_t>(Get16(h, 42)) | (static_cast<std::int64_t>(Get16(h, 46)) << 16);
-    ProductionPoints = static_cast<std::int32_t>(Get8(h, 24) != 0 ? -points : points);
-    EnemyProductionPoints = Get16(h, 44);
-    MapNumber = Get16(h, 52);
-    GNOBROD = Get8(h, 55);
-    EnemyUnitCount = Get8(h, 56);
+    GVREME = 0;
+    ScenarioNumber = 0;
+    saved_game::Read(rec[0], State, saved_game::kGameHeader);
+    ReadPoints(rec[0]);
 
     LoadScenario(ScenarioNumber);
     InitSeaGrid();
@@ -336,17 +297,14 @@ void ApplySavedGame(const SavedGame& game, const fs::path& path) {
     if (!LastLandFileError().empty()) Refuse(path, "its map cannot be loaded: " + LastLandFileError());
     auto onMap = [](long x, long y) { return x >= 1 && y >= 1 && x <= MapWidth && y <= MapHeight; };
 
-    const Record& score = rec[1];
-    Objectives[1].Arrived = Get8(score, 3);
-    MissionScore = Get16(score, 42);
-    EnemyForceValue = Get16(score, 44);
+    saved_game::Read(rec[1], State, saved_game::kScoreHeader);
+    Objectives[1].Arrived = Get8(rec[1], saved_game::kArrived);
 
     std::array<std::uint8_t, kLossLogBytes> log{};
     for (int c = 0; c < kLossChunks; ++c) {
-        for (std::size_t k = 0; k < 12; ++k) {
+        for (std::size_t k = 0; k < saved_game::kLossPlaces.size(); ++k) {
             const Record& r = rec[2 + static_cast<std::size_t>(c)];
-            log[12 * static_cast<std::size_t>(c) + k] = static_cast<std::uint8_t>(
-                kLossWord[k] ? Get16(r, kLossOffsets[k]) : Get8(r, kLossOffsets[k]));
+            log[12 * static_cast<std::size_t>(c) + k] = saved_game::GetPlace(r, saved_game::kLossPlaces[k]);
         }
     }
     for (long i = 0; i <= DestroyedUnitsTable::kHigh; ++i) {
@@ -354,52 +312,43 @@ void ApplySavedGame(const SavedGame& game, const fs::path& path) {
             LossEntry{log[2 * static_cast<std::size_t>(i)], log[2 * static_cast<std::size_t>(i) + 1]};
     }
 
-    const Record& camp = rec[19];
-    Campaign.Key = Get16(camp, 0);
-    Campaign.Number = Get8(camp, 2);
-    Campaign.Stage = Get8(camp, 3);
-    Campaign.Name.Load(&camp[6]);
-    Campaign.CarriedPoints = Get16(camp, 42);
-    Campaign.TotalScore = Get16(camp, 44);
-    Campaign.Finished = Get8(camp, 49);
-    Campaign.SpareWord = Get16(camp, 52);
-    for (int s = 1; s <= kStages; ++s) {
-        const Record& r = rec[19 + static_cast<std::size_t>(s)];
-        Campaign.Stages[s] = CampaignStage{Get8(r, 2), Get16(r, 42), Get16(r, 52)};
-    }
+    saved_game::Read(rec[19], Campaign, saved_game::kCampaignHeader);
+    for (int s = 1; s <= kStages; ++s)
+        saved_game::Read(rec[19 + static_cast<std::size_t>(s)], Campaign.Stages[s], saved_game::kStage);
 
     // A port owned by nobody in the file is skipped; a pair whose first port is missing is skipped whole.
-    auto restorePort = [&](int p, std::uint8_t owner, std::uint8_t start, std::uint8_t kind,
-                           std::uint8_t captured) {
+    auto restorePort = [&](int p, const PortRecord& saved) {
         if (p > PortList[0].X || PortList[p].X == 0) {
             Refuse(path, "port " + std::to_string(p) + " is not on map " + std::to_string(MapNumber));
         }
-        if (owner > 2 || (kind != 1 && kind != 2))
+        if (saved.Owner > 2 || (saved.Kind != 1 && saved.Kind != 2))
             Refuse(path, "port " + std::to_string(p) + " has no valid owner or kind");
         PortRecord& port = PortList[p];
-        port.Owner = owner;
-        port.StartOwner = start;
-        port.Kind = kind;
-        port.Captured = captured;
-        const std::uint16_t value = kind == 1 ? (owner == 1 ? 3700 : 3800) : (owner == 1 ? 3900 : 4000);
+        port.Owner = saved.Owner;
+        port.StartOwner = saved.StartOwner;
+        port.Kind = saved.Kind;
+        port.Captured = saved.Captured;
+        const std::uint16_t value =
+            saved.Kind == 1 ? (saved.Owner == 1 ? 3700 : 3800) : (saved.Owner == 1 ? 3900 : 4000);
         MapGrid[port.X][port.Y] = value;
     };
     for (int i = 0; i < kPortPairs; ++i) {
         const Record& r = rec[36 + static_cast<std::size_t>(i)];
-        if (Get8(r, 40) == 0) continue;
-        restorePort(2 * i + 1, Get8(r, 40), static_cast<std::uint8_t>(Get16(r, 42)), Get8(r, 2), Get8(r, 49));
-        const auto ownerQ = static_cast<std::uint8_t>(Get16(r, 44));
-        if (ownerQ != 0 && 2 * i + 2 <= PortListTable::kHigh) {
-            restorePort(2 * i + 2, ownerQ, Get8(r, 46), Get8(r, 3), Get8(r, 54));
-        }
+        PortRecord first, second;
+        saved_game::Read(r, first, saved_game::kFirstPort);
+        saved_game::Read(r, second, saved_game::kSecondPort);
+        if (first.Owner == 0) continue;
+        restorePort(2 * i + 1, first);
+        if (second.Owner != 0 && 2 * i + 2 <= PortListTable::kHigh) restorePort(2 * i + 2, second);
     }
 
     for (int k = 0; k < kMarkerRecords; ++k) {
         const Record& r = rec[49 + static_cast<std::size_t>(k)];
         LastKnownMarker& m = LastKnownMarkers[k];
-        m = LastKnownMarker{Get8(r, 2), Get8(r, 3), Get16(r, 42)};
+        m = LastKnownMarker{};
+        saved_game::Read(r, m, saved_game::kMarker);
         if (k == 0 || m.X == 0 || m.Y == 0) continue;
-        const std::uint16_t value = Get16(r, 44);
+        const std::uint16_t value = Get16(r, saved_game::kMarkerMapValue);
         if (!onMap(m.X, m.Y))
             Refuse(path, "last-known marker " + std::to_string(k) + " lies outside the map");
         if (value >= PlayerUnitBase)
@@ -410,34 +359,27 @@ void ApplySavedGame(const SavedGame& game, const fs::path& path) {
     for (int g = 1; g <= kTechGroups; ++g) {
         const Record& r = rec[79 + static_cast<std::size_t>(g - 1)];
         for (std::size_t k = 0; k < 5; ++k) {
-            TechLevels[1][g][static_cast<long>(k + 1)] = GetTech(r, kTechPlayer[k], kTechPlayerWord[k]);
-            TechLevels[2][g][static_cast<long>(k + 1)] = GetTech(r, kTechEnemy[k], kTechEnemyWord[k]);
+            TechLevels[1][g][static_cast<long>(k + 1)] = saved_game::GetPlace(r, saved_game::kTechPlayer[k]);
+            TechLevels[2][g][static_cast<long>(k + 1)] = saved_game::GetPlace(r, saved_game::kTechEnemy[k]);
         }
     }
     for (std::size_t k = 0; k < 5; ++k) {
-        TechLevels[1][0][static_cast<long>(k + 1)] = Get8(rec[79], kGroupZeroPlayer + k);
-        TechLevels[2][0][static_cast<long>(k + 1)] = Get8(rec[79], kGroupZeroEnemy + k);
+        TechLevels[1][0][static_cast<long>(k + 1)] = Get8(rec[79], saved_game::kGroupZeroPlayer + k);
+        TechLevels[2][0][static_cast<long>(k + 1)] = Get8(rec[79], saved_game::kGroupZeroEnemy + k);
     }
 
     for (const SavedGame::Unit& unit : game.units) {
         const UnitRecord& u = unit.head;
         Units[u.Id] = u;
         // An active unit off the map (a bought aircraft waiting to be placed) stays off it.
-        if (u.Active != 0 && u.X != 0) {
-            if (!onMap(u.X, u.Y)) Refuse(path, "unit " + std::to_string(u.Id) + " stands outside the map");
-            MapGrid[u.X][u.Y] = u.Id;
-        }
+        if (u.Active != 0 && u.X != 0) PutOnMap(path, u.Id, u.X, u.Y);
         if (!unit.hasTail) continue;
         const auto tailId = static_cast<std::uint16_t>(u.Id + TailIdOffset);
         UnitRecord& s = Units[tailId];
         if (u.Active != 0) {
             s.X = unit.tail.X;
             s.Y = unit.tail.Y;
-            if (s.X != 0) {
-                if (!onMap(s.X, s.Y))
-                    Refuse(path, "the second cell of unit " + std::to_string(u.Id) + " lies outside the map");
-                MapGrid[s.X][s.Y] = tailId;
-            }
+            if (s.X != 0) PutOnMap(path, tailId, s.X, s.Y);
         } else {
             s.X = 0;
             s.Y = 0;
@@ -513,31 +455,13 @@ std::vector<std::uint8_t> EncodeSavedGame() {
     std::vector<Record> records;
 
     Record h{};
-    Put8(h, 2, GameType);
-    Put8(h, 3, GVREME & 0xFF);
-    Put8(h, 4, GVREME >> 8);
-    Put8(h, 22, EnemyGroupCount);
-    Put8(h, 23, ScenarioNumber & 0xFF);
-    Put8(h, 5, ScenarioNumber >> 8);
-    Put8(h, 24, ProductionPoints < 0 ? 1 : 0);
-    Put8(h, 28, Difficulty);
-    Put16(h, 30, ScenarioKey);
-    Put8(h, 38, PlayerNation);
-    Put8(h, 39, EnemyNation);
-    const std::uint32_t points =
-        static_cast<std::uint32_t>(std::llabs(static_cast<long long>(ProductionPoints)));
-    Put16(h, 42, points & 0xFFFF);
-    Put16(h, 46, points >> 16);
-    Put16(h, 44, EnemyProductionPoints);
-    Put16(h, 52, MapNumber);
-    Put8(h, 55, GNOBROD);
-    Put8(h, 56, EnemyUnitCount);
+    saved_game::Write(h, State, saved_game::kGameHeader);
+    WritePoints(h);
     records.push_back(h);
 
     Record score{};
-    Put8(score, 3, Objectives[1].Arrived);
-    Put16(score, 42, MissionScore);
-    Put16(score, 44, EnemyForceValue);
+    saved_game::Write(score, State, saved_game::kScoreHeader);
+    Put8(score, saved_game::kArrived, Objectives[1].Arrived);
     records.push_back(score);
 
     std::array<std::uint8_t, kLossLogBytes> log{};
@@ -547,28 +471,17 @@ std::vector<std::uint8_t> EncodeSavedGame() {
     }
     for (int c = 0; c < kLossChunks; ++c) {
         Record r{};
-        for (std::size_t k = 0; k < 12; ++k) {
-            const std::uint8_t b = log[12 * static_cast<std::size_t>(c) + k];
-            kLossWord[k] ? Put16(r, kLossOffsets[k], b) : Put8(r, kLossOffsets[k], b);
-        }
+        for (std::size_t k = 0; k < saved_game::kLossPlaces.size(); ++k)
+            saved_game::PutPlace(r, saved_game::kLossPlaces[k], log[12 * static_cast<std::size_t>(c) + k]);
         records.push_back(r);
     }
 
     Record camp{};
-    Put16(camp, 0, Campaign.Key);
-    Put8(camp, 2, Campaign.Number);
-    Put8(camp, 3, Campaign.Stage);
-    Campaign.Name.Store(&camp[6]);
-    Put16(camp, 42, Campaign.CarriedPoints);
-    Put16(camp, 44, Campaign.TotalScore);
-    Put8(camp, 49, Campaign.Finished);
-    Put16(camp, 52, Campaign.SpareWord);
+    saved_game::Write(camp, Campaign, saved_game::kCampaignHeader);
     records.push_back(camp);
     for (int s = 1; s <= kStages; ++s) {
         Record r{};
-        Put8(r, 2, Campaign.Stages[s].Result);
-        Put16(r, 42, Campaign.Stages[s].Score);
-        Put16(r, 52, Campaign.Stages[s].MaxScore);
+        saved_game::Write(r, Campaign.Stages[s], saved_game::kStage);
         records.push_back(r);
     }
 
@@ -576,30 +489,19 @@ std::vector<std::uint8_t> EncodeSavedGame() {
         Record r{};
         const int p = 2 * i + 1;
         const int q = 2 * i + 2;
-        if (PortList[p].X != 0) {
-            Put8(r, 40, PortList[p].Owner);
-            Put16(r, 42, PortList[p].StartOwner);
-            Put8(r, 2, PortList[p].Kind);
-            Put8(r, 49, PortList[p].Captured);
-        }
-        if (q <= PortListTable::kHigh && PortList[q].X != 0) {
-            Put16(r, 44, PortList[q].Owner);
-            Put8(r, 46, PortList[q].StartOwner);
-            Put8(r, 3, PortList[q].Kind);
-            Put8(r, 54, PortList[q].Captured);
-        }
+        if (PortList[p].X != 0) saved_game::Write(r, PortList[p], saved_game::kFirstPort);
+        if (q <= PortListTable::kHigh && PortList[q].X != 0)
+            saved_game::Write(r, PortList[q], saved_game::kSecondPort);
         records.push_back(r);
     }
 
     for (int k = 0; k < kMarkerRecords; ++k) {
         const LastKnownMarker& m = LastKnownMarkers[k];
         Record r{};
-        Put8(r, 2, m.X);
-        Put8(r, 3, m.Y);
-        Put16(r, 42, m.ReplacedCode);
+        saved_game::Write(r, m, saved_game::kMarker);
         if (k != 0 && m.X != 0 && m.Y != 0) {
             const std::uint16_t value = MapGrid[m.X][m.Y];
-            Put16(r, 44, value >= PlayerUnitBase ? Units[value].POZADINA : value);
+            Put16(r, saved_game::kMarkerMapValue, value >= PlayerUnitBase ? Units[value].POZADINA : value);
         }
         records.push_back(r);
     }
@@ -607,13 +509,13 @@ std::vector<std::uint8_t> EncodeSavedGame() {
     for (int g = 1; g <= kTechGroups; ++g) {
         Record r{};
         for (std::size_t k = 0; k < 5; ++k) {
-            PutTech(r, kTechPlayer[k], kTechPlayerWord[k], TechLevels[1][g][static_cast<long>(k + 1)]);
-            PutTech(r, kTechEnemy[k], kTechEnemyWord[k], TechLevels[2][g][static_cast<long>(k + 1)]);
+            saved_game::PutPlace(r, saved_game::kTechPlayer[k], TechLevels[1][g][static_cast<long>(k + 1)]);
+            saved_game::PutPlace(r, saved_game::kTechEnemy[k], TechLevels[2][g][static_cast<long>(k + 1)]);
         }
         if (g == 1) {
             for (std::size_t k = 0; k < 5; ++k) {
-                Put8(r, kGroupZeroPlayer + k, TechLevels[1][0][static_cast<long>(k + 1)]);
-                Put8(r, kGroupZeroEnemy + k, TechLevels[2][0][static_cast<long>(k + 1)]);
+                Put8(r, saved_game::kGroupZeroPlayer + k, TechLevels[1][0][static_cast<long>(k + 1)]);
+                Put8(r, saved_game::kGroupZeroEnemy + k, TechLevels[2][0][static_cast<long>(k + 1)]);
             }
         }
         records.push_back(r);

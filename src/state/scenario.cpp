@@ -116,7 +116,10 @@ void LoadScenario(std::uint16_t n) {
     c.ZoneTypeRange1 = r.ZoneTypeRange1;
     c.ZoneTypeRange2 = r.ZoneTypeRange2;
     c.FixedPlacements = r.FixedPlacements;
-    c.FixedHeading = r.FixedHeading;
+    // Only the four straight headings put a two-cell ship's second cell beside its head; any other
+    // value would lay it on the head itself. Such a record is played with the default heading north.
+    const std::uint8_t heading = r.FixedHeading;
+    c.FixedHeading = heading == 0 || heading == 2 || heading == 4 || heading == 6 ? heading : 6;
     c.StartTechnology = r.StartTechnology;
 
     Objectives[1] = r.Objectives[1];

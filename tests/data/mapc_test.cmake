@@ -15,6 +15,21 @@ if(NOT EXISTS "${OUT}/island.png")
   message(FATAL_ERROR "no review picture was written")
 endif()
 
+# A source written with CRLF line ends compiles to the same land file.
+file(READ "${DIR}/island.map" island)
+string(REPLACE "\n" "\r\n" island_crlf "${island}")
+file(WRITE "${OUT}/island_crlf.map" "${island_crlf}")
+execute_process(COMMAND "${MAPC}" "${OUT}/island_crlf.map" "${OUT}/island_crlf.txt"
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "island.map with CRLF line ends did not compile: ${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/island_crlf.txt" "${DIR}/island_OST.TXT"
+                RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+  message(FATAL_ERROR "island.map with CRLF line ends compiled to another land file")
+endif()
+
 # The review picture with the game's tiles needs their sheets: without them mapc names the sheet.
 execute_process(COMMAND "${MAPC}" "${DIR}/island.map" "${OUT}/island.txt" --png "${OUT}/tiled.png" --tiles "${OUT}/nowhere"
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -32,6 +47,9 @@ set(cases
   "no_end|no_end.map:31: expected 'end' after the 18 picture rows"
   "bad_number|bad_number.map:3: expected the map height, found 'x'"
   "picture_missing|nowhere.map: cannot open the map source"
+  "self_picture|self_picture.map:12: the sources take their pictures from each other in a circle: self_picture.map -> self_picture.map"
+  "circle_a|circle_b.map:12: the sources take their pictures from each other in a circle: circle_a.map -> circle_b.map -> circle_a.map"
+  "second_size|second_size.map:32: a second size line, but the map's size is given once, before its picture"
   "bad_bounds|bad_bounds.map:4: the south latitude lies north of the north one"
   "bad_degrees|bad_degrees.map:4: the west longitude 190 is outside the globe"
   "edit_disagrees|edit_disagrees.map:6: the picture shows land at 10,9, which this line changes"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TempDir.h"
 #include "platform/Bitmap.h"
@@ -206,4 +207,91 @@ TEST_F(PictureFiles, PngRoundTripIsExact) {
     EXPECT_THROW(SavePng(b, Path("no/such/dir/x.png")), GraphicError);
     WriteBytes("bad.png", {1, 2, 3});
     EXPECT_THROW(LoadPng(Path("bad.png")), GraphicError);
+}
+
+namespace {
+
+// A JPEG whose frame header claims the given size, on the data of an 8 x 8 picture.
+std::vector<std::uint8_t> JpegClaiming(const std::string& path, std::uint16_t width, std::uint16_t height) {
+    JpegImage j;
+    j.Assign(Bitmap(8, 8, clRed));
+    j.SaveToFile(path);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t i = 0; i + 8 < b.size(); ++i) {
+        if (b[i] == 0xFF && b[i + 1] == 0xC0) {  // the frame header: length, precision, height, width
+            b[i + 5] = std::uint8_t(height >> 8);
+            b[i + 6] = std::uint8_t(height);
+            b[i + 7] = std::uint8_t(width >> 8);
+            b[i + 8] = std::uint8_t(width);
+            return b;
+        }
+    }
+    ADD_FAILURE() << "no frame header in the encoded JPEG";
+    return b;
+}
+
+// A 24-bit BMP header claiming the given size, followed by a few bytes of pixels.
+std::vector<std::uint8_t> BmpClaiming(std::int32_t width, std::int32_t height) {
+    auto b = Sample(4, 4).SaveToMemory();
+    Put32(b, 18, std::uint32_t(width));
+    Put32(b, 22, std::uint32_t(height));
+    return b;
+}
+
+}  // namespace
+
+// A small damaged file may claim a picture of gigabytes; the claim is refused before any pixel is
+// allocated, by every loader alike.
+TEST_F(PictureFiles, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
+    const std::string fixtures = std::string(FIXTURE_DIR) + "/platform/";
+    auto loadJpeg = [this](std::uint16_t width, std::uint16_t height) {
+        WriteBytes("huge.jpg", JpegClaiming(Path("ok.jpg"), width, height));
+        JpegImage j;
+        j.LoadFromFile(Path("huge.jpg"));
+        return j.GetBitmap();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Bitmap&)> load;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"bmp 65500 a side", [](Bitmap& b) { b.LoadFromMemory(BmpClaiming(65500, 65500), "huge.bmp"); },
+         "more than 32768 pixels a side"},
+        {"bmp 20000 a side", [](Bitmap& b) { b.LoadFromMemory(BmpClaiming(20000, -20000), "huge.bmp"); },
+         "more than 16777216 pixels"},
+        {"jpeg 65500 a side", [&](Bitmap& b) { b = loadJpeg(65500, 65500); },
+         "more than 32768 pixels a side"},
+        {"jpeg 20000 a side", [&](Bitmap& b) { b = loadJpeg(20000, 20000); }, "more than 16777216 pixels"},
+        {"png 65500 a side", [&](Bitmap& b) { b = LoadPng(fixtures + "claims_65500_a_side.png"); },
+         "more than 32768 pixels a side"},
+        {"png 20000 a side", [&](Bitmap& b) { b = LoadPng(fixtures + "claims_20000_a_side.png"); },
+         "more than 16777216 pixels"},
+    };
+    for (const Case& c : cases) {
+        Bitmap b(2, 2, clRed);
+        try {
+            c.load(b);
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const GraphicError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+        }
+        EXPECT_EQ(b.Width(), 2) << c.name;
+        EXPECT_EQ(b.Pixel(1, 1), clRed) << c.name;
+    }
+}
+
+// The picture was written in seven interlaced passes; pixel (x, y) is (20x, 30y, 10(x + y)).
+TEST_F(PictureFiles, InterlacedPngReadsEveryPixel) {
+    const Bitmap b = LoadPng(std::string(FIXTURE_DIR) + "/platform/interlaced_11x7.png");
+    ASSERT_EQ(b.Width(), 11);
+    ASSERT_EQ(b.Height(), 7);
+    for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 11; ++x) {
+            ASSERT_EQ(b.Pixel(x, y),
+                      RGB(std::uint8_t(20 * x), std::uint8_t(30 * y), std::uint8_t(10 * (x + y))))
+                << x << "," << y;
+        }
+    }
 }

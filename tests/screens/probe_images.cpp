@@ -6,7 +6,12 @@
 namespace probe {
 
 platform::Colour ProbeColour(List list, int index) {
-    return (platform::Colour(list) << 18) | (platform::Colour(index) << 6) | 0x20;
+    // Blue names the list, green and red the picture: distinct for up to 512 pictures a list, and far
+    // from the navy, red, yellow, blue and green that the drawing paints itself.
+    const auto blue = platform::Colour(list) * 16 + 8;
+    const auto green = (platform::Colour(index) & 0x3F) * 4 + 2;
+    const auto red = (platform::Colour(index) >> 6) * 32 + 16;
+    return (blue << 16) | (green << 8) | red;
 }
 
 platform::Rect OpaqueRegion(List list, int index) {
@@ -22,7 +27,9 @@ platform::Rect OpaqueRegion(List list, int index) {
             return platform::Rect{30, 0, 42, 42};
         case List::Units:
         case List::EnemyUnits:
-            return platform::Rect{10, 10, 32, 28};
+            // Odd picture rows narrower and taller than even ones, so a unit under an aircraft shows.
+            if ((index / 8) % 2 == 1) return platform::Rect{10, 10, 32, 28};
+            return platform::Rect{6, 12, 36, 24};
         case List::Explosion:
             return platform::Rect{12, 12, 30, 30};
         case List::Corner:

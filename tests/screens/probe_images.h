@@ -32,7 +32,7 @@ platform::Colour ProbeColour(List list, int index);
 
 // The opaque region of a masked list's pictures inside the 42 x 42 cell (right and bottom exclusive).
 // Corner pieces: the quadrant of the crossed corner (piece = index % 4 + 1: 1 top-left, 2 top-right,
-// 3 bottom-right, 4 bottom-left).
+// 3 bottom-right, 4 bottom-left). Unit pictures: odd rows (10..31, 10..27), even rows (6..35, 12..23).
 platform::Rect OpaqueRegion(List list, int index);
 
 // Fills every list of Sheets (counts as the game's sheets give them), CellBitmap and ViewBuffer.

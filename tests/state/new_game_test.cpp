@@ -1,5 +1,7 @@
 #include "state/new_game.h"
 
+#include <fstream>
+
 #include "newgame_support.h"
 #include "state/scenario.h"
 #include "state/setup_error.h"
@@ -76,11 +78,9 @@ TEST_F(NewGameSetupTest, BasesWithoutAFirstTypeAreSkippedAndGroupsKeepTheirBaseN
     EXPECT_EQ(EnemyUnitCount, 4);
     EXPECT_EQ(Units[60204].TIP, 10);
     EXPECT_EQ(Units[60204].GRUPA, 3);
-    CreateStartingForces(37, 0);  // no entry 37: the side has no units
-    EXPECT_EQ(GNOBROD, 0);
 }
 
-TEST_F(NewGameSetupTest, EntriesThatDoNotFitTheBandsOrTheGroupsAreRefusedBeforeAnyUnitExists) {
+TEST_F(NewGameSetupTest, EntriesThatAreMissingEmptyOrDoNotFitTheBandsAreRefusedBeforeAnyUnitExists) {
     struct Case {
         std::string forces;
         std::uint8_t side;
@@ -91,6 +91,10 @@ TEST_F(NewGameSetupTest, EntriesThatDoNotFitTheBandsOrTheGroupsAreRefusedBeforeA
         {"38\n" + Body({{31, 1, 0, 0}}), 1, "type 31, which is no unit type"},
         {"37\n" + Body({{40, 60, 43, 30}}), 0, "90 units, but the side has room for 89"},
         {"38\n" + Body({{100, 60, 103, 40}}), 1, "100 units, but the side has room for 99"},
+        {"38\n" + Body({{53, 2}}), 0, "TAKT.TXT has no entry for key 37"},
+        {"37\n" + Body({{53, 2}}), 1, "TAKT.TXT has no entry for key 38"},
+        {"37\n" + Body({}), 0, "TAKT.TXT, entry 37 (line 1): the entry lists no units"},
+        {"37\n" + Body({{40, 0, 43, 0}}), 0, "TAKT.TXT, entry 37 (line 1): the entry lists no units"},
     };
     for (const Case& c : cases) {
         CopyFixture(c.forces);
@@ -101,7 +105,7 @@ TEST_F(NewGameSetupTest, EntriesThatDoNotFitTheBandsOrTheGroupsAreRefusedBeforeA
             ADD_FAILURE() << c.expected;
         } catch (const SetupError& e) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("TAKT.TXT, entry"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("TAKT.TXT"), std::string::npos) << e.what();
         }
         EXPECT_TRUE(State == before) << c.expected;
     }
@@ -159,6 +163,34 @@ TEST_F(NewGameSetupTest, ANewGamePutsEveryUnitOnACellOfItsKind) {
     EXPECT_EQ(EnemyGroups[1].Zone, 5) << "the cruiser group left for the open zone";
     EXPECT_EQ(EnemyGroups[2].Zone, 2) << "the submarines stay at the edge";
     EXPECT_EQ(Units[60203].IME.Str(), "Vigilant");
+    ExpectMapAndUnitsAgree();
+}
+
+TEST_F(NewGameSetupTest, OnAMapWithoutPortsTheAircraftStayOffTheMapAndTheGameStarts) {
+    const auto root = CopyFixture();
+    std::ifstream in(root / "BAZE/ZEM/F901_OST.TXT");
+    std::string land, line;
+    while (std::getline(in, line)) {
+        if (line.rfind("1 1 ", 0) != 0 && line.rfind("1 2 ", 0) != 0) land += line + "\n";
+    }
+    in.close();
+    WriteText(root / "BAZE/ZEM/F901_OST.TXT", land);
+    SetUpNewGame();
+    ASSERT_EQ(PortList[0].X, 0);
+    int aircraft = 0;
+    for (int i = 1; i <= GNOBROD + EnemyUnitCount; ++i) {
+        const auto id =
+            static_cast<std::uint16_t>(i <= GNOBROD ? PlayerUnitBase + i : EnemyUnitBase + i - GNOBROD);
+        const UnitRecord& u = Units[id];
+        if (IsAircraftType(u.TIP)) {
+            ++aircraft;
+            EXPECT_EQ(u.X, 0) << id;
+            EXPECT_EQ(u.Active, 1) << id << " waits to be placed";
+        } else {
+            EXPECT_NE(u.X, 0) << id;
+        }
+    }
+    EXPECT_EQ(aircraft, 3);
     ExpectMapAndUnitsAgree();
 }
 

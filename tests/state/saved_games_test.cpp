@@ -86,6 +86,13 @@ class SavedGamesTest : public NewGameTest {
     static std::uint8_t& At(std::vector<std::uint8_t>& bytes, std::size_t record, std::size_t offset) {
         return bytes[(record - 1) * kSaveRecordSize + offset];
     }
+    // The record (1-based) of a unit cell's id, 0 when the file has none.
+    static std::size_t RecordOf(std::vector<std::uint8_t>& bytes, std::uint16_t id) {
+        for (std::size_t r = kSaveHeaderRecords + 1; r <= bytes.size() / kSaveRecordSize; ++r) {
+            if (At(bytes, r, 0) == (id & 0xFF) && At(bytes, r, 1) == (id >> 8)) return r;
+        }
+        return 0;
+    }
 
     std::filesystem::path root;
 };
@@ -201,6 +208,47 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedAndTheGameGoesOnAsItWas) {
          },
          "marker 1 lies outside"},
         {"too many losses", [](auto& b) { At(b, 3, 2) = 150; }, "number of losses 150"},
+        {"a unit in play without armour", [&](auto& b) { At(b, firstUnit, 38) = 0; },
+         "unit 60001 is in play with no armour left"},
+        {"a type the table lacks", [&](auto& b) { At(b, firstUnit, 40) = 31; },
+         "unit 60001 has type 31, which is no unit type"},
+        {"a state the game does not know", [&](auto& b) { At(b, firstUnit, 22) = 7; },
+         "unit 60001 has the state 7"},
+        {"two units on one cell",
+         [&](auto& b) {
+             At(b, firstUnit + 1, 2) = At(b, firstUnit, 2);
+             At(b, firstUnit + 1, 3) = At(b, firstUnit, 3);
+         },
+         "unit 60002 and unit cell 60001 both stand at"},
+        {"a second cell at 0, 0",
+         [&](auto& b) {
+             const std::size_t tail = RecordOf(b, 60103);
+             At(b, tail, 2) = 0;
+             At(b, tail, 3) = 0;
+         },
+         "the second cell of unit 60003 lies at 0,0, not behind its head"},
+        {"a second cell on its head",
+         [&](auto& b) {
+             const std::size_t head = RecordOf(b, 60003), tail = RecordOf(b, 60103);
+             At(b, tail, 2) = At(b, head, 2);
+             At(b, tail, 3) = At(b, head, 3);
+         },
+         "not behind its head"},
+        {"a second cell behind another heading",
+         [&](auto& b) {
+             const std::size_t head = RecordOf(b, 60003);
+             At(b, head, 4) = static_cast<std::uint8_t>((At(b, head, 4) + 1) % 8);
+         },
+         "not behind its head"},
+        {"a lost unit on the map",
+         [&](auto& b) {
+             const std::size_t sunk = RecordOf(b, 60202);
+             At(b, sunk, 2) = 5;
+             At(b, sunk, 3) = 5;
+         },
+         "unit 60202 is lost but stands on the map at 5,5"},
+        {"a file far too long", [](auto& b) { b.resize(600 * kSaveRecordSize); },
+         "records, a saved game at most"},
         {"a scenario the file lacks", [](auto& b) { b[23] = 9; }, "no scenario record 9"},
         {"a map the game lacks",
          [](auto& b) {

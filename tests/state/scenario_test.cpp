@@ -207,6 +207,21 @@ TEST_F(ScenarioFileTest, LoadScenarioCopiesTheRecordAndAdjustsTheFirstObjective)
     EXPECT_EQ(Objectives[2], r.Objectives[2]) << "the second objective is never adjusted";
 }
 
+TEST_F(ScenarioFileTest, AFixedHeadingThatIsNoStraightHeadingIsPlayedAsNorth) {
+    struct Case {
+        int stored, played;
+    };
+    for (const Case c : {Case{0, 0}, Case{2, 2}, Case{4, 4}, Case{6, 6}, Case{1, 6}, Case{3, 6}, Case{7, 6},
+                         Case{8, 6}, Case{255, 6}}) {
+        ScenarioRecord r = SampleRecord();
+        r.Number = 1;
+        r.FixedHeading = static_cast<std::uint8_t>(c.stored);
+        WriteRecords({r});
+        LoadScenario(1);
+        EXPECT_EQ(CurrentScenario.FixedHeading, c.played) << c.stored;
+    }
+}
+
 TEST_F(ScenarioFileTest, LoadScenarioRefusesARecordTheFileDoesNotHold) {
     WriteRecords({Record(1, 5, 1), Record(2, 6, 2)});
     CurrentScenario.Key = 99;

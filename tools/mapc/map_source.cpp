@@ -10,7 +10,9 @@ namespace {
 
 class Parser {
   public:
-    explicit Parser(std::filesystem::path file) : file_(std::move(file)) {}
+    // `chain` holds the sources whose picture is being read through this one, outermost first.
+    explicit Parser(std::filesystem::path file, std::vector<std::filesystem::path> chain = {})
+        : file_(std::move(file)), chain_(std::move(chain)) {}
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw MapSourceError(file_.string() + ":" + std::to_string(line_) + ": " + what);
@@ -23,7 +25,7 @@ class Parser {
         s.file = file_;
         std::string text;
         bool havePicture = false;
-        while (std::getline(in, text)) {
+        while (GetLine(in, text)) {
             ++line_;
             const std::string stripped = StripComment(text);
             std::istringstream words(stripped);
@@ -32,6 +34,8 @@ class Parser {
             if (word == "land-file") {
                 s.landFile = Int(words, "the land-file number", 1, 65535);
             } else if (word == "size") {
+                if (s.width != 0)
+                    Fail("a second size line, but the map's size is given once, before its picture");
                 s.width = Int(words, "the map width", 18, 100);
                 s.height = Int(words, "the map height", 18, 100);
             } else if (word == "port") {
@@ -68,7 +72,7 @@ class Parser {
                 NeedSize(s);
                 std::string other;
                 if (!(words >> other)) Fail("expected the name of the source whose picture this map uses");
-                const MapSource o = Parser(file_.parent_path() / other).Parse();
+                const MapSource o = PictureSource(file_.parent_path() / other);
                 if (o.width != s.width || o.height != s.height)
                     Fail("the picture of " + other + " is " + std::to_string(o.width) + " x " +
                          std::to_string(o.height) + ", not the size of this map");
@@ -85,6 +89,34 @@ class Parser {
     }
 
   private:
+    // A line without its line end, LF or CRLF alike.
+    static bool GetLine(std::istream& in, std::string& text) {
+        if (!std::getline(in, text)) return false;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        return true;
+    }
+
+    // The source another one takes its picture from; sources that take their pictures from each
+    // other in a circle are refused before the circle is followed.
+    MapSource PictureSource(const std::filesystem::path& other) const {
+        std::vector<std::filesystem::path> chain = chain_;
+        chain.push_back(file_);
+        const auto same = [&](const std::filesystem::path& p) {
+            std::error_code ec;
+            return std::filesystem::equivalent(p, other, ec) ||
+                   p.lexically_normal() == other.lexically_normal();
+        };
+        const auto first = std::find_if(chain.begin(), chain.end(), same);
+        if (first != chain.end()) {
+            std::string circle;
+            for (auto it = first; it != chain.end(); ++it)
+                circle += it->filename().string() + " -> ";
+            Fail("the sources take their pictures from each other in a circle: " + circle +
+                 other.filename().string());
+        }
+        return Parser(other, std::move(chain)).Parse();
+    }
+
     static std::string StripComment(const std::string& text) { return text.substr(0, text.find('#')); }
 
     int Int(std::istringstream& words, const char* what, int lo, int hi) const {
@@ -167,7 +199,7 @@ class Parser {
         s.land.assign(static_cast<size_t>(s.width) * s.height, false);
         std::string row;
         for (int y = 1; y <= s.height; ++y) {
-            if (!std::getline(in, row)) Fail("the picture ends after " + std::to_string(y - 1) + " rows");
+            if (!GetLine(in, row)) Fail("the picture ends after " + std::to_string(y - 1) + " rows");
             ++line_;
             if (static_cast<int>(row.size()) != s.width)
                 Fail("a picture row has " + std::to_string(row.size()) + " cells, expected " +
@@ -179,7 +211,7 @@ class Parser {
                 s.land[static_cast<size_t>(y - 1) * s.width + (x - 1)] = c == '#';
             }
         }
-        if (!std::getline(in, row) || row != "end") {
+        if (!GetLine(in, row) || row != "end") {
             ++line_;
             Fail("expected 'end' after the " + std::to_string(s.height) + " picture rows");
         }
@@ -245,6 +277,7 @@ class Parser {
     }
 
     std::filesystem::path file_;
+    std::vector<std::filesystem::path> chain_;
     int line_ = 0;
 };
 

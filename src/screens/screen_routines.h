@@ -1,0 +1,52 @@
+// Small routines that many screens share: the edge shadow of the full-screen forms, the nations'
+// names, font sizes scaled by the display, the medal pictures, the click sound and pictures loaded
+// for a visit with a plain stand-in when a file is missing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Font.h"
+#include "platform/ImageList.h"
+#include "platform/Types.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace screens {
+
+// A shadow three pixels wide along the bottom and the right edge of a screen.
+void DrawEdgeShadow(platform::Canvas& canvas, int width, int height);
+
+// "United States" ... "Italy" for nations 1..8; any other number leaves `name` as it was.
+void NationName(std::uint8_t nation, std::string& name);
+std::string NationName(std::uint8_t nation);
+
+// A font of the forms' designs: a face, a character height in pixels, bold or not, a colour.
+platform::Font PixelFont(const char* name, int height, bool bold, platform::Colour colour);
+
+// A font size in points times FontScale, a half rounded to the even neighbour.
+int ScaledFontSize(int points);
+
+// Six 70 x 100 medals from BMP/MR_MED.BMP: 0 major victory, 1 victory, 2 minor victory, and the same
+// again from 3 for the Third Reich, Japan and Italy. A missing or short sheet gives plain medals of
+// the same size, so a screen never stops half-way for it.
+void LoadMedalImages(platform::ImageList& medals);
+// The medal set of a nation: 0 for most, 3 for nations 2, 4 and 8.
+int MedalSetOffset(std::uint8_t nation);
+
+// The click of a button (sound code 253), and any other sound code of the screens.
+void PlayScreenSound(int code);
+
+// A picture under RootPath (a JPEG or a BMP by its extension). A file that cannot be read is
+// reported once by name on the standard error, and a plain picture of `width` x `height` in
+// `fill` stands in.
+platform::Bitmap LoadScreenPicture(const std::string& relative, int width = 800, int height = 600,
+                                   platform::Colour fill = platform::clGray);
+
+// The flag of a nation 1..8 from FlagImages at (x, y); nothing for another number or a short list.
+void DrawNationFlag(platform::Canvas& canvas, int x, int y, std::uint8_t nation);
+
+}  // namespace screens

@@ -1,0 +1,159 @@
+// The tactical and strategic views: where each map cell lands in the map box, what is left alone, and
+// the cells beyond the map's edge; and the rules' cell calls showing one cell in place.
+#include "screens/golden.h"
+#include "screens/map_test_support.h"
+
+namespace {
+
+using namespace map_test;
+using screens::MapLook;
+
+class MapViews : public MapDrawing {
+  protected:
+    platform::Bitmap& Box() { return renderer.MapBox().Target(); }
+    // The centre pixel of view cell (i, j), 1-based.
+    platform::Colour TacticalAt(int i, int j) { return Box().Pixel(42 * (i - 1) + 21, 42 * (j - 1) + 21); }
+    platform::Colour StrategicAt(int i, int j) { return Box().Pixel(21 * (i - 1) + 10, 21 * (j - 1) + 10); }
+};
+
+TEST_F(MapViews, TacticalViewPlacesEveryCellAtItsPlace) {
+    ScrollX = 4;
+    ScrollY = 7;
+    MapGrid[5][8] = 100;      // object 1 in the first view cell
+    MapGrid[6][8] = 3700;     // a port in the second column
+    MapGrid[22][25] = 37000;  // land in the last view cell
+    MapGrid[5][9] = 4150;     // a reach-marked sector line in the second row
+    renderer.RedrawTacticalView();
+    EXPECT_EQ(TacticalAt(1, 1), P(List::Texture, 0));
+    EXPECT_EQ(TacticalAt(2, 1), P(List::Symbol, 0));
+    EXPECT_EQ(TacticalAt(18, 18), P(List::Land, 0));
+    EXPECT_EQ(Box().Pixel(20, 42 + 20), platform::clNavy);
+    // Plain sea everywhere else, each tile fixed to its map cell.
+    for (int i = 1; i <= 18; ++i)
+        for (int j = 1; j <= 18; ++j)
+            if (MapGrid[ScrollX + i][ScrollY + j] == 0) {
+                ASSERT_EQ(Box().Pixel(42 * (i - 1) + 1, 42 * (j - 1) + 1),
+                          P(List::Terrain, screens::SeaTextureIndex(ScrollX + i, ScrollY + j)))
+                    << i << ", " << j;
+            }
+}
+
+TEST_F(MapViews, UnitsVisibleOrHiddenAndValuesThatAreNeither) {
+    Unit(60001, 40, 2, 2);
+    Unit(60201, 40, 3, 2).VID = 0;
+    MapGrid[3][2] = 60201;
+    Units[60201].POZADINA = 37000;
+    MapGrid[4][2] = 60000;  // neither terrain nor a unit: left as it was
+    MapGrid[5][2] = 60450;
+    MapGrid[6][2] = 59950;  // the last shore piece, reach-marked: terrain like every value below 60000
+    Box().Fill(0x0A0B0C);
+    renderer.RedrawTacticalView();
+    EXPECT_EQ(TacticalAt(2, 2), P(List::Units, Units[60001].BMP * 8));
+    EXPECT_EQ(TacticalAt(3, 2), P(List::Land, 0));
+    EXPECT_EQ(TacticalAt(4, 2), platform::Colour(0x0A0B0C));
+    EXPECT_EQ(TacticalAt(5, 2), platform::Colour(0x0A0B0C));
+    EXPECT_EQ(Box().Pixel(5 * 42 + 10, 42 + 10), P(List::Land, 49));
+}
+
+TEST_F(MapViews, CellsBeyondTheMapShowTheOffMapFill) {
+    MapWidth = 20;
+    MapHeight = 20;
+    MapGrid[21][1] = 37000;  // left from a larger map: never shown
+    ScrollX = 10;
+    renderer.RedrawTacticalView();
+    EXPECT_EQ(TacticalAt(10, 1), P(List::Terrain, screens::SeaTextureIndex(20, 1)));
+    EXPECT_EQ(TacticalAt(11, 1), screens::OffMapColour);
+    EXPECT_EQ(TacticalAt(18, 18), screens::OffMapColour);
+    // Far past the grid's own hundred columns nothing is read.
+    MapWidth = MapHeight = 100;
+    ScrollX = ScrollY = 90;
+    EXPECT_NO_THROW(renderer.RedrawTacticalView());
+    EXPECT_EQ(TacticalAt(11, 11), screens::OffMapColour);
+    renderer.SetLook(MapLook::Strategic);
+    EXPECT_NO_THROW(renderer.DrawStrategicView());
+    EXPECT_EQ(StrategicAt(36, 36), screens::OffMapColour);
+}
+
+TEST_F(MapViews, StrategicViewShowsThirtySixCellsOfTwentyOnePixels) {
+    renderer.SetLook(MapLook::Strategic);
+    MapWidth = MapHeight = 60;
+    ScrollX = 3;
+    ScrollY = 2;
+    MapGrid[5][3] = 37000;   // view cell (2, 1)
+    MapGrid[39][38] = 3900;  // the last view cell
+    MapGrid[6][3] = 60450;   // neither terrain nor unit: the blue ground
+    Unit(60001, 40, 4, 4);   // view cell (1, 2)
+    renderer.DrawStrategicView();
+    EXPECT_EQ(StrategicAt(2, 1), P(List::Land, 0));
+    EXPECT_EQ(StrategicAt(1, 1), P(List::Terrain, 5));
+    EXPECT_EQ(Box().Pixel(21, 0), P(List::Terrain, 5));  // the land picture's transparent border
+    EXPECT_EQ(StrategicAt(36, 36), P(List::Symbol, 2));
+    EXPECT_EQ(Box().Pixel(755, 755), P(List::Terrain, 5));
+    EXPECT_EQ(StrategicAt(3, 1), platform::clBlue);
+    EXPECT_EQ(StrategicAt(1, 2), P(List::Units, Units[60001].BMP * 8));
+}
+
+TEST_F(MapViews, CellCallsShowTheCellInTheLookShown) {
+    ScrollX = 2;
+    ScrollY = 2;
+    renderer.RedrawTacticalView();
+    Unit(60001, 40, 5, 6);
+    renderer.DrawUnitCell(60001);
+    EXPECT_EQ(TacticalAt(3, 4), P(List::Units, Units[60001].BMP * 8));
+    renderer.DrawUnitCellAt(60001, 7, 7);
+    EXPECT_EQ(TacticalAt(5, 5), P(List::Units, Units[60001].BMP * 8));
+    renderer.DrawTerrainCell(37000, 4, 3);
+    EXPECT_EQ(TacticalAt(2, 1), P(List::Land, 0));
+    renderer.DrawExplosionCell(60001, 3);
+    EXPECT_EQ(TacticalAt(3, 4), P(List::Explosion, 3));
+    EXPECT_NO_THROW(renderer.DrawExplosionCell(60001, 40));
+    // Outside the view (the column ScrollX itself included) nothing is copied.
+    const platform::Bitmap before = Box();
+    renderer.DrawTerrainCell(37000, 2, 5);
+    renderer.DrawTerrainCell(37000, 21, 5);
+    renderer.DrawTerrainCell(37000, 5, 2);
+    EXPECT_EQ(std::vector<uint32_t>(before.Data(), before.Data() + 756 * 756),
+              std::vector<uint32_t>(Box().Data(), Box().Data() + 756 * 756));
+    // In the strategic look a cell goes to its 21-pixel place.
+    renderer.SetLook(MapLook::Strategic);
+    renderer.DrawStrategicView();
+    renderer.DrawTerrainCell(37000, 30, 30);
+    EXPECT_EQ(StrategicAt(28, 28), P(List::Land, 0));
+}
+
+TEST_F(MapViews, StripCellGoesIntoTheViewBufferAtItsPixel) {
+    MapGrid[4][4] = 37000;
+    ViewBuffer.Fill(platform::clWhite);
+    EXPECT_TRUE(renderer.DrawCellIntoViewBuffer(4, 4, 17 * 42, 0));
+    EXPECT_EQ(ViewBuffer.Pixel(17 * 42 + 20, 20), P(List::Land, 0));
+    MapGrid[4][5] = 60450;
+    EXPECT_FALSE(renderer.DrawCellIntoViewBuffer(4, 5, 0, 42));
+    EXPECT_EQ(ViewBuffer.Pixel(20, 62), platform::clWhite);
+}
+
+// A small scene with every kind of cell, compared whole with its golden picture.
+TEST_F(MapViews, TacticalSceneMatchesItsGolden) {
+    MapGrid[2][2] = 3700;
+    MapGrid[3][2] = 4010;
+    MapGrid[4][2] = 4410;
+    MapGrid[5][2] = 37030;
+    MapGrid[6][2] = 55520;
+    MapGrid[7][2] = 4150;
+    MapGrid[2][4] = 300;
+    Unit(60001, 63, 4, 4, 1).Selected = 1;
+    battle_setup::PutSecondCell(60001);
+    Unit(60002, 80, 6, 4, 5);
+    Unit(60201, 40, 8, 4, 2).Acted = 1;
+    Unit(60003, 40, 2, 6, 3).Acted = 1;
+    OverlayGrid[3][4] = static_cast<uint16_t>((10 * 1 + 2 + 4) * 100);
+    MapGrid[3][4] = 1;
+    OverlayGrid[4][3] = static_cast<uint16_t>(10 * 1 + 4 + 4);
+    MapGrid[4][3] = 1;
+    renderer.RedrawTacticalView();
+    platform::Bitmap part(8 * 42, 6 * 42);
+    part.GetCanvas().CopyRect(platform::Rect{0, 0, 8 * 42, 6 * 42}, Box(),
+                              platform::Rect{0, 0, 8 * 42, 6 * 42});
+    EXPECT_TRUE(golden::MatchesGolden(part, "tactical_scene"));
+}
+
+}  // namespace
