@@ -22,7 +22,10 @@ const require = createRequire(import.meta.url);
 const kFineCellDegrees = 0.3;
 // Sub-rows per cell for the area of land in each cell.
 const kSubRows = 8;
-// An island keeps its best cell when it covers at least this much of it.
+// Islands smaller than this many cells of land in all are drawn from a lower share of land per
+// cell; one that is nowhere that much keeps its best cell when it covers at least kIslandCover.
+const kSmallIsland = 20;
+const kThinIsland = 0.3;
 const kIslandCover = 0.1;
 
 class SourceError extends Error {}
@@ -186,19 +189,21 @@ function coverage(src, rings) {
     return cover;
 }
 
-// Land where a cell is mostly land; an island that is nowhere half a cell keeps its best cell.
+// Land where a cell is mostly land. An island of less than kSmallIsland cells in all keeps every
+// cell it covers by kThinIsland, so that a long thin island stays one piece instead of a row of
+// dots, and an island that is nowhere even that keeps its best cell.
 function landFromCover(src, cover) {
     const { width: w, height: h } = src;
     const land = Array.from(cover, (c) => c >= 0.5);
     const seen = new Uint8Array(w * h);
     for (let start = 0; start < w * h; ++start) {
         if (seen[start] || cover[start] <= 0) continue;
-        let best = start, hasLand = false;
-        const stack = [start];
+        let best = start, area = 0;
+        const cells = [start];
         seen[start] = 1;
-        while (stack.length) {
-            const i = stack.pop();
-            hasLand ||= land[i];
+        for (let k = 0; k < cells.length; ++k) {
+            const i = cells[k];
+            area += cover[i];
             if (cover[i] > cover[best]) best = i;
             const x = i % w, y = Math.floor(i / w);
             for (let dy = -1; dy <= 1; ++dy)
@@ -206,10 +211,12 @@ function landFromCover(src, cover) {
                     const nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                     const j = ny * w + nx;
-                    if (!seen[j] && cover[j] > 0) (seen[j] = 1), stack.push(j);
+                    if (!seen[j] && cover[j] > 0) (seen[j] = 1), cells.push(j);
                 }
         }
-        if (!hasLand && cover[best] >= kIslandCover) land[best] = true;
+        if (area >= kSmallIsland) continue;
+        for (const i of cells) if (cover[i] >= kThinIsland) land[i] = true;
+        if (cover[best] >= kIslandCover) land[best] = true;
     }
     return land;
 }

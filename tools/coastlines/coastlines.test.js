@@ -22,10 +22,11 @@ function picture(src, land) {
 }
 
 test("a cell is land when at least half of it is land", () => {
-    // Cells of one degree near the equator; land covering 0.6, 0.4 and all of the cells below.
-    const src = source(4, 1, "0 -0.5 4 0.5");
-    const { land } = drawLand(src, [square(0.4, -1, 1.4, 1), square(3, -1, 4, 1)]);
-    assert.deepEqual(picture(src, land), ["#..#"]);
+    // Cells of one degree near the equator; a coast of many cells that covers 0.6 of its first
+    // cell and 0.4 of its last.
+    const src = source(30, 1, "0 -0.5 30 0.5");
+    const { land } = drawLand(src, [square(0.4, -1, 24.4, 1)]);
+    assert.deepEqual(picture(src, land), ["#".repeat(24) + "......"]);
 });
 
 test("an island too small for half a cell keeps the cell it covers most, a speck does not", () => {
@@ -92,4 +93,14 @@ test("a ring round a pole is closed over the pole", () => {
     const ring = [[-180, -70], [-60, -72], [60, -71], [180, -70]];
     const closed = unwrapRing(ring);
     assert.deepEqual(closed.slice(-3), [[180, -90], [-180, -90], [-180, -70]]);
+});
+
+test("a long thin island stays one piece, while a large coast keeps to half a cell", () => {
+    // An island 0.4 cells high across the map, and a mainland coast covering 0.4 of its shore cells.
+    const src = source(30, 5, "0 -2.5 30 2.5");
+    const island = square(0, 1.9, 30, 2.3);
+    const mainland = square(0, -40, 30, -1.1);
+    const { land } = drawLand(src, [island, mainland]);
+    const sea = ".".repeat(30), all = "#".repeat(30);
+    assert.deepEqual(picture(src, land), [all, sea, sea, sea, all]);
 });
