@@ -3,6 +3,7 @@
 // ends after its start-up).
 #include "platform/Clock.h"
 #include "rules/rules_hooks.h"
+#include "screens/pausing.h"
 #include "state/clock.h"
 #include "state/startup.h"
 
@@ -10,5 +11,6 @@ int main() {
     platform::SetTimeSource([] { return ClockMs(); });
     InitializeAtStartUp();
     rules::InstallRulesHooks();
+    screens::InstallPauseHooks();
     return 0;
 }

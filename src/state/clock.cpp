@@ -37,6 +37,7 @@ void WaitMs(std::int32_t ms) {
     // Signed comparison on the wrapped difference, so a wrap of the counter ends the pause normally.
     while (static_cast<std::int64_t>(elapsed) + 15 < ms) {
         clock.Idle();
+        Hooks.WhilePaused();
         elapsed = static_cast<std::int32_t>(clock.NowMs() - start);
     }
 }

@@ -20,6 +20,9 @@ struct StateHooks {
     std::function<void(const std::string& text)> ShowMessage;
     // Presents what was drawn so far (WaitMs runs it before a pause).
     std::function<void()> Present = [] {};
+    // Runs between the clock readings of a pause: keeps the window shown and answering the desktop
+    // while the game holds. It takes no input, so what the player does meanwhile waits in its order.
+    std::function<void()> WhilePaused = [] {};
 
     StateHooks();
 };

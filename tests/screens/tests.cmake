@@ -6,3 +6,8 @@ if(TARGET artgen)
             _ "${CMAKE_BINARY_DIR}/art-determinism" "$<TARGET_FILE:artgen>" "${GAME_DIR}")
   set_tests_properties(art.generator_is_deterministic PROPERTIES TIMEOUT 600)
 endif()
+
+# The art tests that look at how a picture is laid out call the generator's drawing code itself.
+if(TARGET artgen_lib)
+  target_link_libraries(test_screens PRIVATE artgen_lib)
+endif()

@@ -29,6 +29,17 @@ TEST_F(StateTest, WaitMsPresentsWhatWasDrawnBeforePausing) {
     EXPECT_EQ(presents, 1);
 }
 
+TEST_F(StateTest, WaitMsKeepsTheWindowGoingBetweenReadings) {
+    ScopedFakeClock clock(0, 10);
+    int ticks = 0;
+    Hooks.WhilePaused = [&] { ++ticks; };
+    WaitMs(500);
+    EXPECT_EQ(ticks, 49);  // after every reading but the first: elapsed 10, 20, ..., 490
+    ticks = 0;
+    WaitMs(15);
+    EXPECT_EQ(ticks, 0);
+}
+
 TEST(Random, StaysInRangeAndReplaysFromItsSeed) {
     SetRandomSeed(1234);
     std::vector<int> first;

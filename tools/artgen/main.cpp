@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "contact_png.h"
@@ -25,6 +28,15 @@ platform::Bitmap ToBitmap(const artgen::Image& img) {
     platform::Bitmap bmp(img.w, img.h);
     std::copy(img.px.begin(), img.px.end(), bmp.Data());
     return bmp;
+}
+
+// The starting forces the scenario pictures show; the build does not go on without them.
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool IsJpeg(const std::string& path) {
@@ -84,7 +96,8 @@ int main(int argc, char** argv) {
                                  artgen::Enlarge(s.image, s.contact_scale));
             }
         }
-        const std::vector<artgen::ScreenPicture> pictures = artgen::PaintScreenPictures(4);
+        const std::vector<artgen::ScreenPicture> pictures =
+            artgen::PaintScreenPictures(4, artgen::ParseForces(ReadText(ARTGEN_FORCES_FILE)));
         for (const artgen::ScreenPicture& p : pictures)
             Save(p.image, game + "/" + p.path);
         artgen::WritePng(contact + "/sample_map.png", artgen::SampleMap());

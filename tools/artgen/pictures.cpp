@@ -6,208 +6,13 @@
 #include <numbers>
 #include <vector>
 
+#include "side_views.h"
+
 namespace artgen {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-
-struct Palette {
-    Rgb zenith, horizon_sky, sun, sea_far, sea_near, silhouette, cloud;
-    double sun_x, sun_y, sun_size;
-};
-
-Palette PaletteFor(Hour h, double sun_x) {
-    switch (h) {
-        case Hour::Day:
-            return {Hex(0x3A6EB0), Hex(0xB8D4E8), Hex(0xFFF8E0), Hex(0x5C86AC), Hex(0x1C3E66),
-                    Hex(0x3A424C), Hex(0xF4F6F8), sun_x,         0.18,          0.04};
-        case Hour::Dusk:
-            return {Hex(0x2A2A5A), Hex(0xF0A060), Hex(0xFFE0A0), Hex(0x8A6A70), Hex(0x1E2440),
-                    Hex(0x1A1418), Hex(0xB87070), sun_x,         0.92,          0.07};
-        case Hour::Night:
-            return {Hex(0x070B1E), Hex(0x1E2E52), Hex(0xE8ECF4), Hex(0x1A2640), Hex(0x080E1C),
-                    Hex(0x02040A), Hex(0x30384C), sun_x,         0.3,           0.03};
-        case Hour::Dawn:
-            return {Hex(0x4A5A8A), Hex(0xF4C8A0), Hex(0xFFF0D0), Hex(0x7A8AA0), Hex(0x243A58),
-                    Hex(0x2A2830), Hex(0xF0D0C8), sun_x,         0.95,          0.06};
-        case Hour::Storm:
-            return {Hex(0x2E343C), Hex(0x7A848C), Hex(0xC8CCD0), Hex(0x46545E), Hex(0x1A242C),
-                    Hex(0x14181C), Hex(0x5A6268), sun_x,         -1.0,          0.0};
-    }
-    return PaletteFor(Hour::Day, sun_x);
-}
-
-// A warship, a carrier or a merchant in profile, its waterline at y = 0, bow towards +x; size in pixels.
-bool InShipProfile(double x, double y, double length, int kind) {
-    const double t = x / length + 0.5;
-    if (t < 0 || t > 1) return false;
-    const double h = length * 0.06;
-    double deck = -h - length * 0.02 * std::pow(std::max(0.0, t - 0.7) / 0.3, 2);
-    const double stem = length * 0.5 + y * 0.5;
-    if (y <= 0 && y >= deck && x <= stem) return true;
-    auto block = [&](double a, double b, double top) {
-        return t >= a && t <= b && y >= deck - top * length && y < deck;
-    };
-    switch (kind) {
-        case 0:  // battleship or cruiser
-            return block(0.42, 0.6, 0.07) || block(0.5, 0.55, 0.14) || block(0.36, 0.41, 0.08) ||
-                   block(0.74, 0.84, 0.025) || block(0.63, 0.71, 0.035) || block(0.14, 0.24, 0.025) ||
-                   (std::fabs(t - 0.52) * length < length * 0.006 + 0.5 && y > deck - length * 0.19 &&
-                    y < deck) ||
-                   (y > deck - length * 0.02 && y < deck - length * 0.012 && t > 0.84 && t < 0.95);
-        case 1:  // carrier
-            return (y >= deck - length * 0.03 && y < deck && t > 0.02 && t < 0.98) || block(0.6, 0.7, 0.11) ||
-                   block(0.63, 0.66, 0.16);
-        default:  // merchant
-            return block(0.18, 0.32, 0.07) || block(0.22, 0.28, 0.12) ||
-                   (std::fabs(t - 0.65) * length < 0.8 && y > deck - length * 0.14 && y < deck) ||
-                   (std::fabs(t - 0.85) * length < 0.8 && y > deck - length * 0.11 && y < deck);
-    }
-}
-
-bool InPlaneProfile(double x, double y, double span) {
-    // Seen from below: fuselage, wings, tailplane.
-    if (std::fabs(y) < span * 0.05 && std::fabs(x) < span * 0.38) return true;
-    const double k = std::fabs(y) / (span * 0.5);
-    if (k < 1 && std::fabs(x - span * 0.06 + k * span * 0.04) < span * 0.07 * (1 - 0.5 * k)) return true;
-    return std::fabs(y) < span * 0.16 && std::fabs(x + span * 0.32) < span * 0.035;
-}
-
 }  // namespace
-
-Image PaintScene(const Scene& s) {
-    Rng rng(s.seed);
-    const double sun_x = rng.Uniform(0.2, 0.8);
-    const Palette p = PaletteFor(s.hour, sun_x);
-    const double hz = s.height * s.horizon;
-    struct Ship {
-        double x, y, length;
-        int kind;
-        bool dir;
-    };
-    std::vector<Ship> ships;
-    for (int i = 0; i < s.ships; ++i) {
-        const double depth = rng.Uniform(0.0, 1.0);
-        const double y = hz + 4 + depth * depth * (s.height - hz) * 0.55;
-        const double scale = 0.15 + 0.85 * (y - hz) / (s.height - hz);
-        ships.push_back({rng.Uniform(0.1, 0.9) * s.width, y, s.width * (0.1 + 0.32 * scale), rng.Int(0, 2),
-                         rng.Uniform() < 0.5});
-    }
-    std::sort(ships.begin(), ships.end(), [](const Ship& a, const Ship& b) { return a.y < b.y; });
-    struct Plane {
-        double x, y, span, angle;
-    };
-    std::vector<Plane> planes;
-    for (int i = 0; i < s.aircraft; ++i) {
-        planes.push_back({rng.Uniform(0.1, 0.9) * s.width, rng.Uniform(0.1, 0.7) * hz,
-                          s.width * rng.Uniform(0.03, 0.07), rng.Uniform(-0.4, 0.4)});
-    }
-    const double coast_seed = rng.Uniform(0, 100);
-    Image img(s.width, s.height);
-    for (int yi = 0; yi < s.height; ++yi) {
-        for (int xi = 0; xi < s.width; ++xi) {
-            const double x = xi + 0.5, y = yi + 0.5;
-            Rgb c;
-            const double sx = p.sun_x * s.width, sy = p.sun_y * hz;
-            if (y < hz) {
-                const double k = y / hz;
-                c = Mix(p.zenith, p.horizon_sky, std::pow(k, 1.6));
-                if (p.sun_y >= 0) {
-                    const double d = std::hypot(x - sx, y - sy) / s.width;
-                    c = Mix(c, p.sun, std::exp(-d * d / (p.sun_size * p.sun_size * 2.5)) * 0.55);
-                    if (d < p.sun_size * 0.3) c = p.sun;
-                }
-                const double cl = Fbm(x / s.width * 5.0, y / hz * 2.2, s.seed + 7, 5, 1 << 20);
-                const double cover = s.hour == Hour::Storm ? 0.35 : 0.55;
-                if (cl > cover)
-                    c = Mix(c, Mix(p.cloud, p.zenith, k * 0.3), std::min(0.85, (cl - cover) * 3.0));
-                if (s.hour == Hour::Night && Hash(xi, yi, s.seed) > 0.9985) c = Hex(0xE8ECFF);
-                if (s.coast) {
-                    const double hill = hz - (std::fabs(std::sin(x / s.width * 3.0 + coast_seed)) * 0.5 +
-                                              Fbm(x / s.width * 8.0, coast_seed, s.seed + 3, 4, 1 << 20)) *
-                                                 s.height * 0.07;
-                    if (y > hill) c = Mix(p.silhouette, p.horizon_sky, 0.45);
-                }
-            } else {
-                const double k = (y - hz) / (s.height - hz);
-                c = Mix(p.sea_far, p.sea_near, std::pow(k, 0.7));
-                const double wave =
-                    Fbm(x / s.width * 40.0 / (0.3 + k), (y - hz) / (s.height - hz) * 60.0 / (0.3 + k),
-                        s.seed + 11, 3, 1 << 20);
-                c = Mix(c, p.horizon_sky, std::max(0.0, wave - 0.55) * 0.8 * (1.0 - k * 0.6));
-                if (p.sun_y >= 0) {
-                    const double glitter = std::exp(-std::pow((x - sx) / (s.width * 0.05 * (1 + 3 * k)), 2));
-                    if (wave > 0.5) c = Mix(c, p.sun, glitter * (wave - 0.5) * 1.6);
-                }
-            }
-            // Smoke of a burning ship drifts up and to the left.
-            img.Set(xi, yi, c);
-        }
-    }
-    // Silhouettes, far ones paler.
-    for (const Ship& sh : ships) {
-        const double k = (sh.y - hz) / (s.height - hz);
-        const Rgb col = Mix(Mix(p.silhouette, p.horizon_sky, 0.35), p.silhouette, k);
-        const int x0 = int(sh.x - sh.length), x1 = int(sh.x + sh.length);
-        const int y0 = int(sh.y - sh.length * 0.35), y1 = int(sh.y + 3);
-        Render(
-            img, x0, y0, x1 - x0, y1 - y0,
-            [&](double x, double y) -> std::optional<Rgb> {
-                const double lx = (sh.dir ? 1 : -1) * (x - sh.x);
-                if (InShipProfile(lx, y - sh.y, sh.length, sh.kind)) return col;
-                // A white bow wave.
-                if (y > sh.y - 1.5 && y < sh.y + 1.5 && lx > sh.length * 0.3 && lx < sh.length * 0.55)
-                    return Mix(col, Hex(0xFFFFFF), 0.6);
-                return std::nullopt;
-            },
-            2);
-        if (s.fire && &sh == &ships.back()) {
-            // Smoke of the burning ship rises and drifts to the left, thinning as it goes.
-            for (int yi = 0; yi < int(sh.y); ++yi) {
-                const double up = sh.y - (yi + 0.5);
-                const double cx = sh.x - up * 0.35;
-                const double w = sh.length * 0.05 + up * 0.22;
-                for (int xi = std::max(0, int(cx - 2 * w)); xi < std::min(s.width, int(cx + 2 * w)); ++xi) {
-                    const double x = xi + 0.5, y = yi + 0.5;
-                    const double n = Fbm(x / 60.0, y / 60.0, s.seed + 99, 4, 1 << 20);
-                    const double edge = std::fabs(x - cx) / (w * (0.6 + n));
-                    if (edge > 1.0) continue;
-                    if (up < sh.length * 0.08) {
-                        img.Set(xi, yi, Mix(Hex(0xFF9020), Hex(0xFFE080), n));
-                        continue;
-                    }
-                    const Rgb under = FromColour(img.Get(xi, yi));
-                    const double density = (1.0 - edge * edge) * std::max(0.25, 1.0 - up / (s.height * 0.9));
-                    img.Set(xi, yi, Mix(under, Mix(Hex(0x2A2624), Hex(0x5A5450), n), std::min(0.9, density)));
-                }
-            }
-        }
-    }
-    for (const Plane& pl : planes) {
-        const int r = int(pl.span);
-        Render(
-            img, int(pl.x) - r, int(pl.y) - r, 2 * r, 2 * r,
-            [&](double x, double y) -> std::optional<Rgb> {
-                const double dx = x - pl.x, dy = y - pl.y;
-                const double u = dx * std::cos(pl.angle) + dy * std::sin(pl.angle);
-                const double v = -dx * std::sin(pl.angle) + dy * std::cos(pl.angle);
-                if (InPlaneProfile(u, v, pl.span)) return p.silhouette;
-                return std::nullopt;
-            },
-            2);
-    }
-    // A soft dark rim, and an overall darkening for pictures under text.
-    for (int yi = 0; yi < s.height; ++yi) {
-        for (int xi = 0; xi < s.width; ++xi) {
-            const double dx = (xi + 0.5) / s.width - 0.5, dy = (yi + 0.5) / s.height - 0.5;
-            const double v = 1.0 - 0.55 * std::pow(dx * dx + dy * dy, 1.2) * 2.5;
-            Rgb c = FromColour(img.Get(xi, yi));
-            c = Scale(c, std::max(0.0, v) * (1.0 - s.darken));
-            img.Set(xi, yi, c);
-        }
-    }
-    return img;
-}
 
 Image PaintChart(int width, int height, std::uint32_t seed, double darken) {
     Image img(width, height);
@@ -265,32 +70,83 @@ Image PaintBlueprint(int width, int height, std::uint32_t seed) {
     for (int yi = 0; yi < height; ++yi) {
         for (int xi = 0; xi < width; ++xi) {
             Rgb c = Mix(Hex(0x123264), Hex(0x1A3E74), Fbm(xi / 200.0, yi / 200.0, seed, 3, 1 << 20));
-            if (xi % 20 == 0 || yi % 20 == 0) c = Mix(c, Hex(0x5A7AB0), 0.35);
+            if (xi % 20 == 0 || yi % 20 == 0) c = Mix(c, Hex(0x4A6AA0), 0.3);
+            if (xi % 100 == 0 || yi % 100 == 0) c = Mix(c, Hex(0x6A8AC0), 0.35);
             img.Set(xi, yi, c);
         }
     }
-    // A battleship in plan and profile, in white lines.
-    const double len = width * 0.7, x0 = width * 0.15, py = height * 0.72, sy = height * 0.42;
-    Render(
-        img,
-        [&](double x, double y) -> std::optional<Rgb> {
-            const double t = (x - x0) / len;
-            if (t < 0 || t > 1) return std::nullopt;
-            const double half =
-                len * 0.07 * (t > 0.6 ? 1 - std::pow((t - 0.6) / 0.4, 2) : (t < 0.05 ? 0.75 + 5 * t : 1));
-            if (std::fabs(std::fabs(y - py) - half) < 0.8) return Hex(0xE0ECFF);
-            for (double tt : {0.2, 0.7, 0.8}) {
-                if (std::fabs(std::hypot(x - (x0 + tt * len), y - py) - len * 0.035) < 0.8)
-                    return Hex(0xE0ECFF);
+    // A battleship drawn twice, side elevation over plan, every part at the same place along the
+    // keel in both; in the lower left, where the screen's list and panels leave the paper free.
+    const SideView ship{ShipKind::Battleship, 3, 0};
+    const double len = width * 0.54, x0 = width * 0.03, waterline = height * 0.66, keel = height * 0.86;
+    const double half_beam = len * 0.07;
+    const Rgb ink = Hex(0xE0ECFF), faint = Hex(0x8AA8D8);
+    auto part = [&](double u, double h) { return ShipPartAt(ship, u, h, 1.0 / len); };
+    // What the plan shows at a station along the keel: the widest part standing there.
+    auto plan_half = [&](double u) {
+        double w = 0;
+        for (double h = 0.0; h < 0.2; h += 0.5 / len) {
+            const auto p = part(u, h);
+            if (!p) continue;
+            switch (*p) {
+                case ShipPart::Turret:
+                    w = std::max(w, 0.55);
+                    break;
+                case ShipPart::Super:
+                case ShipPart::Window:
+                    w = std::max(w, 0.7);
+                    break;
+                case ShipPart::Funnel:
+                case ShipPart::Cap:
+                    w = std::max(w, 0.35);
+                    break;
+                default:
+                    break;
             }
-            if (InShipProfile(x - (x0 + len / 2), y - sy, len, 0)) {
-                if (!InShipProfile(x - (x0 + len / 2) + 1.2, y - sy + 1.2, len, 0) ||
-                    !InShipProfile(x - (x0 + len / 2) - 1.2, y - sy - 1.2, len, 0))
-                    return Hex(0xE0ECFF);
+        }
+        return w;
+    };
+    std::vector<double> plan(size_t(len) + 2);
+    for (size_t i = 0; i < plan.size(); ++i)
+        plan[i] = plan_half(i / len);
+    auto beam_at = [&](double u) {
+        if (u < 0 || u > 1) return 0.0;
+        const double bow = u > 0.62 ? 1 - std::pow((u - 0.62) / 0.38, 2) : 1.0;
+        const double stern = u < 0.12 ? 0.6 + 0.4 * u / 0.12 : 1.0;
+        return half_beam * std::max(0.0, bow) * stern;
+    };
+    Render(
+        img, 0, int(height * 0.46), width, int(height * 0.54),
+        [&](double x, double y) -> std::optional<Rgb> {
+            const double u = (x - x0) / len;
+            // Stations every tenth of the length, running through both views.
+            if (u >= 0 && u <= 1 && std::fabs(std::fmod(u * 10 + 0.05, 1.0) - 0.05) * len / 10 < 0.4 &&
+                int(y) % 6 < 3)
+                return faint;
+            // Elevation: the outline of every part.
+            const double h = (waterline - y) / len;
+            if (h > -0.01 && h < 0.21) {
+                const bool in = part(u, h).has_value();
+                if (in && (!part(u + 1.2 / len, h) || !part(u - 1.2 / len, h) || !part(u, h + 1.2 / len) ||
+                           !part(u, h - 1.2 / len)))
+                    return ink;
+            }
+            if (std::fabs(y - waterline) < 0.5 && x > x0 - 20 && x < x0 + len + 20) return faint;
+            // Plan: hull outline, the centre line, and the footprints of the parts above.
+            const double dy = std::fabs(y - keel);
+            const double b = beam_at(u);
+            if (b > 0 && std::fabs(dy - b) < 0.7) return ink;
+            if (u >= -0.02 && u <= 1.02 && dy < 0.4 && int(x) % 10 < 6) return faint;
+            if (u >= 0 && u <= 1) {
+                const double w = plan[size_t(std::clamp(u * len, 0.0, double(plan.size() - 1)))] * b;
+                const double wl = plan[size_t(std::clamp(u * len - 1.5, 0.0, double(plan.size() - 1)))] * b;
+                const double wr = plan[size_t(std::clamp(u * len + 1.5, 0.0, double(plan.size() - 1)))] * b;
+                if (w > 0 && (std::fabs(dy - w) < 0.7 || (dy < w && (wl < dy || wr < dy)))) return ink;
             }
             return std::nullopt;
         },
         2);
+    DrawBigText(img, int(x0), int(height * 0.94), "BATTLESHIP  PLAN AND ELEVATION", 2, ink, Hex(0x123264));
     return img;
 }
 
@@ -382,25 +238,6 @@ Image PaintLevel(int level) {
         return std::nullopt;
     });
     return img;
-}
-
-Scene ScenarioScene(const std::string& name, int width, int height) {
-    std::uint32_t h = 2166136261u;
-    for (char c : name)
-        h = (h ^ std::uint8_t(std::toupper(static_cast<unsigned char>(c)))) * 16777619u;
-    Rng rng(h);
-    Scene s;
-    s.width = width;
-    s.height = height;
-    s.seed = h;
-    static const Hour kHours[] = {Hour::Day, Hour::Dusk, Hour::Dawn, Hour::Night, Hour::Storm, Hour::Day};
-    s.hour = kHours[rng.Int(0, 5)];
-    s.ships = rng.Int(1, 6);
-    s.aircraft = rng.Uniform() < 0.4 ? rng.Int(1, 5) : 0;
-    s.coast = rng.Uniform() < 0.5;
-    s.fire = rng.Uniform() < 0.3;
-    s.horizon = rng.Uniform(0.42, 0.62);
-    return s;
 }
 
 }  // namespace artgen

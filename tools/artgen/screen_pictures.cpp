@@ -8,6 +8,8 @@
 #include "pictures.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "scenario_scenes.h"
+#include "scenes.h"
 #include "screens/sheet_layout.h"
 
 namespace artgen {
@@ -22,28 +24,66 @@ void PutFlag(Image& img, int nation, int x, int y) {
     img.Blit(flag, x, y);
 }
 
-Image NationScene(int nation, std::uint32_t seed, Hour hour, int ships, int aircraft, bool fire = false) {
+// The fleet a nation's pictures show, in the waters it fought in; never a carrier of the Third Reich.
+Scene NationFleet(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     Scene s;
     s.seed = seed;
     s.hour = hour;
-    s.ships = ships;
     s.aircraft = aircraft;
-    s.fire = fire;
-    s.coast = nation % 2 == 0;
+    s.aircraft_nation = nation;
+    using K = ShipKind;
+    const int n = nation ? nation : 1;
+    switch (nation) {
+        case 1:
+            s.theatre = Theatre::Tropical;
+            s.ships = {{K::Carrier, n, 0}, {K::Battleship, n, 1}, {K::Cruiser, n, 0}, {K::Destroyer, n, 1}};
+            break;
+        case 2:
+            s.theatre = Theatre::Fjord;
+            s.ships = {{K::Battleship, n, 0}, {K::Cruiser, n, 0}, {K::Destroyer, n, 2}, {K::Submarine, n, 0}};
+            break;
+        case 3:
+            s.theatre = Theatre::WhiteCliffs;
+            s.ships = {{K::Battleship, n, 0}, {K::Carrier, n, 0}, {K::Cruiser, n, 1}, {K::Destroyer, n, 0}};
+            break;
+        case 4:
+            s.theatre = Theatre::Japan;
+            s.ships = {{K::Battleship, n, 0}, {K::Carrier, n, 0}, {K::Cruiser, n, 0}, {K::Destroyer, n, 1}};
+            break;
+        case 5:
+            s.theatre = Theatre::Convoy;
+            s.ships = {{K::Escort, n, 0},    {K::Merchant, n, 0}, {K::Merchant, n, 1},
+                       {K::Destroyer, n, 2}, {K::Merchant, n, 2}, {K::Escort, n, 1}};
+            break;
+        case 6:
+            s.theatre = Theatre::Tropical;
+            s.ships = {{K::Cruiser, n, 0}, {K::Destroyer, n, 0}, {K::Destroyer, n, 2}};
+            break;
+        case 8:
+            s.theatre = Theatre::Mediterranean;
+            s.ships = {{K::Battleship, n, 0}, {K::Cruiser, n, 1}, {K::Destroyer, n, 0}};
+            break;
+        default:
+            s.theatre = Theatre::OpenSea;
+            s.ships = {{K::Battleship, 1, 0}, {K::Carrier, 3, 0},   {K::Cruiser, 4, 0},
+                       {K::Destroyer, 2, 1},  {K::Submarine, 2, 0}, {K::Destroyer, 1, 2}};
+            s.aircraft_nation = 0;
+            break;
+    }
+    return s;
+}
+
+Image NationScene(int nation, std::uint32_t seed, Hour hour, int aircraft) {
+    Scene s = NationFleet(nation, seed, hour, aircraft);
+    if (nation) s.keep_clear.push_back({640, 25, 780, 185});  // the flag
     Image img = PaintScene(s);
     if (nation) PutFlag(img, nation, 660, 40);
     return img;
 }
 
-Image Sized(Hour hour, int w, int h, std::uint32_t seed, int ships, int aircraft, bool coast, double darken) {
-    Scene s;
+Image Sized(Scene s, int w, int h, double darken) {
     s.width = w;
     s.height = h;
-    s.seed = seed;
-    s.hour = hour;
-    s.ships = ships;
-    s.aircraft = aircraft;
-    s.coast = coast;
     s.darken = darken;
     return PaintScene(s);
 }
@@ -103,15 +143,26 @@ struct Job {
     std::function<Image()> paint;
 };
 
-std::vector<Job> Jobs() {
+std::vector<Job> Jobs(const Forces& forces) {
     std::vector<Job> jobs;
     auto add = [&](std::string path, std::function<Image()> paint) {
         jobs.push_back({std::move(path), std::move(paint)});
     };
     const std::string m = "BMP/MENI/";
-    add(m + "sareni1024.JPG", [] { return Sized(Hour::Night, 1024, 768, 11, 5, 3, false, 0.0); });
-    add(m + "uvod1024.bmp", [] { return Sized(Hour::Dusk, 1024, 768, 12, 4, 2, true, 0.1); });
-    add(m + "ram1024.jpg", [] { return Sized(Hour::Dusk, 1024, 768, 13, 6, 0, true, 0.45); });
+    // The start screen and the main menu draw the badge and the logo at the right: nothing there.
+    const std::vector<Box> title_clear = {{730, 80, 1024, 380}};
+    add(m + "sareni1024.JPG", [=] {
+        Scene s = NationFleet(0, 11, Hour::Night, 3);
+        s.keep_clear = title_clear;
+        return Sized(s, 1024, 768, 0.0);
+    });
+    add(m + "uvod1024.bmp", [=] {
+        Scene s = NationFleet(3, 12, Hour::Dusk, 2);
+        s.theatre = Theatre::Coast;
+        s.keep_clear = title_clear;
+        return Sized(s, 1024, 768, 0.1);
+    });
+    add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
     add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0); });
@@ -123,26 +174,57 @@ std::vector<Job> Jobs() {
     add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
     add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28); });
     add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29); });
-    add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 4, 2); });
-    add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 3, 0); });
-    add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 4, 1); });
-    add(m + "GOTOVJAPAN.JPG", [] { return NationScene(4, 34, Hour::Dusk, 4, 3); });
-    add(m + "GOTOVCAN.JPG", [] { return NationScene(5, 35, Hour::Day, 3, 0); });
-    add(m + "GOTOVaus.JPG", [] { return NationScene(6, 36, Hour::Dawn, 3, 2); });
-    add(m + "GOTOVitaly.JPG", [] { return NationScene(8, 38, Hour::Day, 3, 1); });
-    add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 6, 4); });
-    add(m + "POBusa.jpg", [] { return NationScene(1, 41, Hour::Day, 5, 4); });
-    add(m + "POBnem.jpg", [] { return NationScene(2, 42, Hour::Day, 5, 2); });
-    add(m + "POBeng.jpg", [] { return NationScene(3, 43, Hour::Dawn, 5, 2); });
-    add(m + "POBjap.jpg", [] { return NationScene(4, 44, Hour::Day, 5, 3); });
-    add(m + "victory.jpg", [] { return NationScene(0, 45, Hour::Day, 6, 3); });
-    add(m + "PORAZ.jpg", [] { return NationScene(0, 46, Hour::Storm, 2, 0, true); });
-    add(m + "AVIO.JPG", [] { return Sized(Hour::Day, 346, 240, 51, 1, 6, false, 0.0); });
-    add(m + "LUKA.JPG", [] { return Sized(Hour::Dusk, 346, 240, 52, 3, 0, true, 0.0); });
-    add(m + "LUKAPC.JPG", [] { return Sized(Hour::Dawn, 346, 240, 53, 3, 0, true, 0.0); });
-    add(m + "PORUKA.JPG", [] { return Sized(Hour::Day, 346, 240, 54, 2, 0, false, 0.0); });
+    add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 2); });
+    add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 0); });
+    add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 1); });
+    add(m + "GOTOVJAPAN.JPG", [] { return NationScene(4, 34, Hour::Dusk, 3); });
+    add(m + "GOTOVCAN.JPG", [] { return NationScene(5, 35, Hour::Day, 0); });
+    add(m + "GOTOVaus.JPG", [] { return NationScene(6, 36, Hour::Dawn, 2); });
+    add(m + "GOTOVitaly.JPG", [] { return NationScene(8, 38, Hour::Day, 1); });
+    add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 4); });
+    add(m + "POBusa.jpg", [] { return NationScene(1, 41, Hour::Day, 4); });
+    add(m + "POBnem.jpg", [] { return NationScene(2, 42, Hour::Day, 2); });
+    add(m + "POBeng.jpg", [] { return NationScene(3, 43, Hour::Dawn, 2); });
+    add(m + "POBjap.jpg", [] { return NationScene(4, 44, Hour::Day, 3); });
+    add(m + "victory.jpg", [] { return NationScene(0, 45, Hour::Day, 3); });
+    add(m + "PORAZ.jpg", [] {
+        // Defeat: a ship going down by the stern, burning, in a storm.
+        Scene s;
+        s.seed = 46;
+        s.hour = Hour::Storm;
+        s.theatre = Theatre::OpenSea;
+        s.ships = {{ShipKind::Cruiser, 3, 0}, {ShipKind::Destroyer, 3, 1}};
+        s.sinking = true;
+        s.fire = true;
+        s.keep_clear = {{40, 55, 140, 130}};  // the badge of the forces screen
+        return PaintScene(s);
+    });
+    add(m + "AVIO.JPG", [] {
+        Scene s = NationFleet(1, 51, Hour::Day, 6);
+        s.ships.resize(1);
+        return Sized(s, 346, 240, 0.0);
+    });
+    add(m + "LUKA.JPG", [] {
+        Scene s = NationFleet(3, 52, Hour::Dusk, 0);
+        s.theatre = Theatre::Harbour;
+        s.ships.resize(2);
+        return Sized(s, 346, 240, 0.0);
+    });
+    add(m + "LUKAPC.JPG", [] {
+        Scene s = NationFleet(1, 53, Hour::Dawn, 0);
+        s.theatre = Theatre::Harbour;
+        s.ships = {{ShipKind::Merchant, 1, 0}, {ShipKind::Destroyer, 1, 1}};
+        s.fire = true;
+        return Sized(s, 346, 240, 0.0);
+    });
+    add(m + "PORUKA.JPG", [] {
+        Scene s = NationFleet(0, 54, Hour::Day, 0);
+        s.ships.resize(2);
+        return Sized(s, 346, 240, 0.0);
+    });
     for (const std::string& name : ScenarioPictureNames()) {
-        add("BMP/1/" + name + ".JPG", [name] { return PaintScene(ScenarioScene(name, 760, 540)); });
+        add("BMP/1/" + name + ".JPG",
+            [name, &forces] { return PaintScene(ScenarioScene(name, 760, 540, forces)); });
     }
     const std::vector<std::string>& levels = LevelPictureNames();
     for (int i = 0; i < 3; ++i) {
@@ -171,8 +253,8 @@ const std::vector<std::string>& LevelPictureNames() {
     return names;
 }
 
-std::vector<ScreenPicture> PaintScreenPictures(int threads) {
-    const std::vector<Job> jobs = Jobs();
+std::vector<ScreenPicture> PaintScreenPictures(int threads, const Forces& forces) {
+    const std::vector<Job> jobs = Jobs(forces);
     std::vector<ScreenPicture> out(jobs.size());
     std::atomic<size_t> next{0};
     auto worker = [&] {

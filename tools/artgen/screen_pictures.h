@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "raster.h"
+#include "scenario_scenes.h"
 
 namespace artgen {
 
@@ -18,7 +19,8 @@ struct ScreenPicture {
     Image image;
 };
 
-// Paints every screen, scenario and level picture; `threads` pictures at a time.
-std::vector<ScreenPicture> PaintScreenPictures(int threads);
+// Paints every screen, scenario and level picture; `threads` pictures at a time. The scenario
+// pictures show the ships of `forces`.
+std::vector<ScreenPicture> PaintScreenPictures(int threads, const Forces& forces);
 
 }  // namespace artgen

@@ -1,0 +1,222 @@
+#include "scenario_scenes.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+#include "state/scenario.h"
+
+namespace artgen {
+
+namespace {
+
+// The first scenario key of each scenario picture.
+struct PictureKey {
+    const char* name;
+    int key;
+};
+constexpr PictureKey kPictureKeys[] = {
+    {"b101", 218}, {"E101", 232}, {"E102", 186}, {"E103", 70},  {"E104", 83},  {"E105", 176}, {"E106", 228},
+    {"E107", 178}, {"E108", 85},  {"E109", 60},  {"E112", 238}, {"G101", 15},  {"G102", 248}, {"G103", 107},
+    {"G104", 155}, {"G105", 400}, {"G106", 147}, {"G107", 165}, {"G108", 220}, {"G109", 105}, {"G110", 170},
+    {"G111", 162}, {"G112", 120}, {"x42", 42},   {"X102", 102}, {"X122", 122}, {"X132", 132}, {"G113", 230},
+    {"G114", 180}, {"G115", 25},  {"G116", 246}, {"J101", 212}, {"J103", 242}, {"J105", 95},  {"J106", 208},
+    {"J108", 35},  {"J109", 172}, {"J112", 226}, {"J113", 210}, {"U100", 140}, {"U101", 222}, {"U102", 50},
+    {"U103", 142}, {"U105", 182}, {"U106", 30},  {"U108", 150}, {"U110", 135}, {"U112", 80},  {"U113", 110},
+    {"U116", 65},  {"U117", 320}, {"U118", 90},  {"U119", 13},  {"U120", 115}, {"U121", 10},  {"U122", 160},
+    {"U123", 174}, {"U124", 194}, {"X17", 17},   {"X22", 22},   {"X27", 27},   {"X32", 32},   {"X37", 37},
+    {"X44", 44},   {"X46", 40},   {"X48", 48},   {"X52", 52},   {"X54", 54},   {"X56", 56},   {"X58", 58},
+    {"X62", 62},   {"X67", 67},   {"X72", 72},   {"X77", 77},   {"X87", 87},   {"X92", 92},   {"X97", 97},
+    {"X117", 117}, {"X127", 127},
+};
+
+bool SameName(const std::string& a, const char* b) {
+    const std::string bb = b;
+    if (a.size() != bb.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(bb[i])))
+            return false;
+    return true;
+}
+
+const ScenarioRecord* RecordOfKey(int key) {
+    static const bool ready = [] {
+        DefineBuiltInScenarios();
+        return true;
+    }();
+    (void)ready;
+    for (long i = 1; i <= MaxScenarios && ScenarioTable[i].Number != 0; ++i)
+        if (ScenarioTable[i].Key == key && ScenarioTable[i].Kind != 3) return &ScenarioTable[i];
+    return nullptr;
+}
+
+std::uint32_t NameHash(const std::string& name) {
+    std::uint32_t h = 2166136261u;
+    for (char c : name)
+        h = (h ^ std::uint8_t(std::toupper(static_cast<unsigned char>(c)))) * 16777619u;
+    return h;
+}
+
+// The ships of one side for the picture: the big ships first, the Third Reich never with a carrier.
+void AddShips(std::vector<SideView>& out, const std::vector<int>& types, int nation, int limit, Rng& rng) {
+    std::vector<std::pair<int, ShipKind>> kinds;
+    for (int t : types) {
+        ShipKind k;
+        if (!KindOfType(t, k)) continue;
+        if (nation == 2 && k == ShipKind::Carrier) k = ShipKind::Battleship;
+        kinds.emplace_back(t, k);
+    }
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < int(kinds.size()) && i < limit; ++i)
+        out.push_back({kinds[size_t(i)].second, nation, rng.Int(0, 5)});
+}
+
+}  // namespace
+
+Forces ParseForces(const std::string& text) {
+    Forces forces;
+    std::istringstream in(text);
+    std::string line;
+    int key = -1;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (!first.empty() && std::isdigit(static_cast<unsigned char>(first[0])) && !second.empty() &&
+            std::isalpha(static_cast<unsigned char>(second[0]))) {
+            key = std::stoi(first);
+            continue;
+        }
+        if (key < 0) continue;
+        // A line of numbers: a leading word, then pairs of unit type and count.
+        std::istringstream nums(line);
+        std::vector<int> values;
+        int v;
+        while (nums >> v)
+            values.push_back(v);
+        std::vector<int>& types = forces[key];
+        for (size_t i = 1; i + 1 < values.size(); i += 2) {
+            for (int c = 0; c < std::min(values[i + 1], 4); ++c)
+                if (values[i] > 0) types.push_back(values[i]);
+        }
+        key = -1;
+    }
+    return forces;
+}
+
+bool KindOfType(int type, ShipKind& kind) {
+    if (type >= 2 && type <= 9)
+        kind = ShipKind::Merchant;
+    else if (type >= 10 && type <= 19)
+        kind = ShipKind::Submarine;
+    else if (type >= 20 && type <= 39)
+        kind = ShipKind::Escort;
+    else if (type >= 40 && type <= 49)
+        kind = ShipKind::Destroyer;
+    else if (type >= 50 && type <= 59)
+        kind = ShipKind::Cruiser;
+    else if (type >= 60 && type <= 69)
+        kind = ShipKind::Battleship;
+    else if (type >= 70 && type <= 79)
+        kind = ShipKind::Carrier;
+    else if (type >= 90 && type <= 99)
+        kind = ShipKind::Merchant;
+    else
+        return false;
+    return true;
+}
+
+Theatre TheatreOfMap(int map) {
+    switch (map) {
+        case 40:
+        case 41:
+            return Theatre::PearlHarbor;
+        case 520:
+        case 561:
+            return Theatre::Fjord;
+        case 400:
+        case 401:
+            return Theatre::WhiteCliffs;
+        case 440:
+        case 441:
+            return Theatre::Mediterranean;
+        case 480:
+        case 481:
+            return Theatre::Convoy;
+        case 230:
+        case 231:
+            return Theatre::Japan;
+        case 300:
+        case 301:
+            return Theatre::Coast;
+        default:
+            return Theatre::Tropical;
+    }
+}
+
+Scene ScenarioScene(const std::string& name, int width, int height, const Forces& forces) {
+    const std::uint32_t h = NameHash(name);
+    Rng rng(h);
+    Scene s;
+    s.width = width;
+    s.height = height;
+    s.seed = h;
+    static const Hour kHours[] = {Hour::Day,   Hour::Dusk,  Hour::Dawn, Hour::Day,
+                                  Hour::Storm, Hour::Night, Hour::Day};
+    s.hour = kHours[rng.Int(0, 6)];
+    s.horizon = rng.Uniform(0.46, 0.58);
+    int key = 0;
+    for (const PictureKey& pk : kPictureKeys)
+        if (SameName(name, pk.name)) key = pk.key;
+    const ScenarioRecord* r = key ? RecordOfKey(key) : nullptr;
+    if (!r) {
+        // The picture of every other scenario: a fleet at sea.
+        s.theatre = Theatre::OpenSea;
+        s.ships = {{ShipKind::Battleship, 1, 0},
+                   {ShipKind::Cruiser, 1, 1},
+                   {ShipKind::Destroyer, 1, 2},
+                   {ShipKind::Destroyer, 1, 0}};
+        return s;
+    }
+    s.theatre = TheatreOfMap(r->MapNumber);
+    const auto player = forces.find(key), enemy = forces.find(key + 1);
+    const std::vector<int> none;
+    const std::vector<int>& own = player != forces.end() ? player->second : none;
+    const std::vector<int>& theirs = enemy != forces.end() ? enemy->second : none;
+    AddShips(s.ships, own, r->PlayerNation, 3, rng);
+    AddShips(s.ships, theirs, r->EnemyNation, 3, rng);
+    if (s.ships.empty() && r->Objectives[1].UnitType)
+        AddShips(s.ships, {r->Objectives[1].UnitType}, r->EnemyNation, 1, rng);
+    // Aircraft when a side brings them, with the markings of the side that has the most.
+    int own_planes = 0, their_planes = 0;
+    for (int t : own)
+        own_planes += t >= 80 && t <= 89;
+    for (int t : theirs)
+        their_planes += t >= 80 && t <= 89;
+    for (const SideView& v : s.ships) {
+        if (v.kind == ShipKind::Carrier) (v.nation == r->PlayerNation ? own_planes : their_planes) += 1;
+    }
+    s.aircraft = std::min(5, own_planes + their_planes);
+    s.aircraft_nation = own_planes >= their_planes ? r->PlayerNation : r->EnemyNation;
+    if (s.theatre == Theatre::PearlHarbor) {
+        // Battleship row: the fleet moored in line, under attack from the air.
+        std::vector<SideView> row;
+        for (int i = 0; i < 4; ++i)
+            row.push_back({ShipKind::Battleship, 1, i});
+        for (const SideView& v : s.ships)
+            if (v.kind != ShipKind::Battleship) row.push_back(v);
+        s.ships = row;
+        s.aircraft = std::max(s.aircraft, 4);
+        s.aircraft_nation = 4;
+        s.hour = rng.Uniform() < 0.5 ? Hour::Dawn : Hour::Day;
+        s.fire = true;
+    } else {
+        s.fire = rng.Uniform() < 0.3;
+    }
+    if (s.theatre == Theatre::Convoy && s.ships.size() < 5) s.ships.push_back({ShipKind::Merchant, 3, 1});
+    if (s.theatre == Theatre::Mediterranean && s.hour == Hour::Storm) s.hour = Hour::Day;
+    return s;
+}
+
+}  // namespace artgen
