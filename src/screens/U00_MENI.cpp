@@ -1,0 +1,202 @@
+#include "screens/U00_MENI.h"
+
+#include <iostream>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Services.h"
+#include "rules/game_road.h"
+#include "screens/U04_SIDE.h"
+#include "screens/U130_TEKST.h"
+#include "screens/U_FKARA.h"
+#include "screens/form_registry.h"
+#include "screens/graphics_sheets.h"
+#include "screens/screen_routines.h"
+#include "screens/u80_UVOD.h"
+#include "state/game_state.h"
+#include "state/paths.h"
+#include "state/saved_games.h"
+
+namespace screens {
+
+using platform::Colour;
+
+namespace {
+
+void ShadowedText(platform::Canvas& c, int darkX, int darkY, int yellowX, int yellowY, int centreIn,
+                  const std::string& text, int pixels, Colour dark) {
+    c.Font.Name = "Courier New";
+    c.Font.Bold = true;
+    c.Font.Height = pixels;
+    c.Brush.Style = platform::BrushStyle::Clear;
+    const int shift = centreIn > 0 ? (centreIn - c.TextWidth(text)) / 2 : 0;
+    c.Font.Color = platform::clYellow;
+    c.TextOut(yellowX + shift, yellowY, text);
+    c.Font.Color = dark;
+    c.TextOut(darkX + shift, darkY, text);
+}
+
+void MenuButton(platform::SpeedButton& b, int x, int y, const char* caption, Colour colour) {
+    b.SetBounds(x, y, 170, 33);
+    b.Flat = true;
+    b.Caption = caption;
+    b.Font.Name = "Arial";
+    b.Font.Bold = true;
+    b.Font.Height = 15;
+    b.Font.Color = colour;
+}
+
+}  // namespace
+
+void DrawTitleBlock(platform::Canvas& c) {
+    const platform::Canvas::State saved = c.Save();
+    ShadowedText(c, 703, 5, 704, 6, 0, "DRAVENHOLD", 37, platform::clNavy);
+    ShadowedText(c, 738, 35, 740, 36, 154, "Naval War Game", 19, platform::clNavy);
+    ShadowedText(c, 690, 52, 691, 53, 242, "World War 2", 37, platform::clRed);
+    ShadowedText(c, 729, 84, 730, 85, 171, "E  D  I  T  I  O  N", 15, platform::clRed);
+    c.Brush.Style = platform::BrushStyle::Solid;
+    c.Brush.Color = platform::clMaroon;
+    c.FillRect(platform::Bounds(676, 53, 268, 1));
+    c.Restore(saved);
+}
+
+void LoadEmblemAndLogo(platform::Bitmap& emblem, platform::Bitmap& logo) {
+    emblem = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 200, 145, platform::kMaskColour);
+    logo = LoadScreenPicture("BMP/MENI/LOGO.BMP", 240, 110, platform::kMaskColour);
+    emblem.Transparent = true;
+    logo.Transparent = true;
+}
+
+TF2_MENI::TF2_MENI() {
+    BorderStyle = platform::BorderStyle::None;
+    WindowState = platform::WindowState::Maximized;
+    Color = platform::clSilver;
+    Font.Name = "Times New Roman";
+    Font.Bold = true;
+    Font.Height = 19;
+    MenuButton(BTsSCEN, 2, 49, "NEW MISSION", platform::clBlue);
+    MenuButton(SBtCAMP, 2, 102, "NEW CAMPAIGN", platform::clBlue);
+    MenuButton(SBtDEATH, 1, 154, "DEATH MATCH", platform::clBlue);
+    MenuButton(SBtLOAD, 2, 204, "LOAD GAME", platform::clBlue);
+    MenuButton(sbtTUTOR, 2, 303, "TUTORIAL", platform::clBlue);
+    MenuButton(SBtHELP, 2, 353, "HELP", platform::clBlue);
+    MenuButton(sbSKOR, 2, 402, "HALL OF FAME", platform::clBlue);
+    MenuButton(SBtABOUT, 3, 449, "ABOUT", platform::clBlue);
+    MenuButton(SBtEXIT, 4, 541, "EXIT GAME", platform::clRed);
+    BTsSCEN.OnClick = [this] { BTsSCENClick(); };
+    SBtCAMP.OnClick = [this] { SBtCAMPClick(); };
+    SBtDEATH.OnClick = [this] { SBtDEATHClick(); };
+    SBtLOAD.OnClick = [this] { SBtLOADClick(); };
+    sbtTUTOR.OnClick = [this] { sbtTUTORClick(); };
+    SBtHELP.OnClick = [this] { SBtHELPClick(); };
+    sbSKOR.OnClick = [this] { sbSKORClick(); };
+    SBtABOUT.OnClick = [this] { SBtABOUTClick(); };
+    SBtEXIT.OnClick = [this] { SBtEXITClick(); };
+    lbVERZIJA.SetBounds(34, 7, 120, 18);
+    lbVERZIJA.AutoSize = true;
+    lbVERZIJA.Transparent = true;
+    lbVERZIJA.Font.Name = "Arial";
+    lbVERZIJA.Font.Bold = true;
+    lbVERZIJA.Font.Height = 15;
+    lbVERZIJA.Font.Color = platform::clRed;
+    Shape3.SetBounds(19, 9, 12, 12);
+    Shape3.Brush.Color = platform::clYellow;
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+}
+
+void TF2_MENI::FormActivate() {
+    if (!StartScreenShown && F0_KARA) F0_KARA->ShowModal();
+    if (!DatabasesLoaded) {
+        LoadGameBitmaps();
+        DatabasesLoaded = true;
+    }
+}
+
+void TF2_MENI::FormPaint() {
+    lbVERZIJA.Caption = VersionText;
+    // The pictures are read once; a missing one is reported once and a plain ground stands in.
+    if (!picturesLoaded_) {
+        back_ = LoadScreenPicture("BMP/MENI/uvod1024.bmp", 1024, 768, platform::clSilver);
+        LoadEmblemAndLogo(emblem_, logo_);
+        picturesLoaded_ = true;
+    }
+    platform::Canvas& c = GetCanvas();
+    c.Draw(0, 0, back_);
+    c.Draw(747, 99, emblem_);
+    c.Draw(777, 257, logo_);
+    DrawTitleBlock(c);
+}
+
+void TF2_MENI::StartNewGame(std::uint8_t gameType) {
+    CurtainShown = 1;
+    if (f_zavesa) f_zavesa->Show();
+    PlayScreenSound(253);
+    rules::BeginNewGame(gameType);
+    if (auto* side = dynamic_cast<TF04_SIDE*>(F04_SIDE)) side->SBtNEXT.Enabled = false;
+    if (!F130_TEKST) return;
+    F130_TEKST->Tag = 0;
+    if (F130_TEKST->ShowModal() != platform::mrOk) return;
+    if (OpenSideSelection() != platform::mrOk) return;
+    if (GameType == 3 && F130_TEKST) {
+        F130_TEKST->Tag = 1;
+        if (F130_TEKST->ShowModal() != platform::mrOk) return;
+    }
+    if (F08_UVOD) F08_UVOD->ShowModal();
+}
+
+void TF2_MENI::SBtLOADClick() {
+    PlayScreenSound(253);
+    platform::OpenDialog DLload;
+    DLload.Title = "Ostrel  load game";
+    DLload.InitialDir = SaveFolder().string();
+    DLload.Filter = "Saved games (*.sav)|*.sav|All files|*.*";
+    if (!DLload.Execute()) return;
+    try {
+        rules::LoadSavedGame(DLload.FileName);
+    } catch (const std::exception& e) {
+        platform::ShowMessage(std::string("THE GAME COULD NOT BE LOADED.\r") + e.what());
+        return;
+    }
+    if (F08_UVOD) F08_UVOD->ShowModal();
+}
+
+void TF2_MENI::SBtABOUTClick() {
+    PlayScreenSound(253);
+    MessageCode = 53;
+    if (F70_PORUKA) F70_PORUKA->ShowModal();
+}
+
+void TF2_MENI::SBtHELPClick() {
+    PlayScreenSound(253);
+    const platform::ServiceResult r = platform::OpenDocument(DataPath("help/help.htm").string());
+    if (!r.Ok) platform::ShowMessage("THE HELP PAGE COULD NOT BE OPENED.\r" + r.Message);
+}
+
+void TF2_MENI::sbSKORClick() {
+    PlayScreenSound(253);
+    ScoreTableKind = 1;
+    if (F88_SKOR)
+        F88_SKOR->ShowModal();
+    else
+        std::clog << "the hall of fame is not in this build yet\n";
+}
+
+void TF2_MENI::sbtTUTORClick() {
+    PlayScreenSound(253);
+    // The tutorial sets its own pages and buttons when it is shown.
+    if (FTUTOR)
+        FTUTOR->ShowModal();
+    else
+        std::clog << "the tutorial is not in this build yet\n";
+}
+
+void TF2_MENI::SBtEXITClick() {
+    PlayScreenSound(253);
+    // The display is never switched (the game's screen is scaled into its window), so there is
+    // nothing to restore.
+    if (Form1) Form1->Close();
+    platform::App().Terminate();
+}
+
+}  // namespace screens

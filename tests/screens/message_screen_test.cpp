@@ -1,0 +1,196 @@
+// The message screen: its texts, colours and picture per code, the turn status, closing on any key
+// or click, the about box, and SAVE GAME that keeps the turn counter whatever the save does.
+#include <gtest/gtest.h>
+
+#include "platform/Dialogs.h"
+#include "screens/U75_PORUKA.h"
+#include "screens_fixture.h"
+
+namespace {
+
+using namespace screens;
+using before_test::ScreensTest;
+
+class MessageScreenTest : public ScreensTest {};
+
+TEST_F(MessageScreenTest, TheTurnStatusCountsDownEachGradeByTheFirstObjective) {
+    GVREME = 3;
+    struct Case {
+        Objective o;
+        std::array<std::string, 5> lines;
+    } cases[] = {
+        {{1, 5, 3, 2, 0, 0, 0, 0, 0, 0, 0},
+         {"TURN 3", "", "MAJOR VICTORY: 3 TURNS", "VICTORY: LAST TURN", "MINOR VICTORY: -"}},
+        {{2, 3, 2, 1, 0, 0, 0, 0, 0, 0, 10},
+         {"TURN 3", "Time left: 8 TURNS", "Major victory: 3 friendly Major Ports",
+          "Victory: 2 friendly Major Ports", "Minor victory: 1 friendly Major Ports"}},
+        {{4, 6, 4, 2, 0, 0, 0, 0, 0, 0, 3},
+         {"TURN 3", "Time left: LAST TURN", "Major victory: 6 escorted ships", "Victory: 4 escorted ships",
+          "Minor victory: 2 escorted ships"}},
+        {{0, 5, 3, 2, 0, 0, 0, 0, 0, 0, 0}, {"TURN 3", "", "", "", ""}},
+        {{6, 5, 3, 2, 0, 0, 0, 0, 0, 0, 9}, {"TURN 3", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Objectives[1] = c.o;
+        const MessageContent m = BuildMessageContent(1, "");
+        EXPECT_EQ(m.Lines, c.lines) << "kind " << int(c.o.Kind);
+        EXPECT_TRUE(m.SaveVisible);
+        EXPECT_EQ(m.Picture, "PORUKA.JPG");
+    }
+    GameOver = 1;
+    const MessageContent over = BuildMessageContent(1, "");
+    EXPECT_EQ(over.Lines, (std::array<std::string, 5>{}));
+    EXPECT_FALSE(over.SaveVisible);
+}
+
+TEST_F(MessageScreenTest, CodesGiveTheirTextsPicturesAndColours) {
+    GVREME = 7;
+    const std::string longCaption(45, 'M');
+    struct Case {
+        std::uint8_t code;
+        std::array<std::string, 5> lines;
+        const char* picture;
+        platform::Colour first;
+        bool enemyFlag;
+    } cases[] = {
+        {51,
+         {"INFORMATION", "Unit deployment is complete.", "Continue the mission", "", ""},
+         "AVIO.JPG",
+         platform::clYellow,
+         false},
+        {52,
+         {"INFORMATION", "Deploy Air/Artillery/Radar units:", "1. Left click to select unit",
+          "2. Left click to deploy on map", ""},
+         "AVIO.JPG",
+         platform::clYellow,
+         false},
+        {54,
+         {"INFORMATION", "Unit must be placed on", "clear land in radius of 3 squares",
+          "around friendly controlled port", ""},
+         "AVIO.JPG",
+         platform::clYellow,
+         false},
+        {55,
+         {"INFORMATION", "", "YOUR NEXT MISSION:", std::string(40, 'M'), ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {57, {"INFORMATION", "", "OUT OF RESOURCES", "", ""}, "PORUKA.JPG", platform::clNavy, false},
+        {80, {"INFORMATION", "", "", "", ""}, "PORUKA.JPG", platform::clNavy, false},
+        {200, {"", "", "", "", ""}, "PORUKA.JPG", platform::clNavy, false},
+        {101, {"7. TURN", "You have liberated", "", "", ""}, "LUKAPC.JPG", platform::clBlack, false},
+        {131, {"7. TURN", "Enemy has conquered", "", "", ""}, "LUKA.JPG", platform::clBlack, true},
+        {251,
+         {"WARNING", "Factories under heavy attack", "You can`t purchase any ship/plane in this mission.", "",
+          ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {252,
+         {"WARNING", "Storm ocean", "You can`t have subs in this mission.", "", ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {253,
+         {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission.", "", ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {254,
+         {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission", ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {255,
+         {"WARNING", "You dont control any port", "to deploy planes around", "", ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+        {250,
+         {"WARNING", "There is not any free land area", "near your ports to deploy planes.",
+          "Planes can be placed 3 fields around port", ""},
+         "PORUKA.JPG",
+         platform::clNavy,
+         false},
+    };
+    for (const Case& c : cases) {
+        MessageContent m = BuildMessageContent(c.code, longCaption);
+        // The port's label depends on the map; the rest of the line is the code's own.
+        if (c.code == 101 || c.code == 131) {
+            EXPECT_FALSE(m.Lines[2].empty());
+            m.Lines[2].clear();
+        }
+        EXPECT_EQ(m.Lines, c.lines) << int(c.code);
+        EXPECT_EQ(m.Picture, c.picture) << int(c.code);
+        EXPECT_EQ(m.Colours[0], c.first) << int(c.code);
+        EXPECT_EQ(m.EnemyFlag, c.enemyFlag) << int(c.code);
+        EXPECT_FALSE(m.SaveVisible) << int(c.code);
+    }
+    EXPECT_EQ(BuildMessageContent(131, "").Colours[1], platform::clRed);
+    EXPECT_EQ(BuildMessageContent(101, "").Colours[1], platform::clNavy);
+}
+
+TEST_F(MessageScreenTest, TheAboutBoxNamesTheGameAndItsSettings) {
+    const MessageContent m = BuildMessageContent(53, "");
+    EXPECT_EQ(m.Lines[0], "DRAVENHOLD WW2 Ver 1.25.0.3");
+    EXPECT_EQ(m.Lines[1], About.WebAddress);
+    EXPECT_EQ(m.Lines[2], "Check for new updates and missions");
+    EXPECT_EQ(m.Colours[1], platform::clRed);
+}
+
+TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {
+    CreateScreens();
+    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    MessageCode = 53;
+    ASSERT_EQ(PlayerNation, 0);
+    for (platform::Key key : {platform::keys::Escape, platform::keys::Return, platform::Key('A')}) {
+        Then([&] {
+            EXPECT_TRUE(box.Visible);
+            EXPECT_EQ(box.LB1.Caption, "DRAVENHOLD WW2 Ver 1.25.0.3");
+            // The first nation's flag stands in before a game is chosen.
+            EXPECT_NE(box.IMzastava.Picture.Pixel(5, 5), platform::clSilver);
+            Review("message_about");
+            queue->KeyDown(key);
+        });
+        box.ShowModal();
+        EXPECT_FALSE(box.Visible);
+    }
+    EXPECT_EQ(PlayerNation, 0);
+    MessageCode = 57;
+    Then([&] { ClickControl(box.LB3); });
+    box.ShowModal();
+    EXPECT_FALSE(box.Visible);
+}
+
+TEST_F(MessageScreenTest, AFailedSaveLeavesTheTurnAndTheBoxStaysOpen) {
+    CreateScreens();
+    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    MessageCode = 1;
+    GVREME = 4;
+    Objectives[1] = Objective{1, 9, 7, 5, 0, 0, 0, 0, 0, 0, 0};
+    PlayerNation = 3;
+    Then([&] {
+        EXPECT_TRUE(box.BTsave.Visible);
+        EXPECT_EQ(box.LB3.Caption, "MAJOR VICTORY: 6 TURNS");
+        Review("message_turn_status");
+        ClickControl(box.BTsave);
+        // The save dialog: a folder that does not exist makes the save fail.
+        Then([&] {
+            queue->Type("no such folder/x");
+            queue->KeyDown(platform::keys::Return);
+            Then([&] {
+                queue->KeyDown(platform::keys::Return);  // the refusal's box
+                Then([&] {
+                    EXPECT_TRUE(box.Visible);
+                    EXPECT_EQ(GVREME, 4);
+                    queue->KeyDown(platform::keys::Escape);
+                });
+            });
+        });
+    });
+    box.ShowModal();
+    EXPECT_EQ(GVREME, 4);
+    ASSERT_FALSE(platform::App().DialogLog.empty());
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The fixture of the screens before a battle: a headless application on the game's fake clock, the
+// shared state as the program starts it with the built game folder as RootPath, the real sheets
+// (loaded once per test program), the screens created into the registry as the program does, and a
+// stand-in battle screen that records when it is shown.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/Headless.h"
+#include "platform/Png.h"
+#include "screens/U_FKARA.h"
+#include "screens/form_registry.h"
+#include "screens/graphics_sheets.h"
+#include "screens/program.h"
+#include "state/clock.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/random.h"
+#include "state/resets.h"
+#include "state/startup.h"
+
+namespace before_test {
+
+// Stands in for the battle screen until it is part of the build: shown means the road arrived.
+class BattleStandIn : public platform::Form {
+  public:
+    BattleStandIn() {
+        WindowState = platform::WindowState::Maximized;
+        Color = platform::clTeal;
+        OnActivate = [this] { ++activations; };
+    }
+    int activations = 0;
+};
+
+inline const GraphicsSheets& RealSheets() {
+    static const GraphicsSheets sheets = [] {
+        const std::string saved = RootPath;
+        RootPath = GAME_DIR;
+        Sheets = GraphicsSheets{};
+        LoadGameBitmaps();
+        RootPath = saved;
+        return Sheets;
+    }();
+    return sheets;
+}
+
+class ScreensTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::App().Reset();
+        queue = &platform::App().UseHeadless();
+        InstallClock(&clock);
+        platform::SetTimeSource([] { return ClockMs(); });
+        ResetSharedState();
+        screens::ClearFormRegistry();
+        InitializeAtStartUp();
+        RootPath = GAME_DIR;
+        SetRandomSeed(7);
+        Sheets = RealSheets();
+    }
+    void TearDown() override {
+        platform::App().Reset();
+        screens::ClearFormRegistry();
+        platform::SetTimeSource(nullptr);
+        InstallClock(nullptr);
+        ResetSharedState();
+        Sheets = GraphicsSheets{};
+    }
+
+    // The program's screens, as start-up creates them, already windowed as the start screen leaves
+    // them, with the stand-in battle screen; the start screen counts as shown unless `withStart`.
+    void CreateScreens(bool withStart = false) {
+        screens::InstallScreenHooks();
+        screens::CreateForms();
+        if (!screens::Form1) screens::Form1 = &platform::App().CreateForm<BattleStandIn>();
+        if (!withStart) {
+            StartScreenShown = true;
+            DatabasesLoaded = true;
+            screens::UseWindowedForms();
+        }
+    }
+    BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::Form1); }
+
+    // Writes the composed screen into the build folder for review by eye.
+    static void Review(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(GAME_DIR).parent_path() / "review";
+        std::filesystem::create_directories(dir);
+        platform::SavePng(platform::App().ComposeNow(), (dir / (name + ".png")).string());
+    }
+    static platform::Colour At(int x, int y) { return platform::App().ComposeNow().Pixel(x, y); }
+    // A click at a point of a form's client area.
+    void ClickOn(platform::Form* f, int x, int y) {
+        const platform::Point o = f->ClientOrigin();
+        queue->Click(o.X + x, o.Y + y);
+    }
+    void ClickControl(const platform::Control& c) {
+        const platform::Point o = c.ClientToScreen({c.Width / 2, c.Height / 2});
+        queue->Click(o.X, o.Y);
+    }
+    // Runs `check` inside whatever loop runs when the queue reaches it.
+    void Then(std::function<void()> check) { queue->Post(std::move(check)); }
+
+    platform::HeadlessBackend* queue = nullptr;
+    FakeClock clock{100000, 3};
+};
+
+}  // namespace before_test
+
+namespace before_test {
+
+// Steps run one after another as messages, each inside whatever loop is running when the input of
+// the step before has been handled: a click that opens a modal screen hands the next step to that
+// screen's loop.
+class Script {
+  public:
+    explicit Script(platform::HeadlessBackend* queue) : queue_(queue) {}
+    Script& Step(std::function<void()> step) {
+        steps_->push_back(std::move(step));
+        return *this;
+    }
+    // Queues the first step; the others follow by themselves.
+    void Start() { Next(queue_, steps_, ran_); }
+    // Whether every step has run (a road that stopped early leaves some).
+    bool Finished() const { return *ran_ == steps_->size(); }
+
+  private:
+    using Steps = std::vector<std::function<void()>>;
+    static void Next(platform::HeadlessBackend* q, std::shared_ptr<Steps> steps,
+                     std::shared_ptr<std::size_t> i) {
+        q->Post([q, steps, i] {
+            if (*i >= steps->size()) return;
+            const std::size_t now = (*i)++;
+            (*steps)[now]();
+            Next(q, steps, i);
+        });
+    }
+    platform::HeadlessBackend* queue_;
+    std::shared_ptr<Steps> steps_ = std::make_shared<Steps>();
+    std::shared_ptr<std::size_t> ran_ = std::make_shared<std::size_t>(0);
+};
+
+}  // namespace before_test
