@@ -341,7 +341,8 @@ void Canvas::StretchDraw(const Rect& r, const JpegImage& picture) {
 
 void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
     if (&source == &target_) {
-        Bitmap copy(source);
+        // The source is the target itself: draw from a snapshot, not from pixels being overwritten.
+        Bitmap copy(source);  // NOLINT(performance-unnecessary-copy-initialization)
         StretchCopy(target_, ClipRect(), dest, copy, sourceRect, false, 0);
     } else {
         StretchCopy(target_, ClipRect(), dest, source, sourceRect, false, 0);

@@ -23,6 +23,7 @@ LaunchResult SpawnAndWait(const std::vector<std::string>& argv) {
         return r;
     }
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

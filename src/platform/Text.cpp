@@ -20,6 +20,7 @@
 
 // The system font library keeps its configuration cache until the process ends; the leak
 // checker of the sanitizer builds is told so here, where the library is used.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name the leak checker looks for.
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
@@ -135,7 +136,7 @@ bool IsAscii(const std::string& s) {
 
 std::string Convert(const char* to, const char* from, const std::string& text, const std::string& bad) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == iconv_t(-1)) return text;
+    if (cd == iconv_t(-1)) return text;  // NOLINT(performance-no-int-to-ptr): iconv's own failure value
     std::string out;
     char buf[256];
     char* in = const_cast<char*>(text.data());

@@ -42,7 +42,7 @@ std::string GetPlaceName(std::uint8_t index) {
 std::string GetPortLabel(std::uint8_t port) {
     const PortRecord& p = PortList[port];
     const std::string prefix = p.Kind == 1 ? "Major Port " : "Port ";
-    const std::string cell = prefix + std::to_string(p.X) + "-" + std::to_string(p.Y);
+    std::string cell = prefix + std::to_string(p.X) + "-" + std::to_string(p.Y);
     if (port > ObjectCount / 2 || port > 10) return cell;
     const std::string name = GetPlaceName(port);
     return name.empty() ? cell : prefix + name;

@@ -538,7 +538,7 @@ std::vector<std::uint8_t> EncodeSavedGame() {
 }
 
 fs::path SaveGame(const fs::path& chosen) {
-    const fs::path path = SaveFilePath(chosen);
+    fs::path path = SaveFilePath(chosen);
     const std::vector<std::uint8_t> bytes = EncodeSavedGame();
     fs::path temporary = path;
     temporary += ".tmp";

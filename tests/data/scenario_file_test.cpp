@@ -291,11 +291,11 @@ TEST(ScenarioFile, EveryRecordHasItsNumberKeyKindAndTitle) {
 }
 
 TEST(ScenarioFile, CampaignsListTheirStagesAndNothingElse) {
-    struct Campaign {
+    struct CampaignCase {
         int number, key, nation;
         std::vector<int> stages, stageRecords;
     };
-    const Campaign campaigns[] = {
+    const CampaignCase campaigns[] = {
         {70,
          211,
          1,
@@ -310,7 +310,7 @@ TEST(ScenarioFile, CampaignsListTheirStagesAndNothingElse) {
         {73, 213, 4, {37, 95, 83, 54, 87, 58, 196, 22, 172, 35}, {1, 11, 49, 36, 41, 32, 57, 27, 54, 48}},
     };
     RootPath = GameFolder().string();
-    for (const Campaign& c : campaigns) {
+    for (const CampaignCase& c : campaigns) {
         const ScenarioRecord& r = Records()[c.number - 1];
         EXPECT_EQ(r.PlayerNation, c.nation);
         for (int s = 1; s <= 16; ++s) {
@@ -318,7 +318,8 @@ TEST(ScenarioFile, CampaignsListTheirStagesAndNothingElse) {
             EXPECT_EQ(r.CampaignStages[s], want) << c.number << " stage " << s;
         }
         for (size_t s = 0; s < c.stages.size(); ++s) {
-            EXPECT_EQ(FindScenarioByKey(c.stages[s]), c.stageRecords[s]) << c.key << " stage " << s + 1;
+            EXPECT_EQ(FindScenarioByKey(static_cast<std::uint16_t>(c.stages[s])), c.stageRecords[s])
+                << c.key << " stage " << s + 1;
             // A stage plays the campaign's nation.
             EXPECT_EQ(Records()[c.stageRecords[s] - 1].PlayerNation, c.nation) << c.key << " stage " << s + 1;
         }

@@ -145,7 +145,7 @@ TEST_F(AppTest, LabelsAlignTheirCaptionAndTransparentOnesShowTheGround) {
     auto [l0, l1] = inkSpan(0);
     auto [c0, c1] = inkSpan(50);
     EXPECT_LT(l0, 4);
-    EXPECT_NEAR((c0 + c1) / 2, 200, 3);
+    EXPECT_NEAR((c0 + c1) / 2.0, 200, 3);
     EXPECT_NEAR(c1 - c0, l1 - l0, 1);
 }
 

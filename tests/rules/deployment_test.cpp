@@ -66,6 +66,7 @@ TEST_F(DeploymentTest, WaitingUnitsAreListedInSlotOrderAndPlacedOneByOne) {
 
 TEST_F(DeploymentTest, EveryOneOfManyWaitingUnitsCanBeReached) {
     std::vector<uint16_t> bought;
+    bought.reserve(20);
     for (int k = 0; k < 20; ++k)
         bought.push_back(Buy(80));
     ASSERT_EQ(rules::NumberDeployList(), 20);

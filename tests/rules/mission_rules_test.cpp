@@ -16,7 +16,7 @@ namespace {
 class RepairTest : public RulesTest {
   public:
     // A unit with auxiliaries (type, x, y) added after it.
-    uint16_t Add(int type, int x, int y, std::vector<std::array<int, 3>> auxiliaries) {
+    uint16_t Add(int type, int x, int y, const std::vector<std::array<int, 3>>& auxiliaries) {
         const uint16_t id = AddPlayerUnit(type, x, y);
         for (const auto& a : auxiliaries)
             AddPlayerUnit(a[0], a[1], a[2]);

@@ -129,7 +129,8 @@ TEST_F(PatrolTest, GroupLeavesItsZoneWhenTheRulesSayAndALinkedZoneHasRoom) {
 }
 
 TEST_F(PatrolTest, ASinglePortlessZoneIgnoresTheTurnCount) {
-    Zones[6].Port = AddPort(15, 5, 2, 1, 6);  // now zone 5 is the only portless tactical zone
+    Zones[6].Port =
+        static_cast<std::uint8_t>(AddPort(15, 5, 2, 1, 6));  // now zone 5 is the only portless tactical zone
     const auto id = EnemyUnit(40, 6, 6, 1);
     EnemyGroups[1].Zone = 5;
     EnemyGroups[1].TurnsInZone = 40;

@@ -192,7 +192,7 @@ TEST(PurchaseRows, RowsAndTypesAreInverseAndSilhouettesFollowTheTable) {
         EXPECT_EQ(PurchaseTypeRow(PurchaseRowType(r)), r) << r;
     EXPECT_EQ(PurchaseRowType(0), 0);
     EXPECT_EQ(PurchaseRowType(48), 0);
-    for (std::uint8_t transporter : {2, 3, 6})
+    for (const std::uint8_t transporter : {std::uint8_t{2}, std::uint8_t{3}, std::uint8_t{6}})
         EXPECT_EQ(PurchaseTypeRow(transporter), 0);
     EXPECT_EQ(PurchaseRowType(1), 23);
     EXPECT_EQ(PurchaseRowType(35), 71);

@@ -150,7 +150,7 @@ TEST_F(EndOfMissionTest, AbortShowsOnlyThePictureAndLeavesAtOnce) {
 }
 
 TEST_F(EndOfMissionTest, DefeatShowsRankButNoMedalAndNeverAsksTheName) {
-    for (std::uint8_t type : {2, 3}) {
+    for (const std::uint8_t type : {std::uint8_t{2}, std::uint8_t{3}}) {
         SCOPED_TRACE(int(type));
         battle->Show();
         Mission(type, 0, 2, 500);

@@ -97,7 +97,7 @@ TEST_P(TerrainCellTest, PicturesLieInTheirOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, TerrainCellTest, ::testing::ValuesIn(TerrainCases()),
-                         [](const auto& info) { return info.param.Name; });
+                         [](const auto& c) { return c.param.Name; });
 
 TEST_F(MapDrawing, SeaTilesRepeatEveryThreeCellsOfTheMap) {
     EXPECT_EQ(screens::SeaTextureIndex(1, 1), 11);
@@ -362,6 +362,7 @@ Bars BarsOnRow(int y, platform::Colour colour) {
 
 std::vector<int> Pitched(int x0, int pitch, int n) {
     std::vector<int> v;
+    v.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         v.push_back(x0 + i * pitch);
     return v;

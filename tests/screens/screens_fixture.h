@@ -135,8 +135,8 @@ class Script {
 
   private:
     using Steps = std::vector<std::function<void()>>;
-    static void Next(platform::HeadlessBackend* q, std::shared_ptr<Steps> steps,
-                     std::shared_ptr<std::size_t> i) {
+    static void Next(platform::HeadlessBackend* q, const std::shared_ptr<Steps>& steps,
+                     const std::shared_ptr<std::size_t>& i) {
         q->Post([q, steps, i] {
             if (*i >= steps->size()) return;
             const std::size_t now = (*i)++;

@@ -100,7 +100,7 @@ TEST_F(CampaignTest, NegativePointsCarryNothingAndPositivePointsAddToTheNextStar
 }
 
 TEST_F(CampaignTest, ALostOrAbortedStageRecordsNothingAndEndsTheCampaign) {
-    for (std::uint8_t result : {0, 100}) {
+    for (const std::uint8_t result : {std::uint8_t{0}, std::uint8_t{100}}) {
         ResetMissionState();
         GameType = 3;
         StartCampaign(campaigns[17]);

@@ -15,7 +15,7 @@ class NewGameSetupTest : public NewGameTest {
   protected:
     // A copy of the fixture folder as RootPath, with the given forces file when one is given.
     std::filesystem::path CopyFixture(const std::string& forces = "") {
-        const auto root = MakeRoot();
+        auto root = MakeRoot();
         std::filesystem::copy(kNewGameFixture, root, std::filesystem::copy_options::recursive);
         if (!forces.empty()) WriteText(root / "BAZE/TAKT.TXT", forces);
         return root;

@@ -30,7 +30,7 @@ class PlacementTest : public NewGameTest {
     }
 
     // A computer group of the given ship types, created at the computer's edge.
-    void AddGroup(std::vector<std::uint8_t> types) {
+    void AddGroup(const std::vector<std::uint8_t>& types) {
         const int g = ++EnemyGroupCount;
         for (std::uint8_t t : types)
             CreateUnit(static_cast<std::uint16_t>(EnemyUnitBase + ++EnemyUnitCount), t,
@@ -125,6 +125,7 @@ TEST_F(PlacementTest, ZoneRangesSendOnlyTheGroupsTheyNameAndSpreadThemEvenly) {
     }
     // Eight groups, three open zones: each takes two before any takes a third.
     std::vector<int> counts;
+    counts.reserve(perZone.size());
     for (auto [zone, n] : perZone)
         counts.push_back(n);
     std::sort(counts.begin(), counts.end());

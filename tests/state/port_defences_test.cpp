@@ -29,7 +29,7 @@ class PortDefencesTest : public NewGameTest {
 };
 
 TEST_F(PortDefencesTest, NothingWithoutAValue) {
-    for (std::uint16_t kinds : {0, 1, 3}) {
+    for (const std::uint16_t kinds : {std::uint16_t{0}, std::uint16_t{1}, std::uint16_t{3}}) {
         PlaceEnemyPortDefences(0, kinds);
         EXPECT_EQ(EnemyUnitCount, 0);
     }

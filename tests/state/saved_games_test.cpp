@@ -56,7 +56,7 @@ class SavedGamesTest : public NewGameTest {
         TechLevels[1][0][3] = 1;  // transporters' speed
         TechLevels[2][0][1] = 3;
         // The computer's second cruiser was sunk: both cells are off the map.
-        for (std::uint16_t id : {60202, 60302}) {
+        for (const std::uint16_t id : {std::uint16_t{60202}, std::uint16_t{60302}}) {
             UnitRecord& u = Units[id];
             MapGrid[u.X][u.Y] = u.POZADINA;
             u.X = 0;

@@ -80,7 +80,7 @@ TEST_F(UnitCreationTest, OneCellShipTakesTheNextColumnWhenItsCellHoldsAUnit) {
 }
 
 TEST_F(UnitCreationTest, AircraftAndPortDefencesAreCreatedOffTheMap) {
-    for (std::uint8_t type : {80, 100, 107}) {
+    for (const std::uint8_t type : {std::uint8_t{80}, std::uint8_t{100}, std::uint8_t{107}}) {
         CreateUnit(60001, type, 0);
         EXPECT_EQ(Units[60001].X, 0) << int(type);
         EXPECT_EQ(Units[60001].Active, 1);

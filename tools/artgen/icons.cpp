@@ -323,9 +323,9 @@ Image SilhouettePicture(int index) {
         }
         if (s.kind == Side3::Plane) {
             // Side view, nose to the right: fuselage, canopy, fin, tailplane, wing and engines.
-            const double len = 100.0 * (0.6 + 0.4 * s.size);
-            const double nose = 60 + len / 2, tail = 60 - len / 2;
-            const double tt = (x - tail) / len;
+            const double span = 100.0 * (0.6 + 0.4 * s.size);
+            const double nose = 60 + span / 2, tail = 60 - span / 2;
+            const double tt = (x - tail) / span;
             const double body = 3.2 + 1.2 * s.size;
             if (tt >= 0 && tt <= 1) {
                 const double half = body * (tt > 0.85 ? std::sqrt((1 - tt) / 0.15)

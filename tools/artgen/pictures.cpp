@@ -108,7 +108,7 @@ Image PaintBlueprint(int width, int height, std::uint32_t seed) {
     };
     std::vector<double> plan(size_t(len) + 2);
     for (size_t i = 0; i < plan.size(); ++i)
-        plan[i] = plan_half(i / len);
+        plan[i] = plan_half(static_cast<double>(i) / len);
     auto beam_at = [&](double u) {
         if (u < 0 || u > 1) return 0.0;
         const double bow = u > 0.62 ? 1 - std::pow((u - 0.62) / 0.38, 2) : 1.0;

@@ -44,8 +44,8 @@ Image SampleMap() {
     int ports = 0;
     for (int y = 2; y < kH - 2 && ports < 4; ++y) {
         for (int x = 2; x < kW - 2 && ports < 4; ++x) {
-            const bool sea = !codes[y * kW + x] && !codes[y * kW + x + 1];
-            if (!sea || !codes[y * kW + x - 1] || (x + y) % 4 != 0) continue;
+            const bool open_sea = !codes[y * kW + x] && !codes[y * kW + x + 1];
+            if (!open_sea || !codes[y * kW + x - 1] || (x + y) % 4 != 0) continue;
             map.Blit(SymbolTile(ports, true), x * 42, y * 42, true);
             map.Blit(FlagPicture(ports % 2 ? 2 : 3, 17, 12), x * 42, y * 42);
             map.Blit(TextureTile(9, ports * 3), (x + 1) * 42, y * 42, true);

@@ -202,6 +202,7 @@ Scene ScenarioScene(const std::string& name, int width, int height, const Forces
     if (s.theatre == Theatre::PearlHarbor) {
         // Battleship row: the fleet moored in line, under attack from the air.
         std::vector<SideView> row;
+        row.reserve(4 + s.ships.size());
         for (int i = 0; i < 4; ++i)
             row.push_back({ShipKind::Battleship, 1, i});
         for (const SideView& v : s.ships)

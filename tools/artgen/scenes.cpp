@@ -214,7 +214,7 @@ void PaintFarLand(Image& img, const Scene& s, const Palette& p, const Land& land
         const double x = xi + 0.5;
         const double top = land.Far(x);
         if (top <= 0.3) continue;
-        for (int yi = std::max(0, int(hz - top)); yi < int(hz + 0.5); ++yi) {
+        for (int yi = std::max(0, int(hz - top)); yi < static_cast<int>(std::lround(hz)); ++yi) {
             const double y = yi + 0.5;
             const double up = (hz - y) / std::max(1.0, top);  // 0 at the shore .. 1 at the top
             const double height01 = (hz - y) / (s.height * 0.2);
@@ -414,7 +414,7 @@ std::vector<PlacedShip> LayOutShips(const Scene& s) {
             p.view = v;
             // The first ship comes nearest; the others spread over the distance.
             double k = i == 0 ? rng.Uniform(0.55, 0.8) : rng.Uniform(0.04, 0.75);
-            if (row && v.kind == ShipKind::Battleship) k = 0.2 + 0.03 * (i % 2);
+            if (row && v.kind == ShipKind::Battleship) k = 0.2 + 0.03 * static_cast<double>(i % 2);
             if (s.sinking && i == 0) k = 0.45;
             p.distance = 1.0 - k;
             p.y = hz + 3 + k * (s.height - hz) * 0.85;
@@ -424,7 +424,7 @@ std::vector<PlacedShip> LayOutShips(const Scene& s) {
             if (s.sinking && i == 0) p.length = s.width * 0.6;
             p.x = rng.Uniform(0.08, 0.92) * s.width;
             if (row && v.kind == ShipKind::Battleship)
-                p.x = s.width * (0.16 + 0.23 * (i % 4)) + rng.Uniform(-8, 8);
+                p.x = s.width * (0.16 + 0.23 * static_cast<double>(i % 4)) + rng.Uniform(-8, 8);
             p.bow_right = row ? true : rng.Uniform() < 0.5;
             const double top = ShipTop(v) * p.length;
             p.box = {p.x - p.length * 0.56, p.y - top - 2, p.x + p.length * 0.56, p.y + top * 0.5 + 4};
@@ -481,6 +481,7 @@ Image PaintScene(const Scene& s) {
     std::vector<PlacedShip> ships = LayOutShips(s);
     const PlacedShip* nearest = ships.empty() ? nullptr : &ships.front();
     std::vector<const PlacedShip*> order;
+    order.reserve(ships.size());
     for (const PlacedShip& sh : ships)
         order.push_back(&sh);
     std::sort(order.begin(), order.end(),

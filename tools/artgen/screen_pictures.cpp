@@ -174,6 +174,8 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
     add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28); });
     add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29); });
+    // The strip at the foot of the battle screen's button panel.
+    add(m + "panel1024.BMP", [] { return PaintSteel(200, 39, 30); });
     add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 2); });
     add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 0); });
     add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 1); });

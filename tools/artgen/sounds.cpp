@@ -80,7 +80,7 @@ Sound AircraftFlyBy() {
     out.Mix(air, 0.0, 0.8);
     LowPass(out, 3000.0);
     for (size_t i = 0; i < out.size(); ++i) {
-        const double x = static_cast<double>(i) / out.size() - 0.5;
+        const double x = static_cast<double>(i) / static_cast<double>(out.size()) - 0.5;
         out.samples[i] *= static_cast<float>(std::exp(-x * x * 14.0));  // swells as it passes overhead
     }
     return out;

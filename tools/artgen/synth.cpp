@@ -43,9 +43,9 @@ void Sound::Fade(double in_seconds, double out_seconds) {
     const auto n_in = static_cast<size_t>(in_seconds * kSampleRate);
     const auto n_out = static_cast<size_t>(out_seconds * kSampleRate);
     for (size_t i = 0; i < n_in && i < size(); ++i)
-        samples[i] *= static_cast<float>(i) / n_in;
+        samples[i] *= static_cast<float>(i) / static_cast<float>(n_in);
     for (size_t i = 0; i < n_out && i < size(); ++i)
-        samples[size() - 1 - i] *= static_cast<float>(i) / n_out;
+        samples[size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n_out);
 }
 
 float Noise::Next() {

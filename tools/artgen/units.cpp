@@ -171,8 +171,9 @@ ShipFeature P(double u, double v, double size, double dir) {
     return {ShipFeature::Plane, u, v, size, size, dir};
 }
 
-ShipDesign Battleship(double len, double beam, std::vector<double> fore, std::vector<double> aft, int guns,
-                      double r, double super_u, std::vector<double> funnels) {
+ShipDesign Battleship(double len, double beam, const std::vector<double>& fore,
+                      const std::vector<double>& aft, int guns, double r, double super_u,
+                      std::vector<double> funnels) {
     ShipDesign d{Hull::Warship, len, beam, {}};
     for (double u : fore)
         d.features.push_back(T(u, r, guns, 1));
@@ -192,8 +193,8 @@ ShipDesign Battleship(double len, double beam, std::vector<double> fore, std::ve
     return d;
 }
 
-ShipDesign Cruiser(double len, double beam, std::vector<double> fore, std::vector<double> aft, int guns,
-                   double r, double super_u, std::vector<double> funnels, bool racks) {
+ShipDesign Cruiser(double len, double beam, const std::vector<double>& fore, const std::vector<double>& aft,
+                   int guns, double r, double super_u, const std::vector<double>& funnels, bool racks) {
     ShipDesign d{Hull::Warship, len, beam, {}};
     for (double u : fore)
         d.features.push_back(T(u, r, guns, 1));

@@ -1,7 +1,12 @@
-#include "shipped_scenarios.h"
+// The scenarios the game ships with, read from the game folder's scenario file, and the set-up of one
+// of them as the menu, the side selection and the briefing make it.
+#pragma once
 
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "rules/enemy_groups.h"
 #include "rules/rules_hooks.h"
@@ -10,13 +15,18 @@
 #include "state/hooks.h"
 #include "state/new_game.h"
 #include "state/scenario.h"
+#include "state/scenario_record.h"
 #include "support/choose_scenario.h"
 
+// Needs GAME_DIR, the build's game folder.
 namespace game_test {
 
-namespace {
+struct ShippedScenario {
+    std::uint16_t number = 0;  // record number in the scenario file, from 1
+    ScenarioRecord record;
+};
 
-std::vector<ShippedScenario> ShippedOfKinds(std::string& error, int kindA, int kindB) {
+inline std::vector<ShippedScenario> ShippedOfKinds(std::string& error, int kindA, int kindB) {
     std::vector<ShippedScenario> battles;
     RootPath = GAME_DIR;
     const std::filesystem::path path = ScenarioFilePath();
@@ -37,22 +47,20 @@ std::vector<ShippedScenario> ShippedOfKinds(std::string& error, int kindA, int k
     return battles;
 }
 
-void InstallRulesAnswers() {
+inline void InstallRulesAnswers() {
     rules::InstallEnemyGroupsHook();
     rules::InstallRulesHooks();
 }
 
-}  // namespace
-
-std::vector<ShippedScenario> ShippedBattles(std::string& error) {
+inline std::vector<ShippedScenario> ShippedBattles(std::string& error) {
     return ShippedOfKinds(error, 1, 2);
 }
 
-std::vector<ShippedScenario> ShippedCampaigns(std::string& error) {
+inline std::vector<ShippedScenario> ShippedCampaigns(std::string& error) {
     return ShippedOfKinds(error, 3, 3);
 }
 
-void SetUpShippedScenario(const ShippedScenario& scenario) {
+inline void SetUpShippedScenario(const ShippedScenario& scenario) {
     const ScenarioRecord& r = scenario.record;
     RootPath = GAME_DIR;
     ChooseScenario(r, scenario.number, 2);
@@ -61,7 +69,7 @@ void SetUpShippedScenario(const ShippedScenario& scenario) {
     RunNewGameSetup();
 }
 
-void SetUpCampaignStage(const ShippedScenario& campaign, int stage) {
+inline void SetUpCampaignStage(const ShippedScenario& campaign, int stage) {
     RootPath = GAME_DIR;
     Difficulty = 2;
     GameType = 3;
