@@ -104,6 +104,7 @@ TF88_SKOR::TF88_SKOR() {
 
 void TF88_SKOR::FormActivate() {
     btCLEAN.Visible = true;
+    lbIME.Caption = ScoreTableTitle(ScoreTableKind);
     if (visitStarted_) return;
     visitStarted_ = true;
     LoadMedalImages(MedalImages);

@@ -142,7 +142,7 @@ TEST_F(ForcesTest, MissingPicturesDrawThePagesAnyway) {
     Sheets = GraphicsSheets{};
     Add(63, 2);
     Lose(43, 1, 1);
-    for (std::uint8_t mode : {1, 2}) {
+    for (std::uint8_t mode : {std::uint8_t{1}, std::uint8_t{2}}) {
         ForcesScreenMode = mode;
         forces->Show();
         EXPECT_NO_THROW(platform::App().ComposeNow());
