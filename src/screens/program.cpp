@@ -8,6 +8,7 @@
 #include "screens/U05_KUPI.h"
 #include "screens/U12_tech.h"
 #include "screens/U130_TEKST.h"
+#include "screens/U1_GLAVNI.h"
 #include "screens/U44_JPG.h"
 #include "screens/U75_PORUKA.h"
 #include "screens/U85_KRAJ.h"
@@ -39,6 +40,7 @@ void CreateForms() {
     F2_MENI = &app.CreateForm<TF2_MENI>();
     F0_KARA = &app.CreateForm<TF0_KARA>();
     F6_KUPI = &app.CreateForm<TF6_KUPI>();
+    Form1 = &app.CreateForm<TForm1>();
     Fservis = &app.CreateForm<TFservis>();
     F04_SIDE = &app.CreateForm<TF04_SIDE>();
     F08_UVOD = &app.CreateForm<TF08_UVOD>();

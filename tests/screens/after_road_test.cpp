@@ -44,8 +44,8 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         StartScreenShown = true;
         DatabasesLoaded = true;
         UseWindowedForms();
-        battle = &platform::App().CreateForm<TForm1>();
-        Form1 = battle;
+        battle = dynamic_cast<TForm1*>(Form1);
+        ASSERT_NE(battle, nullptr);
     }
     void TearDown() override {
         platform::App().Reset();
