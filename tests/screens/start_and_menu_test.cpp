@@ -73,6 +73,38 @@ TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
     EXPECT_EQ(UnitIcons.Count(), 0);
 }
 
+TEST_F(StartAndMenuTest, TheMenuShowsItsButtonsAndTitleBlock) {
+    CreateScreens();
+    F2_MENI->Show();
+    const platform::Bitmap& screen = platform::App().ComposeNow();
+    struct Case {
+        const platform::SpeedButton& button;
+        const char* caption;
+        int x, y;
+        platform::Colour colour;
+    } cases[] = {{Menu().BTsSCEN, "NEW MISSION", 2, 49, platform::clBlue},
+                 {Menu().SBtCAMP, "NEW CAMPAIGN", 2, 102, platform::clBlue},
+                 {Menu().SBtDEATH, "DEATH MATCH", 1, 154, platform::clBlue},
+                 {Menu().SBtLOAD, "LOAD GAME", 2, 204, platform::clBlue},
+                 {Menu().sbtTUTOR, "TUTORIAL", 2, 303, platform::clBlue},
+                 {Menu().SBtHELP, "HELP", 2, 353, platform::clBlue},
+                 {Menu().sbSKOR, "HALL OF FAME", 2, 402, platform::clBlue},
+                 {Menu().SBtABOUT, "ABOUT", 3, 449, platform::clBlue},
+                 {Menu().SBtEXIT, "EXIT GAME", 4, 541, platform::clRed}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.button.Caption, c.caption);
+        EXPECT_EQ(c.button.BoundsRect(), platform::Bounds(c.x, c.y, 170, 33)) << c.caption;
+        int painted = 0;
+        for (int y = c.y; y < c.y + 33; ++y)
+            for (int x = c.x; x < c.x + 170; ++x)
+                painted += screen.Pixel(x, y) == c.colour;
+        EXPECT_GT(painted, 30) << c.caption;
+    }
+    EXPECT_EQ(screen.Pixel(25, 15), platform::clYellow);   // the square beside the version
+    EXPECT_EQ(screen.Pixel(900, 53), platform::clMaroon);  // the title block's line
+    EXPECT_EQ(Menu().lbVERZIJA.Caption, "Ver 1.25");
+}
+
 TEST_F(StartAndMenuTest, TheStartScreenTimerWaitsForTheScreenToBeActive) {
     Sheets = GraphicsSheets{};
     CreateScreens(true);
