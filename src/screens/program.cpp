@@ -7,6 +7,7 @@
 #include "screens/U04_SIDE.h"
 #include "screens/U05_KUPI.h"
 #include "screens/U130_TEKST.h"
+#include "screens/U1_GLAVNI.h"
 #include "screens/U44_JPG.h"
 #include "screens/U75_PORUKA.h"
 #include "screens/U_FKARA.h"
@@ -31,6 +32,7 @@ void CreateForms() {
     F2_MENI = &app.CreateForm<TF2_MENI>();
     F0_KARA = &app.CreateForm<TF0_KARA>();
     F6_KUPI = &app.CreateForm<TF6_KUPI>();
+    Form1 = &app.CreateForm<TForm1>();
     F04_SIDE = &app.CreateForm<TF04_SIDE>();
     F08_UVOD = &app.CreateForm<TF08_UVOD>();
     F70_PORUKA = &app.CreateForm<TF70_PORUKA>();
