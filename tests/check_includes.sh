@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not: SDL outside src/platform/, and
-# platform or screens headers from state or rules (state does not include rules either).
+# platform or screens headers from state or rules (state does not include rules either), and any
+# layer of the game from common.
 set -u
 root="$1"
 cd "$root" || exit 2
@@ -16,6 +17,9 @@ hits=$(grep -rnE '^\s*#\s*include\s*"(platform|screens)/' src/state src/rules)
 
 hits=$(grep -rnE '^\s*#\s*include\s*"rules/' src/state)
 [ -n "$hits" ] && report "state includes rules (use the state hooks instead):" "$hits"
+
+hits=$(grep -rnE '^\s*#\s*include\s*"(state|rules|platform|screens)/' src/common)
+[ -n "$hits" ] && report "common includes the game's layers (it serves them all):" "$hits"
 
 hits=$(grep -rnE '^\s*#\s*include\s*[<"](SDL2/)?SDL|jpeglib|fontconfig|png\.h' src/platform --include='*.h')
 [ -n "$hits" ] && report "a platform header shows SDL or a library header:" "$hits"

@@ -6,6 +6,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Jpeg.h"
+#include "platform/PixelCopy.h"
 #include "platform/TextRender.h"
 
 namespace platform {
@@ -288,7 +289,7 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
         std::uint32_t* row = target_.ScanLine(ty) + dst.Left;
         int n = dst.Width();
         if (!keyed) {
-            std::copy_n(src, n, row);
+            detail::CopyPixels(row, src, n);
         } else {
             for (int i = 0; i < n; ++i)
                 if (src[i] != key) row[i] = src[i];

@@ -90,6 +90,9 @@ class Control {
     virtual bool IsForm() const { return false; }
     // Where the control may paint, relative to its parent (a label's long caption goes beyond it).
     virtual Rect PaintBounds() const { return BoundsRect(); }
+    // True when Paint covers the whole of PaintBounds with opaque pixels: what lies under the control
+    // need not be drawn first.
+    virtual bool PaintsOpaque() const { return false; }
     // Where children lie inside the control (a page control keeps its tabs above).
     virtual Rect ClientRect() const { return {0, 0, Width, Height}; }
     // Paints the control at its screen rectangle; the canvas is clipped to what may show.

@@ -304,6 +304,7 @@ class PaintBox : public Control {
     void Invalidate() override { paintPending_ = true; }
     void PaintPending() override;
     void Paint(Canvas& c, const Rect& r) override;
+    bool PaintsOpaque() const override { return !surface_.Transparent; }
 
   private:
     void Sync();

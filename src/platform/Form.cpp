@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Errors.h"
+#include "platform/PixelCopy.h"
 #include "platform/Screen.h"
 
 namespace platform {
@@ -208,6 +209,31 @@ void PaintTree(Control* parent, Canvas& c, Point origin, const Rect& clip) {
     }
 }
 
+// The form's surface at (x, y), except where opaque controls will be painted over it anyway: a
+// battle screen's map box alone covers most of the screen.
+void DrawSurfaceAround(Canvas& screen, int x, int y, const Bitmap& surface, const std::vector<Rect>& holes) {
+    Bitmap& target = screen.Target();
+    const Rect dst = Bounds(x, y, surface.Width(), surface.Height()).Intersect(screen.ClipRect());
+    if (dst.Empty()) return;
+    std::vector<std::pair<int, int>> skip;
+    for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
+        skip.clear();
+        for (const Rect& h : holes)
+            if (ty >= h.Top && ty < h.Bottom) skip.push_back({h.Left, h.Right});
+        std::sort(skip.begin(), skip.end());
+        const std::uint32_t* src = surface.ScanLine(ty - y);
+        std::uint32_t* row = target.ScanLine(ty);
+        int from = dst.Left;
+        for (const auto& [a, b] : skip) {
+            if (a > from) detail::CopyPixels(row + from, src + (from - x), std::min(a, dst.Right) - from);
+            from = std::max(from, b);
+            if (from >= dst.Right) break;
+        }
+        if (from < dst.Right) detail::CopyPixels(row + from, src + (from - x), dst.Right - from);
+    }
+    target.Touch();
+}
+
 }  // namespace
 
 void Form::Compose(Canvas& screen) {
@@ -236,8 +262,18 @@ void Form::Compose(Canvas& screen) {
         screen.ResetClipRect();
     }
     Point o = ClientOrigin();
-    screen.Draw(o.X, o.Y, surface_);
     Rect client = Bounds(o.X, o.Y, ClientWidth(), ClientHeight());
+    std::vector<Rect> covered;
+    if (!surface_.Transparent)
+        for (Control* ch : Children())
+            if (ch->Visible && ch->PaintsOpaque()) {
+                const Rect r = ch->PaintBounds().Offset(o.X, o.Y).Intersect(client);
+                if (!r.Empty()) covered.push_back(r);
+            }
+    if (covered.empty())
+        screen.Draw(o.X, o.Y, surface_);
+    else
+        DrawSurfaceAround(screen, o.X, o.Y, surface_, covered);
     PaintTree(this, screen, o, client.Intersect({0, 0, screen.Width(), screen.Height()}));
     screen.ResetClipRect();
 }

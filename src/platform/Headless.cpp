@@ -98,7 +98,7 @@ bool HeadlessBackend::Poll(Event& e) {
 }
 
 void HeadlessBackend::Present(const Bitmap& screen) {
-    frame_ = screen;
+    frame_ = &screen;
     ++Presents;
 }
 

@@ -35,8 +35,9 @@ class HeadlessBackend : public Backend {
     // ---- what the program did ----
     std::vector<std::string> Sounds;  // paths of the sounds played, in order
     int Presents = 0;
-    // The last composed screen (call Application::ComposeNow first to bring it up to date).
-    const Bitmap& LastFrame() const { return frame_; }
+    // The last composed screen (call Application::ComposeNow first to bring it up to date). Presenting
+    // keeps the screen it was given rather than a copy, as a window shows the screen without keeping it.
+    const Bitmap& LastFrame() const { return frame_ ? *frame_ : empty_; }
 
     // ---- Backend ----
     bool Poll(Event& e) override;
@@ -49,7 +50,8 @@ class HeadlessBackend : public Backend {
   private:
     void Push(Event e) { queue_.push_back(std::move(e)); }
     std::deque<Event> queue_;
-    Bitmap frame_;
+    const Bitmap* frame_ = nullptr;
+    Bitmap empty_;
 };
 
 }  // namespace platform

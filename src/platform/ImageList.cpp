@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
+#include "platform/PixelCopy.h"
 
 namespace platform {
 
@@ -18,7 +19,9 @@ void ImageList::SetSize(int width, int height) {
 int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
     const Bitmap& m = mask ? *mask : image;
     Entry e{Bitmap(width_, height_, MaskKey & 0xFFFFFF),
-            std::vector<std::uint8_t>(std::size_t(width_) * height_)};
+            std::vector<std::uint8_t>(std::size_t(width_) * height_),
+            {},
+            {}};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Colour c = image.Pixel(x, y);
@@ -28,8 +31,30 @@ int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
             e.opaque[std::size_t(y) * width_ + x] = shows ? 1 : 0;
         }
     }
+    BuildRuns(e, width_, height_);
     images_.push_back(std::move(e));
     return Count() - 1;
+}
+
+void ImageList::BuildRuns(Entry& e, int width, int height) {
+    e.runs.clear();
+    e.rowRuns.assign(std::size_t(height) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        e.rowRuns[std::size_t(y)] = std::uint32_t(e.runs.size());
+        const std::uint8_t* op = e.opaque.data() + std::size_t(y) * width;
+        for (int x = 0; x < width;) {
+            if (!op[x]) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < width && op[end])
+                ++end;
+            e.runs.push_back({std::uint16_t(x), std::uint16_t(end - x)});
+            x = end;
+        }
+    }
+    e.rowRuns[std::size_t(height)] = std::uint32_t(e.runs.size());
 }
 
 int ImageList::AddMasked(const Bitmap& image, Colour key) {
@@ -52,18 +77,22 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
     Bitmap& target = canvas.Target();
     Rect dst = Bounds(x, y, width_, height_).Intersect(canvas.ClipRect());
     if (dst.Empty()) return;
+    // Opaque pictures row by row; masked ones run by run, each run cut to the clipped columns.
+    const int left = dst.Left - x, right = dst.Right - x;
     for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
-        int sy = ty - y;
+        const int sy = ty - y;
         const std::uint32_t* src = e.picture.ScanLine(sy);
-        const std::uint8_t* op = e.opaque.data() + std::size_t(sy) * width_;
-        std::uint32_t* row = target.ScanLine(ty);
+        std::uint32_t* row = target.ScanLine(ty) + dst.Left;  // column `left` of the picture
         if (!Masked) {
-            std::copy_n(src + (dst.Left - x), dst.Width(), row + dst.Left);
+            detail::CopyPixels(row, src + left, right - left);
             continue;
         }
-        for (int tx = dst.Left; tx < dst.Right; ++tx) {
-            int sx = tx - x;
-            if (op[sx]) row[tx] = src[sx];
+        const Run* run = e.runs.data() + e.rowRuns[std::size_t(sy)];
+        const Run* last = e.runs.data() + e.rowRuns[std::size_t(sy) + 1];
+        for (; run != last; ++run) {
+            const int a = std::max<int>(run->Start, left);
+            const int b = std::min<int>(run->Start + run->Length, right);
+            if (a < b) detail::CopyPixels(row + (a - left), src + a, b - a);
         }
     }
     target.Touch();

@@ -40,10 +40,18 @@ class ImageList {
     Colour MaskKey = kMaskColour;
 
   private:
+    // The opaque pixels of a row as runs, so a masked picture is drawn by copying whole runs.
+    struct Run {
+        std::uint16_t Start;
+        std::uint16_t Length;
+    };
     struct Entry {
         Bitmap picture;
-        std::vector<std::uint8_t> opaque;  // 1 where the picture shows
+        std::vector<std::uint8_t> opaque;    // 1 where the picture shows
+        std::vector<Run> runs;               // every row's runs, top row first
+        std::vector<std::uint32_t> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1] - 1]
     };
+    static void BuildRuns(Entry& e, int width, int height);
     const Entry& At(int index) const;
 
     int width_ = 16;

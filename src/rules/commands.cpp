@@ -53,6 +53,7 @@ bool FireOrder(uint16_t v) {
     if (observer == 0) return false;
     if (!(v > EnemyUnitBase || InBand(v, 60091, 60099))) return false;
     if (Unit(v).VID != 1 || !IsInRadarRange(observer, v)) return false;
+    if (Unit(HeadId(v)).oklop == 0) return false;  // nothing left to hit: the shot would spend nothing
     OrderScope scope;
     FireAtUnit(observer, v);
     OrderMode = 1;

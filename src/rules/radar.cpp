@@ -39,10 +39,16 @@ void SetCellValue(int x, int y, uint16_t v, uint16_t newValue) {
     }
 }
 
+// A contact that can take a shot: on the map with armour left. A unit in play without armour (only a
+// damaged file can give one) would take shots that spend nothing.
+bool CanBeShot(uint16_t contact) {
+    const UnitRecord& t = Unit(contact);
+    return t.TIP > 0 && IsOnMap(t) && t.oklop > 0;
+}
+
 bool AnyContactLeft() {
     for (int i = 1; i <= AODSTREL[0]; ++i) {
-        const UnitRecord& t = Unit(AODSTREL[i]);
-        if (t.TIP > 0 && t.X > 0) return true;
+        if (CanBeShot(AODSTREL[i])) return true;
     }
     return false;
 }
@@ -130,12 +136,15 @@ void ProcessContacts(uint16_t observer) {
         for (int i = 1; i <= AODSTREL[0]; ++i) {
             const uint16_t contact = AODSTREL[i];
             bool logged = false;
-            while (o.PALJBA > 0 && IsOnMap(Unit(contact)) && !BattleStopped()) {
+            while (o.PALJBA > 0 && CanBeShot(contact) && !BattleStopped()) {
+                const uint8_t before = o.PALJBA;
                 FireAtUnit(observer, contact);
                 if (!logged) {
                     LogAttack(observer, contact);
                     logged = true;
                 }
+                // Whatever the shot did, one that spent nothing ends the volley at this contact.
+                if (o.PALJBA >= before) break;
             }
             if (o.PALJBA == 0) break;
         }
@@ -147,6 +156,7 @@ void ProcessContacts(uint16_t observer) {
         ReportNewContact(AODSTREL[i]);
     Session().fireObserver = observer;
     while (o.PALJBA > 0 && AnyContactLeft()) {
+        const uint8_t before = o.PALJBA;
         OrderMode = 2;
         View().SetHqEnabled(false);
         const ShotWait result = View().AwaitPlayerShot(observer);
@@ -160,6 +170,8 @@ void ProcessContacts(uint16_t observer) {
             break;
         }
         if (result == ShotWait::Declined || BattleStopped()) break;
+        // A wait that spent no shot would only ask again for ever.
+        if (o.PALJBA >= before) break;
     }
     Session().fireObserver = 0;
 }

@@ -159,7 +159,8 @@ TF04_SIDE::TF04_SIDE() {
     dg1.Hint = "SELECT GAME";
     dg1.ShowHint = true;
     dg1.OnDrawCell = [this](int col, int row, const platform::Rect& r, platform::GridDrawState state) {
-        dg1DrawCell(col, row, r, state.Selected);
+        // The cursor rests on the first row before anything is chosen; only a chosen game is marked.
+        dg1DrawCell(col, row, r, state.Selected && SBtNEXT.Enabled);
     };
     dg1.OnSelectCell = [this](int, int row, bool&) {
         SelectedGameRow = row;

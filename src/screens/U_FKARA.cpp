@@ -112,8 +112,9 @@ void TF0_KARA::FormPaint() {
 
 void TF0_KARA::Timer1Timer() {
     if (!Active() || !Enabled || loaded_) return;
+    // Later ticks do nothing. (The screen itself stays enabled: a disabled one would draw its captions
+    // greyed out.)
     loaded_ = true;
-    Enabled = false;
     Timer1.Enabled = false;
     lBLOAD.Visible = true;
     ProgressBar1.Visible = true;

@@ -41,24 +41,6 @@ constexpr int StrategicSeaTile = 5;
 constexpr int RadarTint = 14;
 constexpr int SonarTint = 15;
 
-// A picture of a list at a spot of the cell; an index the list does not hold draws nothing, so a short
-// list or a stray code never ends the drawing of a view half way.
-void Put(const platform::ImageList& list, int index, int x = 0, int y = 0) {
-    if (index < 0 || index >= list.Count()) return;
-    list.Draw(CellBitmap.GetCanvas(), x, y, index);
-}
-
-// A solid box with pen and brush set for it alone: the reach mark, bars, the sonar bar, the selection.
-void Box(platform::Canvas& c, int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush) {
-    c.Pen.Color = pen;
-    c.Pen.Mode = platform::PenMode::Copy;
-    c.Pen.Style = platform::PenStyle::Solid;
-    c.Pen.Width = 1;
-    c.Brush.Color = brush;
-    c.Brush.Style = platform::BrushStyle::Solid;
-    c.Rectangle(x1, y1, x2, y2);
-}
-
 bool InBand(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
@@ -124,12 +106,49 @@ bool IsMainUnitId(uint16_t id) {
     return InBand(id, 60001, 60099) || InBand(id, 60201, 60299);
 }
 
-void MapRenderer::DrawReachMark(platform::Canvas& c) {
-    Box(c, 19, 19, 22, 22, platform::clNavy, platform::clNavy);
+// A picture of a list at a spot of the cell; an index the list does not hold draws nothing, so a short
+// list or a stray code never ends the drawing of a view half way.
+void MapRenderer::Put(const platform::ImageList& list, int index, int x, int y) {
+    if (index < 0 || index >= list.Count()) return;
+    list.Draw(Target(), targetX_ + x, targetY_ + y, index);
+}
+
+// A solid box with pen and brush set for it alone: the reach mark, bars, the sonar bar, the selection.
+void MapRenderer::Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush) {
+    platform::Canvas& c = Target();
+    c.Pen.Color = pen;
+    c.Pen.Mode = platform::PenMode::Copy;
+    c.Pen.Style = platform::PenStyle::Solid;
+    c.Pen.Width = 1;
+    c.Brush.Color = brush;
+    c.Brush.Style = platform::BrushStyle::Solid;
+    c.Rectangle(targetX_ + x1, targetY_ + y1, targetX_ + x2, targetY_ + y2);
+}
+
+platform::Canvas& MapRenderer::Target() {
+    return target_ ? *target_ : CellBitmap.GetCanvas();
+}
+
+MapRenderer::CellTarget::CellTarget(MapRenderer& r, platform::Canvas& canvas, int x, int y)
+    : renderer_(r), saved_(canvas.ClipRect()), canvas_(canvas) {
+    r.target_ = &canvas;
+    r.targetX_ = x;
+    r.targetY_ = y;
+    canvas.SetClipRect(platform::Bounds(x, y, CellSize, CellSize).Intersect(saved_));
+}
+
+MapRenderer::CellTarget::~CellTarget() {
+    canvas_.SetClipRect(saved_);
+    renderer_.target_ = nullptr;
+    renderer_.targetX_ = renderer_.targetY_ = 0;
+}
+
+void MapRenderer::DrawReachMark() {
+    Box(19, 19, 22, 22, platform::clNavy, platform::clNavy);
 }
 
 void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
-    platform::Canvas& c = CellBitmap.GetCanvas();
+    platform::Canvas& c = Target();
     const platform::Canvas::State saved = c.Save();
     const bool tactical = look_ == MapLook::Tactical;
     const int sea = tactical ? SeaTextureIndex(column, row) : StrategicSeaTile;
@@ -175,9 +194,9 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
     if (info.Land && (sight == 3 || sight == 4)) Put(PatternImages, tactical ? 0 : 2);
     // Reach mark, corner pieces, and the mark again on top of them. A corner count above 4 cannot come
     // from the overlay's two slots: the cell is drawn without pieces rather than left as it was.
-    if (info.ReachMark == 1) DrawReachMark(c);
+    if (info.ReachMark == 1) DrawReachMark();
     if (info.CornerCount > 0 && info.CornerCount < 5) DrawCornerPieces(column, row);
-    if (info.ReachMark == 1) DrawReachMark(c);
+    if (info.ReachMark == 1) DrawReachMark();
     c.Restore(saved);
 }
 
@@ -230,7 +249,7 @@ void MapRenderer::RenderUnitCell(uint16_t id) {
     const int frame = InBand(u.TIP, 107, 109) ? u.TIP - 102 : u.Heading;
     Put(pictures, u.BMP * 8 + frame);
     DrawArmourBars(id);
-    if (u.Selected == 1) Box(CellBitmap.GetCanvas(), 0, 0, 6, 6, platform::clYellow, platform::clNavy);
+    if (u.Selected == 1) Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
 }
 
 void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
@@ -243,8 +262,7 @@ void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
                                                 : EmblemImages;
     Put(list, UnitTypes[u.TIP].Emblem, spot.X, spot.Y);
     if (SonarTypes.Contains(u.TIP))
-        Box(CellBitmap.GetCanvas(), spot.X + 1, spot.Y + 10, spot.X + 7, spot.Y + 12, platform::clYellow,
-            platform::clYellow);
+        Box(spot.X + 1, spot.Y + 10, spot.X + 7, spot.Y + 12, platform::clYellow, platform::clYellow);
 }
 
 void MapRenderer::DrawArmourBars(uint16_t id) {
@@ -277,19 +295,23 @@ void MapRenderer::DrawArmourBars(uint16_t id) {
     }
     const int x0 = std::max(0, (CellSize - full * pitch) / 2);
     const platform::Colour colour = IsPlayerUnit(id) ? platform::clNavy : platform::clRed;
-    platform::Canvas& c = CellBitmap.GetCanvas();
+    platform::Canvas& c = Target();
     const platform::Canvas::State saved = c.Save();
     for (int i = 1; i <= armour; ++i) {
         const int x = x0 + (i - 1) * pitch;
         if (x + width > CellSize) break;
-        Box(c, x, y0, x + width, y0 + 2, colour, colour);
+        Box(x, y0, x + width, y0 + 2, colour, colour);
     }
     c.Restore(saved);
 }
 
 bool MapRenderer::RenderMapCell(int column, int row) {
     if (!OnMap(column, row)) {
-        CellBitmap.Fill(OffMapColour);
+        platform::Canvas& c = Target();
+        const platform::Colour saved = c.Brush.Color;
+        c.Brush.Color = OffMapColour;
+        c.FillRect(platform::Bounds(targetX_, targetY_, CellSize, CellSize));
+        c.Brush.Color = saved;
         return true;
     }
     const uint16_t v = MapGrid[column][row];

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/ImageList.h"
 #include "platform/Types.h"
 
 namespace screens {
@@ -103,7 +105,8 @@ class MapRenderer {
     // The 18 x 18 cells at the view origin into the map box. The range circle is the form's: it draws it
     // after this when RangeCircleShown is set.
     void RedrawTacticalView();
-    // The 36 x 36 cells at the view origin stretched into ViewBuffer, then ViewBuffer onto the map box.
+    // The 36 x 36 cells at the view origin, each halved to 21 pixels, into the map box (on the blue ground
+    // where a value is neither terrain nor a unit). ViewBuffer is left to the strip scroll.
     void DrawStrategicView();
 
     // ---- minimap ----
@@ -118,7 +121,40 @@ class MapRenderer {
     void DrawMiniMapFrame(int originColumn, int originRow);
 
   private:
-    void DrawReachMark(platform::Canvas& c);
+    // Where the cell routines draw: CellBitmap, or for the whole views a cell's place in another canvas
+    // (clipped to the cell while it lasts).
+    class CellTarget {
+      public:
+        CellTarget(MapRenderer& r, platform::Canvas& canvas, int x, int y);
+        ~CellTarget();
+        CellTarget(const CellTarget&) = delete;
+        CellTarget& operator=(const CellTarget&) = delete;
+
+      private:
+        MapRenderer& renderer_;
+        platform::Rect saved_;
+        platform::Canvas& canvas_;
+    };
+    // Cells drawn once a view and copied for every cell of the same look (same value, same sea tile).
+    struct CellCache {
+        struct Slot {
+            uint32_t Key = 0;
+            platform::Bitmap Picture;
+        };
+        std::vector<Slot> Slots;
+        int Used = 0;
+        std::vector<int32_t> Table;  // hash of the key to a slot, -1 for none
+        void Clear();
+        // The slot for a key, and whether it still has to be drawn; null when the cache is full.
+        Slot* Find(uint32_t key, bool& fresh);
+    };
+
+    platform::Canvas& Target();
+    void Put(const platform::ImageList& list, int index, int x = 0, int y = 0);
+    void Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush);
+    void DrawReachMark();
+    // One map cell of a whole view: from the cache when its look repeats, else drawn in place.
+    bool DrawViewCell(int column, int row, platform::Canvas& box, int x, int y);
     void DrawCornerPieces(int column, int row);
     void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
     bool InView(int column, int row) const;
@@ -130,6 +166,10 @@ class MapRenderer {
     platform::Canvas* mapBox_ = nullptr;
     platform::Canvas* miniMapBox_ = nullptr;
     platform::Canvas* screen_ = nullptr;
+    platform::Canvas* target_ = nullptr;
+    int targetX_ = 0;
+    int targetY_ = 0;
+    CellCache cache_;
 };
 
 }  // namespace screens

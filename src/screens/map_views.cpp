@@ -1,4 +1,11 @@
 // The tactical and strategic views of the map box, and the rules' cell calls that show one cell in it.
+//
+// A whole view draws most cells straight into the map box at their place. A terrain cell without corner
+// pieces looks the same wherever its value recurs (in the tactical look, wherever its sea tile recurs
+// too), so it is drawn once a view and copied for the others: open sea, sector lines and land make
+// most of any map.
+#include <algorithm>
+
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
 #include "state/game_state.h"
@@ -6,6 +13,9 @@
 namespace screens {
 
 namespace {
+
+constexpr int CacheTableSize = 4096;
+constexpr int CacheSlotLimit = 1024;
 
 // CellBitmap and ViewBuffer come from the battle's start (CreateViewBuffers); a view drawn before it,
 // as in a test or a panel, gets them here.
@@ -16,22 +26,61 @@ void EnsureBuffers() {
         ViewBuffer.SetSize(MapBoxSize, MapBoxSize);
 }
 
-// CellBitmap halved into a 21-pixel square of `target` at (x, y): every second pixel of every second
-// row, the picture a 2:1 stretch of the nearest pixel gives.
-void PutHalfCell(platform::Bitmap& target, int x, int y) {
+// A 42-pixel cell picture halved into a 21-pixel square of `target` at (x, y): every second pixel of
+// every second row, the picture a 2:1 stretch to the nearest pixel gives.
+void PutHalfCell(const platform::Bitmap& cell, platform::Bitmap& target, int x, int y) {
     const int n = StrategicCellSize;
     const int x1 = std::max(x, 0), y1 = std::max(y, 0);
     const int x2 = std::min(x + n, target.Width()), y2 = std::min(y + n, target.Height());
     for (int ty = y1; ty < y2; ++ty) {
-        const std::uint32_t* src = CellBitmap.ScanLine(2 * (ty - y));
-        std::uint32_t* dst = target.ScanLine(ty);
-        for (int tx = x1; tx < x2; ++tx)
-            dst[tx] = src[2 * (tx - x)];
+        const std::uint32_t* src = cell.ScanLine(2 * (ty - y)) + 2 * (x1 - x);
+        std::uint32_t* dst = target.ScanLine(ty) + x1;
+        for (int tx = x1; tx < x2; ++tx, src += 2)
+            *dst++ = *src;
     }
     target.Touch();
 }
 
+void FillCell(platform::Bitmap& target, int x, int y, int size, platform::Colour colour) {
+    const int x1 = std::max(x, 0), y1 = std::max(y, 0);
+    const int x2 = std::min(x + size, target.Width()), y2 = std::min(y + size, target.Height());
+    for (int ty = y1; ty < y2; ++ty)
+        std::fill(target.ScanLine(ty) + x1, target.ScanLine(ty) + x2, colour);
+    target.Touch();
+}
+
+bool OnMap(int column, int row) {
+    return column >= 1 && row >= 1 && column <= std::min(MapWidth, MapSizeMax) &&
+           row <= std::min(MapHeight, MapSizeMax);
+}
+
 }  // namespace
+
+void MapRenderer::CellCache::Clear() {
+    Used = 0;
+    Table.assign(CacheTableSize, -1);
+}
+
+MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& fresh) {
+    std::size_t h = (key * 2654435761u) >> 20;
+    for (;; ++h) {
+        int32_t& entry = Table[h % CacheTableSize];
+        if (entry >= 0) {
+            if (Slots[std::size_t(entry)].Key == key) {
+                fresh = false;
+                return &Slots[std::size_t(entry)];
+            }
+            continue;
+        }
+        if (Used >= CacheSlotLimit) return nullptr;
+        if (Used == int(Slots.size())) Slots.push_back({0, platform::Bitmap(CellSize, CellSize)});
+        entry = Used++;
+        Slot& slot = Slots[std::size_t(entry)];
+        slot.Key = key;
+        fresh = true;
+        return &slot;
+    }
+}
 
 MapRenderer::MapRenderer()
     : ownMapBox_(MapBoxSize, MapBoxSize, platform::clBlack),
@@ -68,7 +117,7 @@ void MapRenderer::ShowCell(int column, int row) {
     if (look_ == MapLook::Tactical) {
         box.Draw((column - ScrollX - 1) * CellSize, (row - ScrollY - 1) * CellSize, CellBitmap);
     } else {
-        PutHalfCell(box.Target(), (column - ScrollX - 1) * StrategicCellSize,
+        PutHalfCell(CellBitmap, box.Target(), (column - ScrollX - 1) * StrategicCellSize,
                     (row - ScrollY - 1) * StrategicCellSize);
     }
 }
@@ -109,23 +158,59 @@ bool MapRenderer::DrawCellIntoViewBuffer(int column, int row, int x, int y) {
     return true;
 }
 
+bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x, int y) {
+    const bool tactical = look_ == MapLook::Tactical;
+    const int size = tactical ? CellSize : StrategicCellSize;
+    if (!OnMap(column, row)) {
+        FillCell(box.Target(), x, y, size, OffMapColour);
+        return true;
+    }
+    const uint16_t v = MapGrid[column][row];
+    const int corners = v % 10;
+    if (v < PlayerUnitBase && (corners == 0 || corners >= 5)) {
+        const uint32_t key = uint32_t(v) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+        bool fresh = false;
+        if (CellCache::Slot* slot = cache_.Find(key, fresh)) {
+            if (fresh) {
+                CellTarget in(*this, slot->Picture.GetCanvas(), 0, 0);
+                RenderTerrainCell(v, column, row);
+            }
+            if (tactical)
+                box.Draw(x, y, slot->Picture);
+            else
+                PutHalfCell(slot->Picture, box.Target(), x, y);
+            return true;
+        }
+    }
+    if (tactical) {
+        CellTarget in(*this, box, x, y);
+        return RenderMapCell(column, row);
+    }
+    if (!RenderMapCell(column, row)) return false;
+    PutHalfCell(CellBitmap, box.Target(), x, y);
+    return true;
+}
+
 void MapRenderer::RedrawTacticalView() {
     EnsureBuffers();
+    cache_.Clear();
     platform::Canvas& box = MapBox();
     for (int i = 1; i <= TacticalCells; ++i)
         for (int j = 1; j <= TacticalCells; ++j)
-            if (RenderMapCell(ScrollX + i, ScrollY + j))
-                box.Draw(CellSize * (i - 1), CellSize * (j - 1), CellBitmap);
+            DrawViewCell(ScrollX + i, ScrollY + j, box, CellSize * (i - 1), CellSize * (j - 1));
 }
 
 void MapRenderer::DrawStrategicView() {
     EnsureBuffers();
-    ViewBuffer.Fill(platform::clBlue);
+    cache_.Clear();
+    platform::Canvas& box = MapBox();
     for (int i = 1; i <= StrategicCells; ++i)
-        for (int j = 1; j <= StrategicCells; ++j)
-            if (RenderMapCell(ScrollX + i, ScrollY + j))
-                PutHalfCell(ViewBuffer, StrategicCellSize * (i - 1), StrategicCellSize * (j - 1));
-    MapBox().Draw(0, 0, ViewBuffer);
+        for (int j = 1; j <= StrategicCells; ++j) {
+            const int x = StrategicCellSize * (i - 1), y = StrategicCellSize * (j - 1);
+            // A value that is neither terrain nor a unit shows the blue ground.
+            if (!DrawViewCell(ScrollX + i, ScrollY + j, box, x, y))
+                FillCell(box.Target(), x, y, StrategicCellSize, platform::clBlue);
+        }
 }
 
 }  // namespace screens

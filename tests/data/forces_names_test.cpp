@@ -44,9 +44,16 @@ TEST(StartingForces, EveryScenarioKeyHasBothEntriesWithinTheIdBands) {
                 int ships = 0;
                 for (int k : {0, 2})
                     if (!IsPortDefence(b[k])) ships += b[k + 1];
-                // A computer group holds at most four ships.
+                // A computer group holds at most four units, and one with a ship at most three: no
+                // patrol sector takes more, and a group that finds no sector never leaves its edge.
+                // Aircraft strike from their base and never patrol, so their groups may hold four.
                 if (side == 1) {
                     EXPECT_LE(ships, 4) << "base " << p;
+                    const bool hasShip = (b[0] < 80 && !IsPortDefence(b[0])) ||
+                                         (b[2] != 0 && b[2] < 80 && !IsPortDefence(b[2]));
+                    if (hasShip) {
+                        EXPECT_LE(ships, 3) << "base " << p << " is a group of ships too big for any sector";
+                    }
                 }
             }
             EXPECT_LE(e->Units().size(), side == 0 ? 89u : 99u);

@@ -3,10 +3,12 @@
 // fit the scenario, so that setting the game up can neither stall nor overwrite a unit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "rules/zones.h"
 #include "shipped_data.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -235,6 +237,23 @@ void CheckMap(const ScenarioRecord& r) {
     // Both sides' forces on this map.
     const auto player = FindForces(r.Key), computer = FindForces(r.Key + 1);
     ASSERT_TRUE(player && computer) << "starting forces of key " << r.Key;
+
+    // Every group of computer ships fits a patrol sector of a zone its edge leads to; a group that
+    // fits none holds at its edge for the whole battle.
+    rules::SetupZoneSectors();
+    int roomiest = 0;
+    for (int k = 1; k <= 5; ++k) {
+        const int l = Zones[enemyEdge].Links[k];
+        if (l < 5 || l > ZoneCount + 4) continue;
+        for (int s = 1; s <= Zones[l].SectorCount; ++s)
+            roomiest = std::max<int>(roomiest, Zones[l].Sectors[s].VELICINA);
+    }
+    for (int p = 1; p <= 20; ++p) {
+        const auto b = computer->Base(p);
+        if (b[0] == 0 || IsAircraft(b[0]) || IsPortDefence(b[0])) continue;
+        const int ships = b[1] + (b[2] != 0 && !IsPortDefence(b[2]) ? b[3] : 0);
+        EXPECT_LE(ships, roomiest) << "computer group " << p << " fits no sector beyond its edge";
+    }
     auto cellsOf = [](const ShippedForces& e) {
         int n = 0;
         for (int type : e.Units())

@@ -1,9 +1,5 @@
-// A libFuzzer harness for the land loader: whatever the file holds, the loader either loads it whole
-// or reports it and leaves the map, the ports and the zones as they were. Not part of the ctest run;
-// build and run it by hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     tests/fuzz/land_file_fuzz.cpp src/state/*.cpp -o /tmp/land_file_fuzz
-//   /tmp/land_file_fuzz -max_total_time=60 tests/fixtures/state/land/BAZE/ZEM
+// Fuzzes the land loader: whatever the file holds, the loader either loads it whole or reports it
+// and leaves the map, the ports and the zones as they were.
 #include <unistd.h>
 
 #include <cstdint>

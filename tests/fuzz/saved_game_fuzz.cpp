@@ -1,11 +1,7 @@
-// A libFuzzer harness for loading saved games: whatever the file holds, LoadGame either loads it whole
-// (the map and the unit table then agree) or refuses it and leaves the game exactly as it was. Not
-// part of the ctest run; build and run it by hand with clang:
-//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I src \
-//     -DFIXTURE_DIR=\"$PWD/tests/fixtures\" tests/fuzz/saved_game_fuzz.cpp src/state/*.cpp -o
-//     /tmp/saved_game_fuzz
-//   mkdir -p /tmp/saved_game_corpus && /tmp/saved_game_fuzz -max_total_time=60 /tmp/saved_game_corpus
-// It puts a saved game of the fixture mission into the corpus folder given first, to start from.
+// Fuzzes loading saved games: whatever the file holds, LoadGame either loads it whole (every unit in
+// play then stands alone on its cell, a two-cell ship's second cell right behind its head) or refuses
+// it and leaves the game exactly as it was. It puts a saved game of the fixture mission into the
+// corpus folder given first, to start from.
 #include <unistd.h>
 
 #include <cstdint>
@@ -22,6 +18,7 @@
 #include "state/resets.h"
 #include "state/saved_games.h"
 #include "state/scenario.h"
+#include "state/unit_creation.h"
 #include "state/unit_types.h"
 
 namespace {
@@ -88,13 +85,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!(State == before)) std::abort();
         return 0;
     }
+    static constexpr int kBehindX[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr int kBehindY[8] = {0, -1, -1, -1, 0, 1, 1, 1};
     for (long id = FirstUnitId; id <= LastUnitId; ++id) {
         const UnitRecord& u = Units[id];
-        if (u.Active != 0 && u.X != 0 && MapGrid[u.X][u.Y] != id && u.ISPOD == 0) {
-            // Two loaded units may claim one cell; the later one holds it. Anything else is a fault.
-            const std::uint16_t holder = MapGrid[u.X][u.Y];
-            if (holder < PlayerUnitBase) std::abort();
+        const bool tail = (id > LastPlayerUnitId && id < FirstEnemyUnitId) || id > LastEnemyUnitId;
+        if (tail || u.Active == 0) {
+            if (!tail && u.X != 0) std::abort();  // a lost unit on the map
+            continue;
         }
+        if (u.oklop == 0 || UnitTypes[u.TIP].Code.Empty()) std::abort();
+        if (u.X == 0) continue;
+        if (MapGrid[u.X][u.Y] != id) std::abort();
+        if (!IsTwoCellType(u.TIP)) continue;
+        const UnitRecord& s = Units[id + TailIdOffset];
+        if (s.X != u.X + kBehindX[u.Heading] || s.Y != u.Y + kBehindY[u.Heading]) std::abort();
+        if (MapGrid[s.X][s.Y] != id + TailIdOffset) std::abort();
     }
     return 0;
 }

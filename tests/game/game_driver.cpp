@@ -383,6 +383,11 @@ std::vector<std::string> CheckInvariants(bool afterLoad) {
     return problems;
 }
 
+std::uint32_t ClockStartForSeed(std::uint32_t seed) {
+    // Seeds a few apart start the clock hours apart, far more than a battle reads it.
+    return 1000u + seed * 7'919'993u;
+}
+
 BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions& options) {
     BattleResult result;
     Recorder rec;
@@ -390,7 +395,9 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
     recorder = &rec;
     DriverView view;
     rec.figures = &view.figures;
-    ScopedFakeClock clock(1000, 1);
+    // The game reseeds its generator from the clock before most draws, so the seed starts the clock
+    // too: without that every seed would replay the one game.
+    ScopedFakeClock clock(ClockStartForSeed(options.seed), 1);
     ResetEverything();
     SetRandomSeed(options.seed);
     rules::InstallView(&view);

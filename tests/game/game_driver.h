@@ -11,7 +11,7 @@
 namespace game_test {
 
 struct BattleOptions {
-    std::uint32_t seed = 1;
+    std::uint32_t seed = 1;   // seeds the generator and starts the fake clock
     int turnLimit = 60;       // the battle stops after this many turns if the mission has not ended
     int ordersPerTurn = 400;  // more orders than this in one turn is a stall
     // At the start of this turn the game is saved into saveFolder and loaded again (0: never).
@@ -34,6 +34,9 @@ struct BattleResult {
     int enemyLosses = 0;
     std::string finalState;  // a digest of every unit, group and sector at the end
 };
+
+// The fake clock's first reading in a battle played with this seed.
+std::uint32_t ClockStartForSeed(std::uint32_t seed);
 
 // Plays the battle that `setUp` prepares (the map, both sides, the groups, the objectives; the driver
 // then builds the zones' sectors and starts the first turn). Resets the shared state first.

@@ -37,6 +37,8 @@ TEST(HeadlessGameTest, SameSeedGivesTheSameBattle) {
     options.seed = 100;
     const BattleResult other = PlayBattle(SetUpFixtureBattle, options);
     EXPECT_TRUE(other.failures.empty()) << Joined(other.failures);
+    // Another seed is another game.
+    EXPECT_NE(first.trace, other.trace);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "game_driver.h"
@@ -24,6 +25,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 class ShippedBattleTest : public ::testing::TestWithParam<int> {};
 
+// Each battle is played with these seeds; they must give different games.
+constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+
 TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantHolding) {
     std::string error;
     const std::vector<ShippedScenario> battles = ShippedBattles(error);
@@ -34,16 +38,23 @@ TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantH
         const std::string name = "scenario " + std::to_string(scenario.number) + " (key " +
                                  std::to_string(scenario.record.Key) + ", " + scenario.record.Name.Str() +
                                  ")";
-        SCOPED_TRACE(name);
-        const BattleResult result = PlayBattle([&] { SetUpShippedScenario(scenario); }, BattleOptions{});
-        EXPECT_TRUE(result.failures.empty()) << Joined(result.failures);
-        EXPECT_GE(result.turns, 1);
-        EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
-        std::cout << name << ": " << result.turns << " turns, "
-                  << (result.gameOver ? "ended, result " : "open, ")
-                  << (result.gameOver ? std::to_string(result.missionResult) : std::string())
-                  << ", computer actions " << result.enemyActions << ", losses " << result.playerLosses
-                  << " / " << result.enemyLosses << "\n";
+        std::set<std::vector<std::string>> games;
+        for (const std::uint32_t seed : kSeeds) {
+            SCOPED_TRACE(name + ", seed " + std::to_string(seed));
+            BattleOptions options;
+            options.seed = seed;
+            const BattleResult result = PlayBattle([&] { SetUpShippedScenario(scenario); }, options);
+            EXPECT_TRUE(result.failures.empty()) << Joined(result.failures);
+            EXPECT_GE(result.turns, 1);
+            EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
+            games.insert(result.trace);
+            std::cout << name << ", seed " << seed << ": " << result.turns << " turns, "
+                      << (result.gameOver ? "ended, result " : "open, ")
+                      << (result.gameOver ? std::to_string(result.missionResult) : std::string())
+                      << ", computer actions " << result.enemyActions << ", losses " << result.playerLosses
+                      << " / " << result.enemyLosses << "\n";
+        }
+        EXPECT_EQ(games.size(), std::size(kSeeds)) << name << ": two seeds played the same game";
     }
 }
 

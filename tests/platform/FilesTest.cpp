@@ -48,6 +48,34 @@ TEST(Files, FindsFilesWhateverTheCaseAndSeparator) {
     fs::remove_all(root);
 }
 
+// Two names on disk that differ only in case: the exact one wins, else the first in byte order, the
+// same answer the game state gives for its data files.
+TEST(Files, ChoosesAmongNamesThatDifferOnlyInCaseByByteOrder) {
+    fs::path root = ScratchPath("files_case");
+    fs::remove_all(root);
+    fs::create_directories(root / "BMP");
+    fs::create_directories(root / "bmp");
+    for (const char* name : {"Sheet.bmp", "SHEET.BMP", "sheet.Bmp"})
+        std::ofstream(root / "BMP" / name) << name;
+    std::ofstream(root / "bmp" / "SHEET.BMP") << "another folder";
+    const std::string r = root.string();
+    const struct {
+        std::string asked, found;
+    } cases[] = {
+        {r + "/BMP/sheet.bmp", r + "/BMP/SHEET.BMP"},
+        {r + "/BMP/Sheet.bmp", r + "/BMP/Sheet.bmp"},
+        {r + "/Bmp/sheet.BMP", r + "/BMP/SHEET.BMP"},
+        {r + "/bmp/sheet.bmp", r + "/bmp/SHEET.BMP"},
+    };
+    for (const auto& c : cases) {
+        const auto got = FindFile(c.asked);
+        ASSERT_TRUE(got.has_value()) << c.asked;
+        EXPECT_EQ(*got, c.found) << c.asked;
+        EXPECT_EQ(ResolvePath(c.asked), c.found) << c.asked;
+    }
+    fs::remove_all(root);
+}
+
 TEST(Clock, TimeComesFromTheInstalledSource) {
     std::uint32_t t = 1000;
     SetTimeSource([&] { return t += 5; });

@@ -96,3 +96,30 @@ TEST(ImageList, IndexOutsideTheListIsAnErrorAndClearEmptiesIt) {
     EXPECT_EQ(list.Width(), 42);
     EXPECT_THROW(list.SetSize(0, 5), PlatformError);
 }
+
+namespace {
+
+// A masked picture with holes in every row (a checker of runs of one to three pixels) drawn at places
+// that cut it on each side shows exactly its opaque pixels inside the target, and nothing outside them.
+TEST(ImageList, MaskedPictureDrawnAtTheEdgesShowsExactlyItsOpaquePixels) {
+    Bitmap picture(9, 5, kMaskColour);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 9; ++x)
+            if ((x + y) % 4 != 0 && (x * y) % 5 != 1)
+                picture.SetPixel(x, y, Colour(0x010203 * (x + 10 * y + 1)));
+    ImageList list(9, 5, true);
+    list.Add(picture, &picture);
+    for (const Point at : {Point{0, 0}, Point{-3, -2}, Point{8, 6}, Point{-8, 4}, Point{11, -4}}) {
+        Bitmap target(12, 8, clWhite);
+        list.Draw(target.GetCanvas(), at.X, at.Y, 0);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x) {
+                const Colour p = picture.Pixel(x - at.X, y - at.Y);
+                const Colour expected = (p == kInvalidColour || p == kMaskColour) ? clWhite : p;
+                ASSERT_EQ(target.Pixel(x, y), expected)
+                    << "drawn at " << at.X << ", " << at.Y << ": pixel " << x << ", " << y;
+            }
+    }
+}
+
+}  // namespace

@@ -326,3 +326,31 @@ TEST_F(AppTest, RepaintRunsThePaintEventAtOnceSoLaterDrawingStaysOnTop) {
     box.Repaint();
     EXPECT_EQ(paints, 3);
 }
+
+// The form's surface is not drawn under its opaque paint boxes, which cover it anyway: what the screen
+// shows is the same, beside them, under them and where a box reaches past the form.
+TEST_F(AppTest, PaintBoxesOverTheFormsSurfaceComposeAsBefore) {
+    Form f;
+    f.WindowState = WindowState::Maximized;
+    f.Color = clTeal;
+    PaintBox left(&f), right(&f), hidden(&f);
+    left.SetBounds(10, 10, 100, 50);
+    right.SetBounds(900, 700, 300, 300);  // past the screen's right and bottom edges
+    hidden.SetBounds(200, 200, 50, 50);
+    hidden.Visible = false;
+    f.Show();
+    left.GetCanvas().Brush.Color = clLime;
+    left.GetCanvas().FillRect({0, 0, 100, 50});
+    right.GetCanvas().Brush.Color = clYellow;
+    right.GetCanvas().FillRect({0, 0, 300, 300});
+    const Bitmap& s = App().ComposeNow();
+    EXPECT_EQ(s.Pixel(9, 10), clTeal);
+    EXPECT_EQ(s.Pixel(10, 10), clLime);
+    EXPECT_EQ(s.Pixel(109, 59), clLime);
+    EXPECT_EQ(s.Pixel(110, 30), clTeal);
+    EXPECT_EQ(s.Pixel(30, 60), clTeal);
+    EXPECT_EQ(s.Pixel(899, 767), clTeal);
+    EXPECT_EQ(s.Pixel(900, 767), clYellow);
+    EXPECT_EQ(s.Pixel(1023, 700), clYellow);
+    EXPECT_EQ(s.Pixel(220, 220), clTeal);  // a hidden box covers nothing
+}

@@ -1,4 +1,8 @@
 // Radar and sonar scans, contacts, fire mode, shots and destruction.
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "rules/commands.h"
 #include "rules/fire.h"
 #include "rules/radar.h"
@@ -221,6 +225,52 @@ TEST_F(SightTest, ClosingTheProgramLeavesFireModeAndStopsTheMove) {
     EXPECT_TRUE(rules::BattleStopped());
     EXPECT_EQ(GMARKobj, player);  // no next unit was chosen
     EXPECT_EQ(Units[player].X2, 10);
+}
+
+// A unit in play without armour (only a damaged file can give one) takes shots that spend nothing;
+// neither side's fire may then go on for ever.
+TEST_F(SightTest, FireEndsAtAContactWithoutArmour) {
+    // The computer: a volley at such a contact ends, and the shots go to the next contact.
+    EXPECT_EXIT(
+        {
+            alarm(10);  // a loop that never ends is ended by the alarm, and the test fails
+            const uint16_t shooter = AddEnemyUnit(46, 10, 10);
+            const uint16_t bare = AddPlayerUnit(40, 11, 10);
+            const uint16_t sound = AddPlayerUnit(40, 10, 11);
+            Units[bare].oklop = 0;
+            rules::RadarScan(shooter, true);
+            const bool spentOnTheOther = Units[sound].oklop < UnitTypes[40].Armor && Units[bare].Active != 0;
+            std::exit(spentOnTheOther ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+
+    // The player: fire mode does not wait again after a click that spent nothing, and a list whose
+    // only contact has no armour does not open fire mode at all.
+    struct Case {
+        bool soundContactToo;
+        int waits;
+    };
+    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+        State.Units = UnitTable{};
+        GNOBROD = 0;
+        EnemyUnitCount = 0;
+        SetMapSize(24, 24);
+        view_.awaitCount = 0;
+        const uint16_t player = AddPlayerUnit(40, 10, 10);
+        const uint16_t bare = AddEnemyUnit(43, 11, 10);
+        Units[bare].oklop = 0;
+        if (c.soundContactToo) AddEnemyUnit(43, 10, 11);
+        GMARKobj = player;
+        view_.onAwaitShot = [&](uint16_t) {
+            EXPECT_FALSE(rules::FireOrder(bare));
+            return view_.awaitCount > 20 ? ShotWait::Closing : ShotWait::Fired;
+        };
+        rules::RadarScan(player, true);
+        EXPECT_EQ(view_.awaitCount, c.waits)
+            << (c.soundContactToo ? "with" : "without") << " a sound contact";
+        EXPECT_EQ(Units[player].PALJBA, UnitTypes[40].Fire);
+        EXPECT_EQ(OrderMode, 1);
+    }
 }
 
 class FireTest : public RulesTest {};

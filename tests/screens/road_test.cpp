@@ -11,6 +11,7 @@
 #include "screens/U05_KUPI.h"
 #include "screens/U130_TEKST.h"
 #include "screens/U44_JPG.h"
+#include "screens/U75_PORUKA.h"
 #include "screens/briefing_texts.h"
 #include "screens/u80_UVOD.h"
 #include "screens_fixture.h"
@@ -48,12 +49,24 @@ class RoadTest : public before_test::ScreensTest {
         platform::App().ProcessMessages();
         EXPECT_TRUE(s.Finished());
     }
-    // The end of every road: the battle screen up, every screen before it closed, the backdrop behind.
-    void ExpectAtBattle() {
-        ASSERT_NE(Battle(), nullptr);
-        EXPECT_TRUE(Battle()->Visible);
-        EXPECT_GE(Battle()->activations, 1);
-        EXPECT_EQ(platform::App().ActiveForm(), Battle());
+    // The battle screen's first player turn opens with the turn status: it is read and closed.
+    void TurnStatus(std::uint16_t turn, const std::string& review) {
+        EXPECT_EQ(platform::App().ActiveForm(), F70_PORUKA);
+        EXPECT_EQ(MessageCode, 1);
+        EXPECT_EQ(GVREME, turn);
+        EXPECT_EQ(dynamic_cast<TF70_PORUKA*>(F70_PORUKA)->LB1.Caption, "TURN " + std::to_string(turn));
+        if (!review.empty()) Review(review);
+        queue->KeyDown(platform::keys::Return);
+    }
+    // The end of every road: the battle screen's first player turn, every screen before it closed.
+    void ExpectAtPlayerTurn(std::uint16_t turn) {
+        ASSERT_NE(Form1, nullptr);
+        EXPECT_TRUE(Form1->Visible);
+        EXPECT_EQ(platform::App().ActiveForm(), Form1);
+        EXPECT_EQ(GVREME, turn);
+        EXPECT_EQ(OrderMode, 1);
+        EXPECT_FALSE(EnemyTurnActive);
+        EXPECT_FALSE(NeedBattleInit);
         for (platform::Form* f : {F130_TEKST, F04_SIDE, F08_UVOD, F6_KUPI, F_JPG, F70_PORUKA})
             EXPECT_FALSE(f->Visible);
     }
@@ -130,12 +143,13 @@ TEST_F(RoadTest, ADeathMatchFromTheMenuThroughPurchaseToTheBattle) {
             EXPECT_EQ(Picture().Label1.Caption, ScenarioPictureTitle(1, CurrentScenario.Name.Str()));
             Review("scenario_picture");
             queue->Click(512, 400);
-        });
+        })
+        .Step([&] { TurnStatus(1, "turn_status_first_turn"); })
+        .Step([&] { Review("battle_first_turn"); });
     Drive(s);
-    ExpectAtBattle();
+    ExpectAtPlayerTurn(1);
     EXPECT_LT(ProductionPoints, pointsBefore);
     EXPECT_TRUE(CurtainShown);
-    EXPECT_EQ(GVREME, 0);
 }
 
 TEST_F(RoadTest, AMissionReachesTheBattleAndBackToMenuClosesTheBackdrop) {
@@ -162,9 +176,10 @@ TEST_F(RoadTest, AMissionReachesTheBattleAndBackToMenuClosesTheBackdrop) {
             queue->KeyDown(platform::keys::Return);  // nothing: the briefing's OK is a button to click
             ClickOn(F08_UVOD, 400, 320);             // a click on the picture goes on
         })
-        .Step([&] { queue->KeyDown(platform::keys::Space); });
+        .Step([&] { queue->KeyDown(platform::keys::Space); })
+        .Step([&] { TurnStatus(1, ""); });
     Drive(s);
-    ExpectAtBattle();
+    ExpectAtPlayerTurn(1);
     EXPECT_EQ(GameType, 2);
 }
 
@@ -213,9 +228,10 @@ TEST_F(RoadTest, ACampaignGoesThroughItsNationTextToTheFirstStage) {
         .Step([&] {
             EXPECT_EQ(Picture().Label1.Caption.rfind("CAMPAIGN MISSION: ", 0), 0u);
             ClickControl(Picture().Label2);
-        });
+        })
+        .Step([&] { TurnStatus(1, ""); });
     Drive(s);
-    ExpectAtBattle();
+    ExpectAtPlayerTurn(1);
     EXPECT_EQ(GameType, 3);
 }
 
@@ -251,12 +267,12 @@ TEST_F(RoadTest, ALoadedGameOpensItsBriefingWithoutProductionAndGoesToTheBattle)
             EXPECT_FALSE(CurtainShown);
             Review("briefing_loaded");
             ClickControl(Briefing().SBTok);
-        });
+        })
+        .Step([&] { TurnStatus(6, ""); });
     Drive(s);
     std::filesystem::remove(saved);
-    ExpectAtBattle();
+    ExpectAtPlayerTurn(6);
     EXPECT_FALSE(LoadedGame);
-    EXPECT_EQ(GVREME, 5);
 }
 
 }  // namespace

@@ -27,7 +27,9 @@
 #include "state/hooks.h"
 #include "state/random.h"
 #include "state/resets.h"
+#include "state/scenario.h"
 #include "state/startup.h"
+#include "support/choose_scenario.h"
 
 namespace before_test {
 
@@ -90,6 +92,15 @@ class ScreensTest : public ::testing::Test {
         }
     }
     BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::Form1); }
+    // The first death match of the scenario file chosen as the side selection does.
+    static void ChooseDeathMatch() {
+        for (const ScenarioRecord& r : ReadScenarioFile(ScenarioFilePath())) {
+            if (r.Kind != 1) continue;
+            ChooseScenario(r, r.Number, 2);
+            return;
+        }
+        FAIL() << "no death match in the scenario file";
+    }
 
     // Writes the composed screen into the build folder for review by eye.
     static void Review(const std::string& name) {

@@ -22,6 +22,26 @@ TEST_F(StateTest, DataPathsTakeBothSeparatorsAndAnyCase) {
         EXPECT_EQ(DataPath(c.written), c.found) << c.written;
 }
 
+// Two names on disk that differ only in case: the exact one wins, else the first in byte order, the
+// same answer the platform layer gives for its pictures and sounds.
+TEST_F(StateTest, DataPathsChooseAmongNamesThatDifferOnlyInCaseByByteOrder) {
+    const std::filesystem::path root = MakeRoot();
+    for (const char* name : {"Take.txt", "TAKE.TXT", "take.Txt"})
+        WriteText(root / "BAZE" / name, name);
+    WriteText(root / "baze" / "TAKE.TXT", "another folder");
+    const struct {
+        const char* written;
+        std::filesystem::path found;
+    } cases[] = {
+        {"BAZE/take.txt", root / "BAZE" / "TAKE.TXT"},
+        {"BAZE/Take.txt", root / "BAZE" / "Take.txt"},
+        {"Baze/take.TXT", root / "BAZE" / "TAKE.TXT"},
+        {"baze/take.txt", root / "baze" / "TAKE.TXT"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DataPath(c.written), c.found) << c.written;
+}
+
 TEST_F(StateTest, DataPathsKeepALongRootWhole) {
     // Far longer than any cut a short string would make.
     std::filesystem::path root = MakeRoot();

@@ -1,0 +1,135 @@
+// Pictures of whole views over the game's own art, for a person to look at: a shipped battle as it
+// starts, written into the build's review/ folder. Nothing here is compared with a golden, so better
+// art never breaks a test; the checks only make sure the pictures show the map and not a blank.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "platform/Png.h"
+#include "rules/enemy_groups.h"
+#include "rules/move_range.h"
+#include "rules/rules_hooks.h"
+#include "screens/golden.h"
+#include "screens/graphics_sheets.h"
+#include "screens/map_renderer.h"
+#include "state/game_state.h"
+#include "state/hooks.h"
+#include "state/new_game.h"
+#include "state/scenario.h"
+#include "state/unit_types.h"
+#include "support/choose_scenario.h"
+
+namespace {
+
+class MapReview : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        State = GameState{};
+        Types = TypeTables{};
+        RootPath = GAME_DIR;
+        InitUnitTypes();
+        Sheets = GraphicsSheets{};
+        LoadGameBitmaps();
+        Hooks.LoadTextureSet = [](std::uint8_t region) { LoadTextureSet(region); };
+        rules::InstallEnemyGroupsHook();
+        rules::InstallRulesHooks();
+    }
+    void TearDown() override {
+        Hooks = StateHooks{};
+        Sheets = GraphicsSheets{};
+        Types = TypeTables{};
+        State = GameState{};
+    }
+
+    // Scenario `number` of the file (from 1) set up as the briefing does, with every unit in sight so
+    // that both sides' pictures show.
+    void StartBattle(std::uint16_t number) {
+        State = GameState{};
+        RootPath = GAME_DIR;
+        const auto records = ReadScenarioFile(ScenarioFilePath());
+        ASSERT_GE(records.size(), number);
+        ChooseScenario(records[number - 1], number, 2);
+        RunNewGameSetup();
+        ResetTerrainList();
+        CreateViewBuffers();
+        for (auto& u : Units)
+            if (u.X != 0) u.VID = 1;
+    }
+    // The view origin that puts the player's first unit near the middle.
+    static void CentreOnFirstUnit(int cells) {
+        for (std::uint16_t id = FirstPlayerUnitId; id <= LastPlayerUnitId; ++id) {
+            if (Units[id].X == 0) continue;
+            ScrollX = std::clamp(Units[id].X - cells / 2, 0, std::max(0, MapWidth - cells));
+            ScrollY = std::clamp(Units[id].Y - cells / 2, 0, std::max(0, MapHeight - cells));
+            return;
+        }
+    }
+    static int Colours(const platform::Bitmap& b) {
+        std::set<platform::Colour> seen;
+        for (int y = 0; y < b.Height(); y += 3)
+            for (int x = 0; x < b.Width(); x += 3)
+                seen.insert(b.Pixel(x, y));
+        return int(seen.size());
+    }
+
+    screens::MapRenderer renderer;
+};
+
+TEST_F(MapReview, ShippedBattleAsItStarts) {
+    // The first death match, the first mission, and the battle on the map of the highest number.
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    std::vector<std::uint16_t> chosen;
+    std::uint16_t highest = 0;
+    for (int kind : {1, 2})
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].Kind == kind) {
+                chosen.push_back(static_cast<std::uint16_t>(i + 1));
+                break;
+            }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if ((records[i].Kind == 1 || records[i].Kind == 2) &&
+            (highest == 0 || records[i].MapNumber > records[highest - 1].MapNumber))
+            highest = static_cast<std::uint16_t>(i + 1);
+    chosen.push_back(highest);
+    for (std::uint16_t number : chosen) {
+        SCOPED_TRACE(number);
+        StartBattle(number);
+        if (HasFatalFailure()) return;
+        // The screen as the battle form lays it out: the map box at the top left, the minimap at the right.
+        platform::Bitmap screen(1024, 768, platform::clSilver);
+        const platform::Rect mini = renderer.SetMiniMapScale();
+        platform::Bitmap miniBox(mini.Width(), mini.Height());
+        renderer.SetMiniMapBox(&miniBox.GetCanvas());
+        renderer.SetScreen(&screen.GetCanvas());
+
+        renderer.SetLook(screens::MapLook::Tactical);
+        CentreOnFirstUnit(screens::TacticalCells);
+        for (std::uint16_t id = FirstPlayerUnitId; id <= LastPlayerUnitId; ++id)
+            if (Units[id].X != 0) {
+                Units[id].Selected = 1;
+                rules::ShowMoveRange(id, true);
+                break;
+            }
+        renderer.RedrawTacticalView();
+        renderer.DrawMiniMap();
+        screen.GetCanvas().Draw(0, 0, renderer.MapBox().Target());
+        screen.GetCanvas().Draw(mini.Left, mini.Top, miniBox);
+        const std::string n = std::to_string(number);
+        platform::SavePng(screen, golden::ReviewPath("map_tactical_" + n + ".png"));
+        EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
+
+        renderer.SetLook(screens::MapLook::Strategic);
+        CentreOnFirstUnit(screens::StrategicCells);
+        renderer.DrawStrategicView();
+        renderer.DrawMiniMap();
+        screen.GetCanvas().Draw(0, 0, renderer.MapBox().Target());
+        screen.GetCanvas().Draw(mini.Left, mini.Top, miniBox);
+        platform::SavePng(screen, golden::ReviewPath("map_strategic_" + n + ".png"));
+        EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
+        renderer.SetMiniMapBox(nullptr);
+        renderer.SetScreen(nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The purchase screen: refusals on the message screen, FINISH back to where the player came from, and
+// a player who can buy nothing still able to leave.
+#include <gtest/gtest.h>
+
+#include "screens/U05_KUPI.h"
+#include "screens/u80_UVOD.h"
+#include "screens_fixture.h"
+#include "state/new_game.h"
+
+namespace {
+
+using namespace screens;
+using before_test::BattleStandIn;
+using before_test::Script;
+
+class PurchaseScreenTest : public before_test::ScreensTest {
+  protected:
+    TF6_KUPI& Purchase() { return *dynamic_cast<TF6_KUPI*>(F6_KUPI); }
+    void SetUp() override {
+        ScreensTest::SetUp();
+        CreateScreens();
+        F95_HQ = &platform::App().CreateForm<BattleStandIn>();
+        ChooseDeathMatch();
+        RunNewGameSetup();
+        ProductionPoints = 500;
+    }
+};
+
+TEST_F(PurchaseScreenTest, ARefusalShowsItsMessageAndTheVisitGoesOn) {
+    CurrentScenario.PurchaseRestriction = 2;
+    Script s(queue);
+    s.Step([&] {
+         Purchase().DG1.SetRow(1);
+         ClickControl(Purchase().btKUPI);
+     })
+        .Step([&] {
+            EXPECT_EQ(Purchase().List.Counts[1], 1);
+            EXPECT_EQ(Purchase().LbLOVA.Caption, std::to_string(ProductionPoints));
+            Purchase().DG1.SetRow(rules::PurchaseTypeRow(10));
+            ClickControl(Purchase().btKUPI);
+        })
+        .Step([&] {
+            EXPECT_EQ(platform::App().ActiveForm(), F70_PORUKA);
+            EXPECT_EQ(MessageCode, 252);
+            Review("message_purchase_refused");
+            queue->KeyDown(platform::keys::Return);
+        })
+        .Step([&] {
+            EXPECT_EQ(platform::App().ActiveForm(), F6_KUPI);
+            EXPECT_EQ(Purchase().List.Counts[1], 1);  // the visit's list is kept
+            ClickControl(Purchase().BTfinish);
+        });
+    GVREME = 3;
+    F6_KUPI->Tag = 0;
+    s.Start();
+    F6_KUPI->ShowModal();
+    EXPECT_TRUE(s.Finished());
+    EXPECT_EQ(Units[static_cast<std::uint16_t>(PlayerUnitBase + GNOBROD)].TIP, rules::PurchaseRowType(1));
+    EXPECT_FALSE(F08_UVOD->Visible);
+    EXPECT_FALSE(F95_HQ->Visible);
+}
+
+TEST_F(PurchaseScreenTest, FinishGoesBackWhereThePlayerCameFrom) {
+    struct Case {
+        int tag;
+        std::uint16_t turn;
+        platform::Form** shown;
+    } cases[] = {{PurchaseFromHeadquarters, 4, &F95_HQ}, {0, 4, nullptr}, {0, 0, &F08_UVOD}};
+    for (const Case& c : cases) {
+        F08_UVOD->Hide();
+        F95_HQ->Hide();
+        GVREME = c.turn;
+        F6_KUPI->Tag = c.tag;
+        queue->Post([&] { ClickControl(Purchase().BTfinish); });
+        F6_KUPI->ShowModal();
+        EXPECT_FALSE(F6_KUPI->Visible);
+        EXPECT_EQ(F95_HQ->Visible, c.shown == &F95_HQ) << c.tag << " " << c.turn;
+        EXPECT_EQ(F08_UVOD->Visible, c.shown == &F08_UVOD) << c.tag << " " << c.turn;
+    }
+}
+
+TEST_F(PurchaseScreenTest, NothingBoughtStaysUnlessNothingCanBeBought) {
+    // A game whose forces are all gone.
+    for (int k = 1; k <= rules::PlayerSlotCount; ++k)
+        Units[static_cast<std::uint16_t>(PlayerUnitBase + k)].Active = 0;
+    GVREME = 2;
+    F6_KUPI->Tag = 0;
+    Script s(queue);
+    s.Step([&] { ClickControl(Purchase().BTfinish); })
+        .Step([&] {
+            ASSERT_EQ(platform::App().DialogLog.size(), 1u);
+            EXPECT_EQ(platform::App().DialogLog[0], "YOU MUST BUY SOMETHING.");
+            queue->KeyDown(platform::keys::Return);
+        })
+        .Step([&] {
+            EXPECT_TRUE(F6_KUPI->Visible);
+            // Out of points: nothing can be bought, so the player may leave.
+            ProductionPoints = 0;
+            ClickControl(Purchase().BTfinish);
+        });
+    s.Start();
+    F6_KUPI->ShowModal();
+    EXPECT_TRUE(s.Finished());
+    EXPECT_FALSE(F6_KUPI->Visible);
+    EXPECT_EQ(platform::App().DialogLog.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The start screen and the main menu: the start screen once, with the sheets loaded behind its
+// progress bar and the secondary screens made windows; the menu's buttons, LOAD GAME cancelled or
+// refused, HELP, ABOUT and EXIT GAME.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/Services.h"
+#include "screens/U00_MENI.h"
+#include "screens/U04_SIDE.h"
+#include "screens/U130_TEKST.h"
+#include "screens/U_FKARA.h"
+#include "screens_fixture.h"
+#include "state/paths.h"
+#include "state/saved_games.h"
+
+namespace {
+
+using namespace screens;
+using before_test::Script;
+
+class StartAndMenuTest : public before_test::ScreensTest {
+  protected:
+    TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
+    TF0_KARA& Start() { return *dynamic_cast<TF0_KARA*>(F0_KARA); }
+    void TearDown() override {
+        platform::SetLauncher(nullptr);
+        ScreensTest::TearDown();
+    }
+};
+
+TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
+    Sheets = GraphicsSheets{};
+    CreateScreens(true);
+    ASSERT_FALSE(StartScreenShown);
+    bool sawHold = false;
+    auto hold = Start().TimerHold.OnTimer;
+    Start().TimerHold.OnTimer = [&] {
+        // Loaded, and holding: the bar is full and the menu not yet up.
+        sawHold = true;
+        EXPECT_TRUE(Start().ProgressBar1.Visible);
+        EXPECT_EQ(Start().ProgressBar1.Position, 18);
+        EXPECT_TRUE(DatabasesLoaded);
+        EXPECT_EQ(platform::App().ActiveForm(), F0_KARA);
+        Review("start_screen");
+        hold();
+    };
+    F2_MENI->Show();
+    EXPECT_TRUE(sawHold);
+    EXPECT_TRUE(StartScreenShown);
+    EXPECT_FALSE(F0_KARA->Visible);
+    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+    EXPECT_EQ(UnitIcons.Count(), before_test::RealSheets().UnitIcons.Count());
+    EXPECT_FALSE(DisplayModeChanged);
+    // The secondary screens are centred 800 x 600 windows now.
+    for (platform::Form* f : {F04_SIDE, F08_UVOD, F6_KUPI, F130_TEKST, F_JPG}) {
+        EXPECT_EQ(f->ClientWidth(), 800);
+        EXPECT_EQ(f->ClientHeight(), 600);
+        EXPECT_EQ(f->WindowState, platform::WindowState::Normal);
+    }
+    // A later activation of the menu neither shows the start screen nor loads again.
+    Sheets = GraphicsSheets{};
+    MessageCode = 0;
+    Script s(queue);
+    s.Step([&] { ClickControl(Menu().SBtABOUT); }).Step([&] {
+        EXPECT_EQ(MessageCode, 53);
+        queue->KeyDown(platform::keys::Escape);
+    });
+    s.Start();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(s.Finished());
+    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+    EXPECT_EQ(UnitIcons.Count(), 0);
+}
+
+TEST_F(StartAndMenuTest, TheMenuShowsItsButtonsAndTitleBlock) {
+    CreateScreens();
+    F2_MENI->Show();
+    const platform::Bitmap& screen = platform::App().ComposeNow();
+    struct Case {
+        const platform::SpeedButton& button;
+        const char* caption;
+        int x, y;
+        platform::Colour colour;
+    } cases[] = {{Menu().BTsSCEN, "NEW MISSION", 2, 49, platform::clBlue},
+                 {Menu().SBtCAMP, "NEW CAMPAIGN", 2, 102, platform::clBlue},
+                 {Menu().SBtDEATH, "DEATH MATCH", 1, 154, platform::clBlue},
+                 {Menu().SBtLOAD, "LOAD GAME", 2, 204, platform::clBlue},
+                 {Menu().sbtTUTOR, "TUTORIAL", 2, 303, platform::clBlue},
+                 {Menu().SBtHELP, "HELP", 2, 353, platform::clBlue},
+                 {Menu().sbSKOR, "HALL OF FAME", 2, 402, platform::clBlue},
+                 {Menu().SBtABOUT, "ABOUT", 3, 449, platform::clBlue},
+                 {Menu().SBtEXIT, "EXIT GAME", 4, 541, platform::clRed}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.button.Caption, c.caption);
+        EXPECT_EQ(c.button.BoundsRect(), platform::Bounds(c.x, c.y, 170, 33)) << c.caption;
+        int painted = 0;
+        for (int y = c.y; y < c.y + 33; ++y)
+            for (int x = c.x; x < c.x + 170; ++x)
+                painted += screen.Pixel(x, y) == c.colour;
+        EXPECT_GT(painted, 30) << c.caption;
+    }
+    EXPECT_EQ(screen.Pixel(25, 15), platform::clYellow);   // the square beside the version
+    EXPECT_EQ(screen.Pixel(900, 53), platform::clMaroon);  // the title block's line
+    EXPECT_EQ(Menu().lbVERZIJA.Caption, "Ver 1.25");
+}
+
+TEST_F(StartAndMenuTest, TheStartScreenTimerWaitsForTheScreenToBeActive) {
+    Sheets = GraphicsSheets{};
+    CreateScreens(true);
+    Start().Timer1Timer();
+    EXPECT_FALSE(DatabasesLoaded);
+    EXPECT_FALSE(Start().ProgressBar1.Visible);
+    // Without the start screen the menu loads the sheets itself, once.
+    StartScreenShown = true;
+    F2_MENI->Show();
+    EXPECT_TRUE(DatabasesLoaded);
+    EXPECT_GT(UnitIcons.Count(), 0);
+}
+
+TEST_F(StartAndMenuTest, EachNewGameButtonSetsItsGameAndOpensTheDifficultyScreen) {
+    CreateScreens();
+    struct Case {
+        platform::SpeedButton TF2_MENI::*button;
+        std::uint8_t type;
+        std::uint16_t number;
+    } cases[] = {{&TF2_MENI::SBtDEATH, 1, 1}, {&TF2_MENI::BTsSCEN, 2, 1}, {&TF2_MENI::SBtCAMP, 3, 9}};
+    F2_MENI->Show();
+    for (const Case& c : cases) {
+        ScenarioNumber = 9;
+        GameOver = 1;
+        dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtNEXT.Enabled = true;
+        Script s(queue);
+        s.Step([&] { ClickControl(Menu().*c.button); })
+            .Step([&] {
+                EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST) << int(c.type);
+                EXPECT_EQ(F130_TEKST->Tag, 0);
+                EXPECT_EQ(GameType, c.type);
+                EXPECT_EQ(ScenarioNumber, c.number);
+                EXPECT_FALSE(GameOver);
+                EXPECT_TRUE(CurtainShown);
+                EXPECT_FALSE(dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtNEXT.Enabled);
+                // The menu beneath takes no clicks while the road is open.
+                ClickControl(Menu().SBtDEATH);
+            })
+            .Step([&] {
+                EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST);
+                ClickControl(dynamic_cast<TF130_TEKST*>(F130_TEKST)->Button1);
+            })
+            .Step([&] { ClickControl(dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtBACK); });
+        s.Start();
+        platform::App().ProcessMessages();
+        EXPECT_TRUE(s.Finished()) << int(c.type);
+        EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+        EXPECT_FALSE(CurtainShown);
+    }
+}
+
+TEST_F(StartAndMenuTest, LoadGameCancelledOrRefusedLeavesTheGameAsItWas) {
+    CreateScreens();
+    F2_MENI->Show();
+    GameType = 2;
+    ScenarioNumber = 4;
+    ProductionPoints = 321;
+    GVREME = 6;
+    const std::string bad = "menu_bad_" + std::to_string(::getpid()) + ".sav";
+    std::ofstream(SaveFolder() / bad) << "not a saved game";
+    const GameState before = State;
+    Script s(queue);
+    s.Step([&] { ClickControl(Menu().SBtLOAD); })
+        .Step([&] { queue->KeyDown(platform::keys::Escape); })
+        .Step([&] {
+            EXPECT_EQ(State, before);
+            EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+            ClickControl(Menu().SBtLOAD);
+        })
+        .Step([&] {
+            queue->Type(bad);
+            queue->KeyDown(platform::keys::Return);
+        })
+        .Step([&] {
+            ASSERT_FALSE(platform::App().DialogLog.empty());
+            EXPECT_NE(platform::App().DialogLog.back().find("THE GAME COULD NOT BE LOADED."),
+                      std::string::npos);
+            queue->KeyDown(platform::keys::Return);
+        });
+    s.Start();
+    platform::App().ProcessMessages();
+    std::filesystem::remove(SaveFolder() / bad);
+    EXPECT_TRUE(s.Finished());
+    EXPECT_EQ(State, before);
+    EXPECT_FALSE(F08_UVOD->Visible);
+}
+
+TEST_F(StartAndMenuTest, HelpOpensThePageAndSaysSoWhenItCannot) {
+    CreateScreens();
+    F2_MENI->Show();
+    std::vector<std::vector<std::string>> launched;
+    bool works = true;
+    platform::SetLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        platform::LaunchResult r;
+        r.Started = works;
+        r.ExitCode = works ? 0 : -1;
+        r.Error = "no browser";
+        return r;
+    });
+    Script s(queue);
+    s.Step([&] { ClickControl(Menu().SBtHELP); }).Step([&] {
+        ASSERT_EQ(launched.size(), 1u);
+        EXPECT_EQ(launched[0].back(), DataPath("help/help.htm").string());
+        EXPECT_TRUE(platform::App().DialogLog.empty());
+        works = false;
+        ClickControl(Menu().SBtHELP);
+    });
+    s.Step([&] {
+        ASSERT_EQ(platform::App().DialogLog.size(), 1u);
+        EXPECT_NE(platform::App().DialogLog[0].find("HELP PAGE COULD NOT BE OPENED"), std::string::npos);
+        queue->KeyDown(platform::keys::Return);
+    });
+    s.Start();
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(s.Finished());
+    EXPECT_TRUE(std::filesystem::exists(DataPath("help/help.htm")));
+}
+
+TEST_F(StartAndMenuTest, ExitGameEndsTheProgramWithoutTouchingTheDisplay) {
+    CreateScreens();
+    F2_MENI->Show();
+    std::vector<std::vector<std::string>> launched;
+    platform::SetLauncher([&](const std::vector<std::string>& argv) {
+        launched.push_back(argv);
+        return platform::LaunchResult{true, 0, ""};
+    });
+    ClickControl(Menu().SBtEXIT);
+    platform::App().ProcessMessages();
+    EXPECT_TRUE(platform::App().Terminated());
+    EXPECT_TRUE(launched.empty());
+}
+
+}  // namespace
