@@ -61,13 +61,17 @@ done
 # pressed again until the box has taken it.
 sleep 2
 xdotool key alt+F4
-for _ in $(seq 1 30); do
+for i in $(seq 1 40); do
   sleep 1
   kill -0 $pid 2>/dev/null || break
   xdotool key Return
+  # A key can be lost while a loaded machine starts the window's work; ask again now and then.
+  [ $((i % 10)) = 0 ] && xdotool mousemove 400 400 key alt+F4
 done
 if kill -0 $pid 2>/dev/null; then
-  echo "the program did not end"
+  echo "the program did not end; its screen is in ${BATTLE_WINDOW_SHOTS:-the work folder}"
+  import -window root "$work/stuck.png" 2>/dev/null
+  [ -n "${BATTLE_WINDOW_SHOTS:-}" ] && cp "$work"/*.png "$BATTLE_WINDOW_SHOTS/" 2>/dev/null
   kill -9 $pid 2>/dev/null
 fi
 wait $pid
