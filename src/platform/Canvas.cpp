@@ -284,13 +284,18 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
     if (dst.Empty()) return;
     bool keyed = picture.Transparent;
     Colour key = picture.TransparentColor & 0xFFFFFF;
+    if (!keyed) {
+        detail::CopyPixelRect(target_.ScanLine(dst.Top) + dst.Left, std::size_t(target_.Width()),
+                              picture.ScanLine(dst.Top - y) + (dst.Left - x), std::size_t(picture.Width()),
+                              dst.Width(), dst.Height());
+        target_.Touch();
+        return;
+    }
     for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
         const std::uint32_t* src = picture.ScanLine(ty - y) + (dst.Left - x);
         std::uint32_t* row = target_.ScanLine(ty) + dst.Left;
         int n = dst.Width();
-        if (!keyed) {
-            detail::CopyPixels(row, src, n);
-        } else {
+        {
             for (int i = 0; i < n; ++i)
                 if (src[i] != key) row[i] = src[i];
         }

@@ -72,28 +72,35 @@ const ImageList::Entry& ImageList::At(int index) const {
     return images_[std::size_t(index)];
 }
 
-void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
-    const Entry& e = At(index);
-    Bitmap& target = canvas.Target();
-    Rect dst = Bounds(x, y, width_, height_).Intersect(canvas.ClipRect());
-    if (dst.Empty()) return;
-    // Opaque pictures row by row; masked ones run by run, each run cut to the clipped columns.
-    const int left = dst.Left - x, right = dst.Right - x;
-    for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
-        const int sy = ty - y;
+PLATFORM_WIDE_MOVES void ImageList::CopyRuns(const Entry& e, std::uint32_t* dst, std::size_t pitch,
+                                             int firstRow, int rows, int left, int right) {
+    for (int r = 0; r < rows; ++r, dst += pitch) {
+        const int sy = firstRow + r;
         const std::uint32_t* src = e.picture.ScanLine(sy);
-        std::uint32_t* row = target.ScanLine(ty) + dst.Left;  // column `left` of the picture
-        if (!Masked) {
-            detail::CopyPixels(row, src + left, right - left);
-            continue;
-        }
         const Run* run = e.runs.data() + e.rowRuns[std::size_t(sy)];
         const Run* last = e.runs.data() + e.rowRuns[std::size_t(sy) + 1];
         for (; run != last; ++run) {
             const int a = std::max<int>(run->Start, left);
             const int b = std::min<int>(run->Start + run->Length, right);
-            if (a < b) detail::CopyPixels(row + (a - left), src + a, b - a);
+            if (a < b) detail::CopyPixels(dst + (a - left), src + a, b - a);
         }
+    }
+}
+
+void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
+    const Entry& e = At(index);
+    Bitmap& target = canvas.Target();
+    Rect dst = Bounds(x, y, width_, height_).Intersect(canvas.ClipRect());
+    if (dst.Empty()) return;
+    // Opaque pictures as one rectangle; masked ones run by run, each run cut to the clipped columns.
+    const int left = dst.Left - x, right = dst.Right - x;
+    if (!Masked) {
+        detail::CopyPixelRect(target.ScanLine(dst.Top) + dst.Left, std::size_t(target.Width()),
+                              e.picture.ScanLine(dst.Top - y) + left, std::size_t(width_), dst.Width(),
+                              dst.Height());
+    } else {
+        CopyRuns(e, target.ScanLine(dst.Top) + dst.Left, std::size_t(target.Width()), dst.Top - y,
+                 dst.Height(), left, right);
     }
     target.Touch();
 }

@@ -52,6 +52,9 @@ class ImageList {
         std::vector<std::uint32_t> rowRuns;  // row y's runs are runs[rowRuns[y]] .. runs[rowRuns[y + 1] - 1]
     };
     static void BuildRuns(Entry& e, int width, int height);
+    // Rows firstRow.. of a masked picture's runs within columns left..right-1, to dst (column `left`).
+    static void CopyRuns(const Entry& e, std::uint32_t* dst, std::size_t pitch, int firstRow, int rows,
+                         int left, int right);
     const Entry& At(int index) const;
 
     int width_ = 16;

@@ -1,19 +1,35 @@
-// Copying a row of pixels. Tiles are short rows (42 pixels): copied inline in blocks of eight rather
-// than through a library call per row, which costs more than the copy itself at that length.
+// Copying rows of pixels. Tiles are short rows (42 pixels): they are copied inline in blocks rather
+// than through a library call per row, which costs more than the copy itself at that length; whole
+// rectangles go through one call that uses the widest moves the processor has.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+// On a function that copies many rows: a second version of it for processors with 256-bit moves,
+// chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define PLATFORM_WIDE_MOVES __attribute__((target_clones("avx2", "default")))
+#else
+#define PLATFORM_WIDE_MOVES
+#endif
+
 namespace platform::detail {
+
+// Eight pixels moved as one value: one 256-bit move where the processor has them, two 128-bit otherwise.
+using EightPixels = std::uint32_t __attribute__((vector_size(32)));
 
 inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int n) {
     if (n >= 256) {
         std::memcpy(dst, src, std::size_t(n) * sizeof(std::uint32_t));
         return;
     }
-    for (; n >= 8; n -= 8, dst += 8, src += 8)
-        std::memcpy(dst, src, 8 * sizeof(std::uint32_t));
+    for (; n >= 8; n -= 8, dst += 8, src += 8) {
+        EightPixels block;
+        std::memcpy(&block, src, sizeof block);
+        std::memcpy(dst, &block, sizeof block);
+    }
     if (n >= 4) {
         std::memcpy(dst, src, 4 * sizeof(std::uint32_t));
         n -= 4, dst += 4, src += 4;
@@ -21,5 +37,9 @@ inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int n) {
     for (; n > 0; --n)
         std::memcpy(dst++, src++, sizeof(std::uint32_t));
 }
+
+// `rows` rows of `width` pixels; the pitches count pixels.
+void CopyPixelRect(std::uint32_t* dst, std::size_t dstPitch, const std::uint32_t* src, std::size_t srcPitch,
+                   int width, int rows);
 
 }  // namespace platform::detail

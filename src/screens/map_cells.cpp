@@ -239,6 +239,11 @@ void MapRenderer::RenderUnitCell(uint16_t id) {
     if (!IsUnitId(id)) return;
     const UnitRecord& u = Units[id];
     RenderTerrainCell(u.POZADINA, u.X, u.Y);
+    RenderUnitLayers(id);
+}
+
+void MapRenderer::RenderUnitLayers(uint16_t id) {
+    const UnitRecord& u = Units[id];
     if (u.VID != 1) return;
     if (id < EnemyUnitBase && InBand(u.TIP, 80, 89) && IsUnitId(u.ISPOD)) {
         const UnitRecord& below = Units[u.ISPOD];

@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "platform/ImageList.h"
 #include "platform/Types.h"
+#include "state/game_state.h"
 
 namespace screens {
 
@@ -140,6 +141,7 @@ class MapRenderer {
         struct Slot {
             uint32_t Key = 0;
             platform::Bitmap Picture;
+            platform::Bitmap Half;  // the strategic look's 21-pixel picture
         };
         std::vector<Slot> Slots;
         int Used = 0;
@@ -149,10 +151,32 @@ class MapRenderer {
         Slot* Find(uint32_t key, bool& fresh);
     };
 
+    // What the last whole minimap was drawn from, and its pixels without the frame: a whole redraw of an
+    // unchanged map copies them.
+    struct MiniMapMemo {
+        bool Valid = false;
+        Grid Map;
+        std::vector<uint16_t> Under;  // POZADINA of every unit
+        PortListTable Ports;
+        int Scale = 0, Width = 0, Height = 0;
+        platform::Bitmap Pixels;
+        // The box as the last whole redraw left it (frame included): untouched since, it is still right.
+        const platform::Bitmap* Box = nullptr;
+        uint64_t BoxGeneration = 0;
+        int FrameX = 0, FrameY = 0;
+        MapLook FrameLook = MapLook::Tactical;
+        bool Matches(int scale, int width, int height) const;
+        void Keep(int scale, int width, int height, const platform::Bitmap& pixels);
+    };
+    void DrawMiniMapCells(int width, int height);
+
     platform::Canvas& Target();
     void Put(const platform::ImageList& list, int index, int x = 0, int y = 0);
     void Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush);
     void DrawReachMark();
+    // What a visible unit adds over its terrain: the unit beneath an aircraft, emblem, picture, bars and
+    // selection box.
+    void RenderUnitLayers(uint16_t id);
     // One map cell of a whole view: from the cache when its look repeats, else drawn in place.
     bool DrawViewCell(int column, int row, platform::Canvas& box, int x, int y);
     void DrawCornerPieces(int column, int row);
@@ -170,6 +194,7 @@ class MapRenderer {
     int targetX_ = 0;
     int targetY_ = 0;
     CellCache cache_;
+    MiniMapMemo miniMapMemo_;
 };
 
 }  // namespace screens

@@ -73,7 +73,9 @@ MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& f
             continue;
         }
         if (Used >= CacheSlotLimit) return nullptr;
-        if (Used == int(Slots.size())) Slots.push_back({0, platform::Bitmap(CellSize, CellSize)});
+        if (Used == int(Slots.size()))
+            Slots.push_back({0, platform::Bitmap(CellSize, CellSize),
+                             platform::Bitmap(StrategicCellSize, StrategicCellSize)});
         entry = Used++;
         Slot& slot = Slots[std::size_t(entry)];
         slot.Key = key;
@@ -166,19 +168,31 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
         return true;
     }
     const uint16_t v = MapGrid[column][row];
-    const int corners = v % 10;
-    if (v < PlayerUnitBase && (corners == 0 || corners >= 5)) {
-        const uint32_t key = uint32_t(v) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+    uint16_t terrain = v, unit = 0;
+    if (v >= PlayerUnitBase) {
+        if (v < FirstUnitId || v > LastUnitId) return false;
+        terrain = Units[v].POZADINA;
+        if (Units[v].VID > 0) unit = v;
+    }
+    const int corners = terrain % 10;
+    // The strategic look halves the whole cell, so a unit's cell is drawn whole first.
+    if (terrain < PlayerUnitBase && (corners == 0 || corners >= 5) && (tactical || unit == 0)) {
+        const uint32_t key =
+            uint32_t(terrain) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
         bool fresh = false;
         if (CellCache::Slot* slot = cache_.Find(key, fresh)) {
             if (fresh) {
-                CellTarget in(*this, slot->Picture.GetCanvas(), 0, 0);
-                RenderTerrainCell(v, column, row);
+                {
+                    CellTarget in(*this, slot->Picture.GetCanvas(), 0, 0);
+                    RenderTerrainCell(terrain, column, row);
+                }
+                if (!tactical) PutHalfCell(slot->Picture, slot->Half, 0, 0);
             }
-            if (tactical)
-                box.Draw(x, y, slot->Picture);
-            else
-                PutHalfCell(slot->Picture, box.Target(), x, y);
+            box.Draw(x, y, tactical ? slot->Picture : slot->Half);
+            if (unit != 0) {
+                CellTarget in(*this, box, x, y);
+                RenderUnitLayers(unit);
+            }
             return true;
         }
     }

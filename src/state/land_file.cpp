@@ -218,6 +218,10 @@ const std::string& LastLandFileError() {
     return lastError;
 }
 
+void ClearLastLandFileError() {
+    lastError.clear();
+}
+
 void LoadLandFile(std::uint16_t n) {
     if (n == 0) return;
     lastError.clear();

@@ -20,3 +20,5 @@ void LoadLandFile(std::uint16_t n);
 
 // Why the last LoadLandFile failed; empty after a load that succeeded.
 const std::string& LastLandFileError();
+// Forgets the last failure (the reset of every global at program-load values).
+void ClearLastLandFileError();

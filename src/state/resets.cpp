@@ -1,7 +1,9 @@
 #include "state/resets.h"
 
+#include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/land_file.h"
 #include "state/random.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
@@ -98,4 +100,6 @@ void ResetSharedState() {
     ScenarioTable = ScenarioTableType{};
     Hooks = StateHooks{};
     SetRandomSeed(1);
+    InstallClock(nullptr);
+    ClearLastLandFileError();
 }

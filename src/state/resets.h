@@ -6,6 +6,8 @@
 void ResetGameState();
 void ResetMissionState();
 
-// Everything shared back as at program load: State, Types, ScenarioTable, Hooks and the random seed.
-// For tests; the game itself never needs it.
+// Every global of the game state back as at program load: State, Types, ScenarioTable, Hooks, the
+// random generator, the clock (the system clock again) and the land loader's last error. For tests;
+// the game itself never needs it. A test installs its fake clock after this. The rules and the
+// screens extend it with their own globals (rules::ResetAllGlobals, screens::ResetAllGlobals).
 void ResetSharedState();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "rules/enemy_groups.h"
+#include "rules/globals_reset.h"
 #include "shipped_data.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -24,8 +25,7 @@ class NewGameOfEveryScenario : public ::testing::Test {
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        State = GameState{};
-        Hooks = StateHooks{};
+        rules::ResetAllGlobals();
         Hooks.ShowMessage = [](const std::string&) {};
     }
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "rules/globals_reset.h"
 #include "rules/zones.h"
 #include "shipped_data.h"
 #include "state/game_state.h"
@@ -54,16 +55,13 @@ int EdgeOf(int sideGroup) {
 class ScenarioOnItsMap : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
+        rules::ResetAllGlobals();
         InitUnitTypes();
         RootPath = GameFolder().string();
         Difficulty = 2;
         Hooks.ShowMessage = [this](const std::string& text) { messages_.push_back(text); };
     }
-    void TearDown() override {
-        State = GameState{};
-        Hooks = StateHooks{};
-    }
+    void TearDown() override { rules::ResetAllGlobals(); }
     std::vector<std::string> messages_;
 };
 

@@ -8,6 +8,7 @@
 #include "rules/battle_view.h"
 #include "rules/commands.h"
 #include "rules/fire.h"
+#include "rules/globals_reset.h"
 #include "rules/map_orders.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_sectors.h"
@@ -190,14 +191,11 @@ std::string Digest() {
 }
 
 void ResetEverything() {
-    State = GameState{};
-    Types = TypeTables{};
-    Hooks = StateHooks{};
+    rules::ResetAllGlobals();
     InitUnitTypes();
     InitRadarMasks();
     ResetGameState();
     ResetMissionState();
-    rules::ResetRulesSession();
 }
 
 // What LOAD GAME and the battle screen's start-of-battle work do with a saved game: read it, form the
@@ -395,10 +393,10 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
     recorder = &rec;
     DriverView view;
     rec.figures = &view.figures;
+    ResetEverything();  // first: it puts the system clock back
     // The game reseeds its generator from the clock before most draws, so the seed starts the clock
     // too: without that every seed would replay the one game.
     ScopedFakeClock clock(ClockStartForSeed(options.seed), 1);
-    ResetEverything();
     SetRandomSeed(options.seed);
     rules::InstallView(&view);
     rules::SetEnemyActionObserver([&](std::uint16_t id) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/globals_reset.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 #include "support/battle_setup.h"
@@ -12,8 +13,7 @@ namespace {
 class XorFiguresTest : public ::testing::Test {
   protected:
     XorFiguresTest() {
-        State = GameState{};
-        Types = TypeTables{};
+        rules::ResetAllGlobals();
         InitUnitTypes();
         MapWidth = MapHeight = 30;
         battle_setup::PutUnit(60001, 53, 5, 5);  // a cruiser: its type has a range circle
@@ -22,7 +22,7 @@ class XorFiguresTest : public ::testing::Test {
         figures.SetFrameShown(true);
         figures.MiniMapRedrawn();
     }
-    ~XorFiguresTest() override { State = GameState{}; }
+    ~XorFiguresTest() override { rules::ResetAllGlobals(); }
     xor_figures::Tracker figures;
 };
 

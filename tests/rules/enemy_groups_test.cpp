@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/globals_reset.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/resets.h"
@@ -11,8 +12,7 @@ namespace {
 class EnemyGroupsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
-        Hooks = StateHooks{};
+        rules::ResetAllGlobals();
         ResetGameState();
         // Edge zones: side group 2 enters by zones 2 and 4; the last such zone wins.
         const std::uint8_t sideGroups[] = {1, 2, 3, 2};
@@ -20,7 +20,7 @@ class EnemyGroupsTest : public ::testing::Test {
             Zones[z].SideGroup = sideGroups[z - 1];
         EnemyNation = 8;  // Italy enters with side group 2
     }
-    void TearDown() override { Hooks = StateHooks{}; }
+    void TearDown() override { rules::ResetAllGlobals(); }
 
     static void Unit(std::uint8_t type, std::uint8_t group, std::uint8_t active = 1) {
         UnitRecord& u = Units[EnemyUnitBase + ++EnemyUnitCount];

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include "rules/globals_reset.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -17,9 +18,7 @@
 class OpponentTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
-        Types = TypeTables{};
-        Hooks = StateHooks{};
+        rules::ResetAllGlobals();
         InitUnitTypes();
         InstallClock(&clock);
         SetRandomSeed(7);
@@ -27,10 +26,7 @@ class OpponentTest : public ::testing::Test {
         for (int g = 1; g <= 20; ++g)
             EnemyGroups[g].Number = static_cast<std::uint8_t>(g);
     }
-    void TearDown() override {
-        InstallClock(nullptr);
-        Hooks = StateHooks{};
-    }
+    void TearDown() override { rules::ResetAllGlobals(); }
 
     static void SetMapSize(int side) {
         MapWidth = side;

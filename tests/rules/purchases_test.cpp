@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/globals_reset.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/random.h"
@@ -17,14 +18,14 @@ using namespace rules;
 class PurchasesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetSharedState();
+        rules::ResetAllGlobals();
         InitUnitTypes();
         RootPath = GAME_DIR;
         MapWidth = MapHeight = 20;
         InitSeaGrid();
         ProductionPoints = 1000;
     }
-    void TearDown() override { ResetSharedState(); }
+    void TearDown() override { rules::ResetAllGlobals(); }
     // One port of the player at (5, 5), with a land cell beside it unless `bare`.
     void OwnPort(bool bare = false) {
         PortList[0].X = 1;

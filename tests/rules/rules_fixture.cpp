@@ -22,9 +22,6 @@ int RecordingView::Count(const std::string& prefix) const {
 }
 
 RulesTest::RulesTest() {
-    State = GameState{};
-    Types = TypeTables{};
-    Hooks = StateHooks{};
     rules::InstallRulesHooks();
     InitUnitTypes();
     InitRadarMasks();
@@ -34,15 +31,13 @@ RulesTest::RulesTest() {
     FogOfWar = 1;
     OrderMode = 1;
     rules::InstallView(&view_);
-    rules::ResetRulesSession();
     pauses_.clear();
     rules::SetPauseObserver(&RulesTest::RecordPause);
 }
 
 RulesTest::~RulesTest() {
-    rules::SetPauseObserver(nullptr);
+    // The view goes before the guard's reset: nothing may draw into it once it is gone.
     rules::InstallView(nullptr);
-    State = GameState{};
 }
 
 void RulesTest::SetMapSize(int width, int height) {

@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
+#include "support/globals_guard.h"
 
 namespace rules_test {
 
@@ -120,6 +121,7 @@ class RulesTest : public ::testing::Test {
     // behind it), no cell names a unit that is not there, and nothing stands under a unit.
     ::testing::AssertionResult MapAndUnitsAgree() const;
 
+    GlobalsGuard globals_;  // first: the reset comes before the clock and the view below
     ScopedFakeClock clock_;
     RecordingView view_;
     static std::vector<int> pauses_;

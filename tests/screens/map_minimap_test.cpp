@@ -161,3 +161,57 @@ TEST_F(MiniMap, StrategicFrameIsTwiceAsLarge) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace map_test;
+
+class MiniMapRedraw : public MapDrawing {
+  protected:
+    platform::Colour At(int x, int y) {
+        const int s = MiniMapScale;
+        return renderer.MiniMapBox().Target().Pixel(s * (x - 1) + s / 2, s * (y - 1) + s / 2);
+    }
+};
+
+// A whole redraw may reuse what it drew last time, but never shows less than a fresh one would.
+TEST_F(MiniMapRedraw, WholeRedrawShowsEveryChangeSinceTheLast) {
+    MapWidth = MapHeight = 60;
+    renderer.SetMiniMapScale();
+    MapGrid[10][10] = 37000;
+    Unit(60201, 40, 20, 20);
+    renderer.DrawMiniMap();
+    // A single-cell update in between is painted over by the whole redraw (computer units never show).
+    renderer.UpdateMiniMapCells(0, 0, 20, 20);
+    EXPECT_EQ(At(20, 20), platform::clRed);
+    renderer.DrawMiniMap();
+    EXPECT_EQ(At(20, 20), platform::clBlue);
+    // The map changed.
+    MapGrid[11][10] = 37000;
+    renderer.DrawMiniMap();
+    EXPECT_EQ(At(11, 10), platform::clGreen);
+    // What lies under a unit changed, the map value (the unit's id) did not.
+    Units[60201].POZADINA = 4000;
+    renderer.DrawMiniMap();
+    EXPECT_EQ(At(20, 20), platform::clRed);
+    EXPECT_EQ(At(21, 21), platform::clBlue);  // open sea beside a port outside the port list keeps its colour
+    // A port joined the list: its ring shows.
+    MapGrid[30][30] = 3900;
+    battle_setup::AddPort(30, 30, 1, 2, 0);
+    renderer.DrawMiniMap();
+    EXPECT_EQ(At(31, 31), platform::clSilver);
+    // The view moved: one frame, at the new origin.
+    const platform::Bitmap before = renderer.MiniMapBox().Target();
+    ScrollX = 10;
+    renderer.DrawMiniMap();
+    EXPECT_EQ(renderer.MiniMapBox().Target().Pixel(30, 30), platform::Colour(0x00FF00));
+    EXPECT_EQ(renderer.MiniMapBox().Target().Pixel(0, 0), platform::clBlue);
+    ScrollX = 0;
+    renderer.DrawMiniMap();
+    EXPECT_EQ(
+        std::vector<uint32_t>(before.Data(), before.Data() + before.Width() * before.Height()),
+        std::vector<uint32_t>(renderer.MiniMapBox().Target().Data(),
+                              renderer.MiniMapBox().Target().Data() + before.Width() * before.Height()));
+}
+
+}  // namespace

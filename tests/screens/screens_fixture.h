@@ -20,6 +20,7 @@
 #include "platform/Png.h"
 #include "screens/U_FKARA.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/program.h"
 #include "state/clock.h"
@@ -60,11 +61,10 @@ class ScreensTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::App().Reset();
+        screens::ResetAllGlobals();  // before the fake clock: the reset puts the system clock back
         queue = &platform::App().UseHeadless();
         InstallClock(&clock);
         platform::SetTimeSource([] { return ClockMs(); });
-        ResetSharedState();
-        screens::ClearFormRegistry();
         InitializeAtStartUp();
         RootPath = GAME_DIR;
         SetRandomSeed(7);
@@ -72,11 +72,8 @@ class ScreensTest : public ::testing::Test {
     }
     void TearDown() override {
         platform::App().Reset();
-        screens::ClearFormRegistry();
         platform::SetTimeSource(nullptr);
-        InstallClock(nullptr);
-        ResetSharedState();
-        Sheets = GraphicsSheets{};
+        screens::ResetAllGlobals();
     }
 
     // The program's screens, as start-up creates them, already windowed as the start screen leaves
