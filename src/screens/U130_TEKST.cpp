@@ -41,7 +41,7 @@ std::vector<LevelDrawOp> LevelItemOps(const LevelItem& it, std::string& error) {
     const int T = LevelPanelTop;
     error.clear();
     if (it.P >= 1 && it.P <= 3) {
-        if (UnitTypes[it.C].Code.Empty()) {
+        if (it.C > UnitTypeTable::kHigh || UnitTypes[it.C].Code.Empty()) {
             error = "no unit type " + std::to_string(it.C);
             return {};
         }

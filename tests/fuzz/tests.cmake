@@ -43,7 +43,9 @@ set(fuzz_runs
   "png|10|65536|${PROJECT_SOURCE_DIR}/tests/fixtures/platform/*.png"
   "map_source|10|65536|${PROJECT_SOURCE_DIR}/data/maps/*.map"
   "score_table|10|4096|BAZE/*.OBJ"
-  "rank_names|10|16384|BAZE/RANK/*.TXT")
+  "rank_names|10|16384|BAZE/RANK/*.TXT"
+  "level_layout|10|16384|BAZE/LEVEL.TXT"
+  "nation_text|10|16384|BAZE/TXT/*.TXT")
 foreach(run ${fuzz_runs})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)

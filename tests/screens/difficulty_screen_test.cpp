@@ -40,10 +40,11 @@ TEST(LevelLayout, EachLineDrawsItsPictureInsigniaOrFrame) {
         {{10, 5, 7, 10}, {{LevelDrawKind::Frame, 47, 21, 0}}, false},
         {{20, 0, 0, 3}, {{LevelDrawKind::Insignia, 294, 14, 3}}, false},
         {{30, 2, 1, 7}, {{LevelDrawKind::Insignia, 548, 15, 7}}, false},
-        {{1, 1, 1, 11}, {}, true},  // no unit type 11
-        {{20, 0, 0, 8}, {}, true},  // only eight insignia
-        {{5, 1, 1, 40}, {}, true},  // no fifth panel
-        {{40, 1, 1, 3}, {}, true},  // nor a fourth
+        {{1, 1, 1, 11}, {}, true},   // no unit type 11
+        {{2, 1, 1, 200}, {}, true},  // nor any past the type table
+        {{20, 0, 0, 8}, {}, true},   // only eight insignia
+        {{5, 1, 1, 40}, {}, true},   // no fifth panel
+        {{40, 1, 1, 3}, {}, true},   // nor a fourth
         {{0, 1, 1, 40}, {}, true},
     };
     for (const Case& c : cases) {

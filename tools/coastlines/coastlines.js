@@ -22,7 +22,10 @@ const require = createRequire(import.meta.url);
 const kFineCellDegrees = 0.3;
 // Sub-rows per cell for the area of land in each cell.
 const kSubRows = 8;
-// An island keeps its best cell when it covers at least this much of it.
+// Islands smaller than this many cells of land in all are drawn from a lower share of land per
+// cell; one that is nowhere that much keeps its best cell when it covers at least kIslandCover.
+const kSmallIsland = 20;
+const kThinIsland = 0.3;
 const kIslandCover = 0.1;
 
 class SourceError extends Error {}
@@ -108,7 +111,27 @@ function landRings(scale) {
         const polys = g.type === "Polygon" ? [g.coordinates] : g.coordinates;
         for (const poly of polys) for (const ring of poly) rings.push(ring);
     }
-    return rings;
+    return rings.map(unwrapRing);
+}
+
+// A coast that crosses the date line jumps from +180 to -180 in the data; drawn on the plane, that
+// step would run round the globe. The ring is made continuous instead (Chukotka lies at 190), and a
+// ring that goes once round a pole is closed over that pole.
+export function unwrapRing(ring) {
+    const out = [ring[0].slice()];
+    for (let i = 1; i < ring.length; ++i) {
+        let lon = ring[i][0];
+        const last = out[i - 1][0];
+        while (lon - last > 180) lon -= 360;
+        while (last - lon > 180) lon += 360;
+        out.push([lon, ring[i][1]]);
+    }
+    const turn = out[out.length - 1][0] - out[0][0];
+    if (Math.abs(turn) > 180) {
+        const pole = out.reduce((s, p) => s + p[1], 0) > 0 ? 90 : -90;
+        out.push([out[out.length - 1][0], pole], [out[0][0], pole], out[0].slice());
+    }
+    return out;
 }
 
 // The share of each cell's area that is land, and which island each cell belongs to most.
@@ -166,19 +189,21 @@ function coverage(src, rings) {
     return cover;
 }
 
-// Land where a cell is mostly land; an island that is nowhere half a cell keeps its best cell.
+// Land where a cell is mostly land. An island of less than kSmallIsland cells in all keeps every
+// cell it covers by kThinIsland, so that a long thin island stays one piece instead of a row of
+// dots, and an island that is nowhere even that keeps its best cell.
 function landFromCover(src, cover) {
     const { width: w, height: h } = src;
     const land = Array.from(cover, (c) => c >= 0.5);
     const seen = new Uint8Array(w * h);
     for (let start = 0; start < w * h; ++start) {
         if (seen[start] || cover[start] <= 0) continue;
-        let best = start, hasLand = false;
-        const stack = [start];
+        let best = start, area = 0;
+        const cells = [start];
         seen[start] = 1;
-        while (stack.length) {
-            const i = stack.pop();
-            hasLand ||= land[i];
+        for (let k = 0; k < cells.length; ++k) {
+            const i = cells[k];
+            area += cover[i];
             if (cover[i] > cover[best]) best = i;
             const x = i % w, y = Math.floor(i / w);
             for (let dy = -1; dy <= 1; ++dy)
@@ -186,10 +211,12 @@ function landFromCover(src, cover) {
                     const nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                     const j = ny * w + nx;
-                    if (!seen[j] && cover[j] > 0) (seen[j] = 1), stack.push(j);
+                    if (!seen[j] && cover[j] > 0) (seen[j] = 1), cells.push(j);
                 }
         }
-        if (!hasLand && cover[best] >= kIslandCover) land[best] = true;
+        if (area >= kSmallIsland) continue;
+        for (const i of cells) if (cover[i] >= kThinIsland) land[i] = true;
+        if (cover[best] >= kIslandCover) land[best] = true;
     }
     return land;
 }

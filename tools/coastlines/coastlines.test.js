@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import test from "node:test";
 
-import { drawLand, problems, project, readSource } from "./coastlines.js";
+import { drawLand, problems, project, readSource, unwrapRing } from "./coastlines.js";
 
 // A source of W x H cells over the given bounds, with extra lines.
 function source(w, h, bounds, extra = "") {
@@ -22,10 +22,11 @@ function picture(src, land) {
 }
 
 test("a cell is land when at least half of it is land", () => {
-    // Cells of one degree near the equator; land covering 0.6, 0.4 and all of the cells below.
-    const src = source(4, 1, "0 -0.5 4 0.5");
-    const { land } = drawLand(src, [square(0.4, -1, 1.4, 1), square(3, -1, 4, 1)]);
-    assert.deepEqual(picture(src, land), ["#..#"]);
+    // Cells of one degree near the equator; a coast of many cells that covers 0.6 of its first
+    // cell and 0.4 of its last.
+    const src = source(30, 1, "0 -0.5 30 0.5");
+    const { land } = drawLand(src, [square(0.4, -1, 24.4, 1)]);
+    assert.deepEqual(picture(src, land), ["#".repeat(24) + "......"]);
 });
 
 test("an island too small for half a cell keeps the cell it covers most, a speck does not", () => {
@@ -75,4 +76,31 @@ test("bad bounds are refused with the line", () => {
     assert.throws(() => source(4, 1, "0 1 4 0"), /test.map:3: SOUTH lies below NORTH/);
     assert.throws(() => source(4, 1, "0 0 4"), /test.map:3: expected the bounds/);
     assert.throws(() => drawLand(readSource("x.map", "size 4 1\n")), /names no bounds/);
+});
+
+test("a coast that crosses the date line in the data stays one piece of land", () => {
+    // A peninsula from 170 east to 170 west, stored as the data does with a jump from 180 to -180.
+    const ring = [[170, -1], [180, -1], [-180, -1], [-170, -1], [-170, 1], [-180, 1], [180, 1], [170, 1], [170, -1]];
+    const src = source(6, 1, "150 -0.5 -150 0.5");
+    const { land } = drawLand(src, [unwrapRing(ring)]);
+    assert.deepEqual(picture(src, land), ["..##.."]);
+    // Seen from the other side of the globe it does not smear across the map.
+    const far = source(4, 1, "-20 -0.5 20 0.5");
+    assert.deepEqual(picture(far, drawLand(far, [unwrapRing(ring)]).land), ["...."]);
+});
+
+test("a ring round a pole is closed over the pole", () => {
+    const ring = [[-180, -70], [-60, -72], [60, -71], [180, -70]];
+    const closed = unwrapRing(ring);
+    assert.deepEqual(closed.slice(-3), [[180, -90], [-180, -90], [-180, -70]]);
+});
+
+test("a long thin island stays one piece, while a large coast keeps to half a cell", () => {
+    // An island 0.4 cells high across the map, and a mainland coast covering 0.4 of its shore cells.
+    const src = source(30, 5, "0 -2.5 30 2.5");
+    const island = square(0, 1.9, 30, 2.3);
+    const mainland = square(0, -40, 30, -1.1);
+    const { land } = drawLand(src, [island, mainland]);
+    const sea = ".".repeat(30), all = "#".repeat(30);
+    assert.deepEqual(picture(src, land), [all, sea, sea, sea, all]);
 });
