@@ -84,12 +84,20 @@ class ClickingPlayer {
         queue_->Click(form_->SMPBox.Left + (column - 1) * s + s / 2,
                       form_->SMPBox.Top + (row - 1) * s + s / 2);
     }
+    // The first cell the fire click can hit: a visible computer ship, its second cell or a hostile
+    // object in range of the waiting unit.
     void Fire() {
         const uint16_t observer =
             rules::Session().fireObserver != 0 ? rules::Session().fireObserver : GMARKobj;
-        for (uint16_t v = FirstEnemyUnitId; v <= LastEnemyUnitId; ++v) {
+        const auto target = [&](uint16_t v) {
             const UnitRecord& t = Units[v];
-            if (t.Active == 0 || t.X == 0 || t.VID != 1 || !rules::IsInRadarRange(observer, v)) continue;
+            const UnitRecord& ship = Units[v > EnemyUnitBase ? rules::HeadId(v) : v];
+            return ship.Active != 0 && t.X != 0 && ship.VID == 1 && rules::IsInRadarRange(observer, v);
+        };
+        for (uint16_t v = 60091; v <= LastUnitId; ++v) {
+            if (v > 60099 && v <= EnemyUnitBase) continue;
+            if (!target(v)) continue;
+            const UnitRecord& t = Units[v];
             if (!InView(t.X, t.Y)) {
                 CentreOn(t.X, t.Y);  // scrolling is allowed while fire mode waits
                 return;
@@ -98,18 +106,17 @@ class ClickingPlayer {
             Click(t.X, t.Y, platform::MouseButton::Right);
             return;
         }
-        for (uint16_t v = 60091; v <= 60099; ++v) {
-            const UnitRecord& t = Units[v];
-            if (t.Active == 0 || t.X == 0 || t.VID != 1 || !rules::IsInRadarRange(observer, v)) continue;
-            if (!InView(t.X, t.Y)) {
-                CentreOn(t.X, t.Y);
-                return;
-            }
-            ++shots;
-            Click(t.X, t.Y, platform::MouseButton::Right);
-            return;
+        std::string what = "fire mode with nothing to fire at: observer " + std::to_string(observer) +
+                           " at " + std::to_string(Units[observer].X) + "," +
+                           std::to_string(Units[observer].Y);
+        for (int i = 1; i <= AODSTREL[0]; ++i) {
+            const uint16_t c = AODSTREL[i];
+            what += "; contact " + std::to_string(c) + " type " + std::to_string(Units[c].TIP) + " at " +
+                    std::to_string(Units[c].X) + "," + std::to_string(Units[c].Y) + " seen " +
+                    std::to_string(Units[c].VID) + " in range " +
+                    std::to_string(rules::IsInRadarRange(observer, c));
         }
-        failures.push_back("fire mode with nothing to fire at");
+        failures.push_back(what);
         done = true;
     }
     void Order(uint16_t id) {
@@ -189,8 +196,19 @@ TEST_F(BattleByClicks, AShippedDeathMatchIsPlayedToItsEndByClicksAlone) {
     ClickingPlayer player(this, queue, &f);
     queue->Post([&] { player.Act(); });
     const int turnLimit = 80;
-    for (int round = 0; round < 200000 && !player.done && GVREME <= turnLimit; ++round)
-        platform::App().ProcessMessages();
+    try {
+        for (int round = 0; round < 200000 && !player.done && GVREME <= turnLimit; ++round)
+            platform::App().ProcessMessages();
+    } catch (const platform::HeadlessStall&) {
+        std::string boxes;
+        for (const std::string& b : platform::App().DialogLog)
+            boxes += " [" + b + "]";
+        FAIL() << "the battle waited for input at turn " << GVREME << ", order mode " << int(OrderMode)
+               << ", player done " << player.done << ", boxes" << boxes << ", last screen "
+               << (shown.empty() ? "" : shown.back()) << ", game over " << int(GameOver) << ", shown "
+               << f.Visible << ", active " << f.Active() << ", failures "
+               << (player.failures.empty() ? "" : player.failures.front());
+    }
     Settle();
     EXPECT_TRUE(player.failures.empty()) << player.failures.front();
     EXPECT_GT(player.clicks, GVREME);
