@@ -242,17 +242,16 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
         for (int yy = y; yy < y + mask.Height; ++yy)
             HLine(x, x + mask.Width, yy, Brush.Color, false);
     }
-    Rect clip = ClipRect();
-    for (int my = 0; my < mask.Height; ++my) {
-        int ty = y + my;
-        if (ty < clip.Top || ty >= clip.Bottom) continue;
-        std::uint32_t* row = target_.ScanLine(ty);
+    // The rows and columns inside the clip are found once; within them only covered pixels are blended.
+    const Rect clip = ClipRect();
+    const int firstRow = std::max(0, clip.Top - y), lastRow = std::min(mask.Height, clip.Bottom - y);
+    const int firstCol = std::max(0, clip.Left - x), lastCol = std::min(mask.Width, clip.Right - x);
+    const Colour ink = Font.Color & 0xFFFFFF;
+    for (int my = firstRow; my < lastRow; ++my) {
+        std::uint32_t* row = target_.ScanLine(y + my);
         const std::uint8_t* cov = mask.Coverage.data() + std::size_t(my) * mask.Width;
-        for (int mx = 0; mx < mask.Width; ++mx) {
-            int tx = x + mx;
-            if (tx < clip.Left || tx >= clip.Right || !cov[mx]) continue;
-            row[tx] = Blend(row[tx], Font.Color & 0xFFFFFF, cov[mx]);
-        }
+        for (int mx = firstCol; mx < lastCol; ++mx)
+            if (cov[mx]) row[x + mx] = cov[mx] == 255 ? ink : Blend(row[x + mx], ink, cov[mx]);
     }
     penPos_ = {x + mask.Width, y};
     target_.Touch();

@@ -9,6 +9,7 @@
 #include "rules/battle_view.h"
 #include "rules/opponent_aircraft.h"
 #include "rules/opponent_convergence.h"
+#include "rules/opponent_detours.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_patrols.h"
 #include "rules/opponent_port_attacks.h"
@@ -31,9 +32,11 @@ void Act(std::uint16_t id) {
 
 void MoveToWaypoint(std::uint16_t id) {
     UnitRecord& u = Units[id];
+    const int fromX = u.X, fromY = u.Y;
     u.X2 = u.X3;
     u.Y2 = static_cast<std::uint8_t>(u.Y3);
     Act(id);
+    NoteWaypointMove(id, fromX, fromY);
 }
 
 // Units that stand off the map (not yet placed, or a map without ports for their base) never act.

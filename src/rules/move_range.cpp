@@ -46,9 +46,10 @@ void ExpandMoveRangeCell(const UnitRecord& u, bool tableOnly, const Cell& from, 
             const uint16_t v = MapGrid[nx][ny];
             if (!AdmitsValue(v, tableOnly)) continue;
             if (tableOnly && ReachGrid[nx - u.X][ny - u.Y] != 0) continue;
-            const CellInfo info = DecodeMapCell(nx, ny);
-            if (!tableOnly && info.ReachMark != 0) continue;
-            if (info.Land != 0 && !aircraft) continue;
+            // A unit's cell is judged by what lies under it.
+            const uint16_t under = v >= PlayerUnitBase ? Unit(v).POZADINA : v;
+            if (!tableOnly && HasReachMark(under)) continue;
+            if (IsLandValue(under) && !aircraft) continue;
             if (dx != 0 && dy != 0 && OverlayGrid[from.x][from.y] != 0) {
                 DecodeOverlayCell(from.x, from.y);
                 const int piece = LeavingPiece(dx, dy);
@@ -65,8 +66,7 @@ void ExpandMoveRangeCell(const UnitRecord& u, bool tableOnly, const Cell& from, 
                 ReachGrid[nx - u.X][ny - u.Y] = 1;
                 continue;
             }
-            const auto marked =
-                static_cast<uint16_t>(info.Code * 100 + (info.SightState + 5) * 10 + info.CornerCount);
+            const auto marked = static_cast<uint16_t>(under + 50);  // an unmarked tens digit is 0..4
             if (v >= PlayerUnitBase) {
                 Unit(v).POZADINA = marked;
                 View().DrawUnitCell(v);

@@ -19,4 +19,15 @@ void ClearMoveRange(uint16_t id);
 // The unit's speed as the reach table can hold it.
 int ReachOf(uint16_t id);
 
+// What the flood needs of a map value below the unit band, read straight from the value: a flood
+// tests every neighbour of every cell it reaches, and the full decoding of each made the player's
+// phase slow. They agree with DecodeMapValue: land is code group 10..16 (codes 370..628), the reach
+// mark is a tens digit of 5 or more, and marking adds 50.
+inline bool IsLandValue(uint16_t v) {
+    return v >= 37000 && v < 62900;
+}
+inline bool HasReachMark(uint16_t v) {
+    return (v % 100) / 10 >= 5;
+}
+
 }  // namespace rules

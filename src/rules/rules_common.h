@@ -2,6 +2,7 @@
 // pause, and the session flags that stop the rules once a mission has ended or the program closes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -90,10 +91,18 @@ using PauseObserver = void (*)(int ms);
 void SetPauseObserver(PauseObserver observer);
 
 // Flags of the running battle that the saved state does not hold.
+// The last cells a computer ship stood on after its moves towards its waypoint, newest first, and
+// how many moves in a row brought it back to one of them (see opponent_detours.h).
+struct WaypointTrack {
+    std::array<std::array<uint8_t, 2>, 4> cells{};
+    uint8_t returns = 0;
+};
+
 struct RulesSession {
-    bool missionEnded = false;  // EndMission has run for this mission
-    bool closing = false;       // the program is closing (left fire mode through the window)
-    uint16_t fireObserver = 0;  // the unit whose shot fire mode waits for
+    bool missionEnded = false;                // EndMission has run for this mission
+    bool closing = false;                     // the program is closing (left fire mode through the window)
+    uint16_t fireObserver = 0;                // the unit whose shot fire mode waits for
+    std::array<WaypointTrack, 100> tracks{};  // by computer slot 1..99
 };
 RulesSession& Session();
 // Starts a fresh session; the first turn of every battle does this.

@@ -38,6 +38,30 @@ const Catalogue& TheCatalogue() {
     return catalogue;
 }
 
+// A number 0..1 for a lattice point, the same on every build.
+double LatticeValue(int x, int y, uint32_t seed) {
+    uint32_t h =
+        static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<double>(h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
+}
+
+// Smooth noise over map cells: lattice values every `period` cells, blended with a smoothstep, so
+// that neighbouring cells mostly agree and the kinds of land form patches of irregular shape.
+double CellNoise(int x, int y, int period, uint32_t seed) {
+    const int gx = x >= 0 ? x / period : (x - period + 1) / period;
+    const int gy = y >= 0 ? y / period : (y - period + 1) / period;
+    auto smooth = [](double t) { return t * t * (3.0 - 2.0 * t); };
+    const double fx = smooth(static_cast<double>(x - gx * period) / period);
+    const double fy = smooth(static_cast<double>(y - gy * period) / period);
+    const double top =
+        LatticeValue(gx, gy, seed) + (LatticeValue(gx + 1, gy, seed) - LatticeValue(gx, gy, seed)) * fx;
+    const double bottom = LatticeValue(gx, gy + 1, seed) +
+                          (LatticeValue(gx + 1, gy + 1, seed) - LatticeValue(gx, gy + 1, seed)) * fx;
+    return top + (bottom - top) * fy;
+}
+
 }  // namespace
 
 uint8_t CanonicalShoreMask(uint8_t mask) {
@@ -67,6 +91,21 @@ const std::array<uint8_t, kShoreShapeCount>& ShoreMasks() {
 uint8_t InteriorLandCode(int depth) {
     const int step = std::clamp(depth - 2, 0, kLastInteriorCode - kFirstInteriorCode);
     return static_cast<uint8_t>(kFirstInteriorCode + step);
+}
+
+uint8_t InteriorLandCodeAt(int x, int y, int depth) {
+    // Two meadows mixed cell by cell, woods where one field is high, hills and heights where
+    // another is; never deeper than the distance from the water allows.
+    const double relief = CellNoise(x, y, 6, 11) * 0.7 + CellNoise(x, y, 3, 12) * 0.3;
+    const double woods = CellNoise(x, y, 4, 13) * 0.75 + CellNoise(x, y, 2, 14) * 0.25;
+    int code = LatticeValue(x, y, 15) < 0.5 ? kFirstInteriorCode : kFirstInteriorCode + 1;
+    if (relief > 0.7)
+        code = kLastInteriorCode;
+    else if (relief > 0.58)
+        code = kLastInteriorCode - 1;
+    else if (woods > 0.56)
+        code = kFirstInteriorCode + 2;
+    return static_cast<uint8_t>(std::min<int>(code, InteriorLandCode(depth)));
 }
 
 std::vector<uint8_t> ChooseLandCodes(int width, int height, const std::vector<bool>& land) {
@@ -114,7 +153,7 @@ std::vector<uint8_t> ChooseLandCodes(int width, int height, const std::vector<bo
             const size_t i = static_cast<size_t>(y) * width + x;
             if (mask == kAllNeighboursLand) {
                 // A map that is land everywhere has no water to measure from.
-                codes[i] = InteriorLandCode(depth[i] < 0 ? 99 : depth[i]);
+                codes[i] = InteriorLandCodeAt(x, y, depth[i] < 0 ? 99 : depth[i]);
             } else {
                 codes[i] = ShoreCodeForMask(mask);
             }

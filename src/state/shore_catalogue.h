@@ -45,13 +45,20 @@ uint8_t ShoreMaskForCode(uint8_t code);
 // The 45 shore masks in code order: entry i is the mask of code 13 + i.
 const std::array<uint8_t, kShoreShapeCount>& ShoreMasks();
 
-// Interior land gets one of five codes by how far the cell lies from the water:
-// `depth` is the Chebyshev distance to the nearest water cell (2 for an interior
-// cell next to a shore cell). Depth 2 gives 8, depth 6 and more give 12.
+// The deepest of the five interior codes that a cell may take at `depth`, the
+// Chebyshev distance to the nearest water cell (2 for an interior cell next to a
+// shore cell): depth 2 allows only 8, the meadow the shore pieces join, depth 6 and
+// more allow up to 12.
 uint8_t InteriorLandCode(int depth);
 
+// The interior code of the land cell (x, y) at `depth`: meadows (8 and 9, mixed cell
+// by cell), woods (10), hills (11) and heights (12) in patches that a smooth noise
+// over the map lays out, so that no ring follows the coast; capped by
+// InteriorLandCode(depth). The same cell always gets the same code.
+uint8_t InteriorLandCodeAt(int x, int y, int depth);
+
 // Chooses the land-file code of every cell of a width x height map whose land is
-// `land` (row-major, x fastest): 0 for water, 8..12 for interior land, 13..57 for
+// `land` (row-major, x fastest): 0 for water, 8..12 for interior land (InteriorLandCodeAt), 13..57 for
 // shore. Cells beyond the map's border count as the nearest cell on the border, so a
 // coast that runs off the map keeps going instead of closing along the border.
 std::vector<uint8_t> ChooseLandCodes(int width, int height, const std::vector<bool>& land);

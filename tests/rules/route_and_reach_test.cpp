@@ -108,6 +108,20 @@ TEST_F(RouteTest, FastestUnitsKeepEveryNodeOfTheWindow) {
 
 class ReachTest : public RulesTest {};
 
+TEST_F(ReachTest, TheFloodReadsLandAndMarksAsTheDecoderDoes) {
+    for (uint32_t v = 0; v < PlayerUnitBase; ++v) {
+        const CellInfo info = DecodeMapValue(static_cast<uint16_t>(v));
+        ASSERT_EQ(rules::IsLandValue(static_cast<uint16_t>(v)), info.Land != 0) << v;
+        ASSERT_EQ(rules::HasReachMark(static_cast<uint16_t>(v)), info.ReachMark != 0) << v;
+        if (info.ReachMark == 0) {
+            const CellInfo marked = DecodeMapValue(static_cast<uint16_t>(v + 50));
+            ASSERT_EQ(marked.ReachMark, 1) << v;
+            ASSERT_EQ(marked.SightState, info.SightState) << v;
+            ASSERT_EQ(marked.Code, info.Code) << v;
+        }
+    }
+}
+
 TEST_F(ReachTest, MarksAddFiftyAndClearingRestoresTheValue) {
     SetTerrain(11, 10, 10);   // swept by radar
     SetTerrain(9, 10, 4100);  // a sector line

@@ -81,7 +81,7 @@ TEST(ShoreCatalogue, FourEdgesWithoutCornersIsDrawnAsANeighbouringShape) {
     EXPECT_EQ(__builtin_popcount(drawn ^ cross), 1);
 }
 
-TEST(ShoreCatalogue, InteriorKindsDeepenAwayFromTheWater) {
+TEST(ShoreCatalogue, InteriorKindsAllowedDeepenAwayFromTheWater) {
     EXPECT_EQ(InteriorLandCode(2), 8);
     EXPECT_EQ(InteriorLandCode(4), 10);
     EXPECT_EQ(InteriorLandCode(6), 12);
@@ -116,9 +116,47 @@ TEST(ShoreCatalogue, ALandmassDeepensInland) {
     land[0] = false;  // one water cell in the north-west corner
     const auto codes = ChooseLandCodes(w, h, land);
     EXPECT_GE(CodeAt(codes, w, 1, 1), kFirstShoreCode);  // touches the water
-    EXPECT_EQ(CodeAt(codes, w, 2, 2), 8);
-    EXPECT_EQ(CodeAt(codes, w, 3, 3), 9);
-    EXPECT_EQ(CodeAt(codes, w, 15, 15), 12);
+    EXPECT_EQ(CodeAt(codes, w, 2, 2), 8);                // the meadow the shore pieces join
+    EXPECT_LE(CodeAt(codes, w, 3, 3), 9);                // no woods or hills this near the water
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x > 1 || y > 1) {
+                EXPECT_TRUE(CodeAt(codes, w, x, y) >= 8 && CodeAt(codes, w, x, y) <= 12) << x << "," << y;
+            }
     const auto all_land = ChooseLandCodes(3, 3, std::vector<bool>(9, true));
-    EXPECT_EQ(all_land[4], 12);
+    EXPECT_TRUE(all_land[4] >= 8 && all_land[4] <= 12);
+}
+
+TEST(ShoreCatalogue, InteriorKindsFormPatchesNotRingsAlongTheCoast) {
+    // A large island: far from the water every kind of land shows up, cells at one distance from
+    // the coast differ (no ring), and most cells share their kind with a neighbour (patches, not noise).
+    const int w = 60, h = 60;
+    std::vector<bool> land(w * h, false);
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+            land[static_cast<size_t>(y) * w + x] = true;
+    const auto codes = ChooseLandCodes(w, h, land);
+    int count[13] = {};
+    std::set<int> ring;
+    int alike = 0, inner = 0;
+    for (int y = 8; y < h - 8; ++y) {
+        for (int x = 8; x < w - 8; ++x) {
+            const int c = CodeAt(codes, w, x, y);
+            ++count[c];
+            if (x == 8 || y == 8) ring.insert(c);
+            const int right = CodeAt(codes, w, x + 1, y), below = CodeAt(codes, w, x, y + 1);
+            const bool meadow = c <= 9;
+            alike += (right == c || below == c || (meadow && (right <= 9 || below <= 9)));
+            ++inner;
+        }
+    }
+    for (int code = 8; code <= 12; ++code)
+        EXPECT_GT(count[code], 0) << "no cell of kind " << code;
+    EXPECT_GT(ring.size(), 2u);
+    EXPECT_GT(alike * 10, inner * 8);
+    // The same map always gets the same codes.
+    EXPECT_EQ(ChooseLandCodes(w, h, land), codes);
+    // Depth caps the kind: at depth 3 only the two meadows.
+    for (int x = 0; x < 50; ++x)
+        EXPECT_LE(InteriorLandCodeAt(x, 7, 3), 9);
 }

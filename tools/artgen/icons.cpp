@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace artgen {
@@ -17,6 +18,35 @@ bool InStar(double x, double y, double cx, double cy, double r) {
         pts.emplace_back(cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     return InPolygon(x, y, pts);
+}
+
+// The shield in the fly of the red ensign: a pointed shield, its upper part quartered with the arms
+// of England, Scotland, Ireland and France, below them a sprig of three maple leaves on white.
+std::optional<Rgb> CanadianShield(double u, double v) {
+    const double cx = 0.75, top = 0.24, bottom = 0.8, half = 0.1;
+    const double x = (u - cx) / half;             // -1..1 across the shield
+    const double k = (v - top) / (bottom - top);  // 0 at the top .. 1 at the point
+    if (k < 0 || k > 1) return std::nullopt;
+    const double width = k < 0.55 ? 1.0 : std::sqrt(std::max(0.0, 1.0 - std::pow((k - 0.55) / 0.45, 2)));
+    if (std::fabs(x) > width) return std::nullopt;
+    const Rgb gold = Hex(0xE8C040), red = Hex(0xC8102E), blue = Hex(0x1E3A8A), white = Hex(0xF4F4F0);
+    if (std::fabs(x) > width - 0.12 || k < 0.04) return Hex(0x8A7020);  // the rim
+    if (k < 0.62) {
+        const bool left = x < 0, upper = k < 0.33;
+        const Rgb field = upper ? (left ? red : gold) : blue;
+        const Rgb charge = upper && !left ? red : gold;
+        // The charges: lions, a harp, lilies, as small marks of the charge's colour.
+        const double fx = std::fmod(std::fabs(x) * 2.0, 1.0), fy = std::fmod(k / 0.31 * 3.0, 1.0);
+        if (fx > 0.3 && fx < 0.7 && fy > 0.25 && fy < 0.75) return charge;
+        return field;
+    }
+    // Three maple leaves on one stem.
+    for (int i = -1; i <= 1; ++i) {
+        const double lx = x - i * 0.38, ly = (k - 0.74 + (i == 0 ? 0.03 : 0.0)) * 6.0;
+        if (std::hypot(lx, ly) < 0.22) return Hex(0x2E8A3A);
+    }
+    if (std::fabs(x) < 0.05 && k > 0.74 && k < 0.92) return Hex(0x2E8A3A);
+    return white;
 }
 
 // The union flag in a w x h box (u, v in 0..1 of the box).
@@ -71,9 +101,7 @@ Rgb FlagAt(int nation, double u, double v, double aspect) {
             if (u < 0.5 && v < 0.5) return UnionFlag(u * 2, v * 2, aspect);
             const Rgb field = nation == 5 ? red : blue;
             if (nation == 5) {
-                if (std::fabs(u - 0.75) < 0.09 && std::fabs(v - 0.55) < 0.16) {
-                    return v < 0.47 ? Hex(0xE8C040) : Hex(0xF0F0F0);  // the shield
-                }
+                if (auto shield = CanadianShield(u, v)) return *shield;
                 return field;
             }
             const Rgb star = nation == 6 ? white : red;

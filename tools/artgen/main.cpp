@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         for (const artgen::ScreenPicture& p : pictures)
             Save(p.image, game + "/" + p.path);
         artgen::WritePng(contact + "/sample_map.png", artgen::SampleMap());
+        artgen::WritePng(contact + "/units.png", artgen::Enlarge(artgen::UnitGallery(), 2));
         artgen::WritePng(contact + "/screens.png", Thumbnails(pictures, "BMP/MENI/"));
         artgen::WritePng(contact + "/scenarios.png", Thumbnails(pictures, "BMP/1/"));
     } catch (const std::exception& e) {

@@ -65,6 +65,34 @@ Image PaintSteel(int width, int height, std::uint32_t seed) {
     return img;
 }
 
+namespace {
+
+// A run of stations along the keel where one kind of part stands, in ship lengths.
+struct Run {
+    double u0, u1;
+    double Mid() const { return (u0 + u1) / 2; }
+};
+
+// The runs of stations where `wanted` parts stand between deck height + lo and + hi.
+std::vector<Run> RunsOf(const SideView& ship, double len, bool (*wanted)(ShipPart), double lo, double hi) {
+    std::vector<Run> runs;
+    bool in = false;
+    for (int i = 0; i <= int(len); ++i) {
+        const double u = i / len;
+        bool here = false;
+        for (double h = 0.0; h < 0.2 && !here; h += 0.5 / len) {
+            const auto p = ShipPartAt(ship, u, h, 1.0 / len);
+            here = p && wanted(*p) && h >= lo && h <= hi;
+        }
+        if (here && !in) runs.push_back({u, u});
+        if (here) runs.back().u1 = u;
+        in = here;
+    }
+    return runs;
+}
+
+}  // namespace
+
 Image PaintBlueprint(int width, int height, std::uint32_t seed) {
     Image img(width, height, ToColour(Hex(0x123264)));
     for (int yi = 0; yi < height; ++yi) {
@@ -75,74 +103,76 @@ Image PaintBlueprint(int width, int height, std::uint32_t seed) {
             img.Set(xi, yi, c);
         }
     }
-    // A battleship drawn twice, side elevation over plan, every part at the same place along the
-    // keel in both; in the lower left, where the screen's list and panels leave the paper free.
+    // A battleship drawn twice, side elevation over plan, every part at the same station along the
+    // keel in both views; in the lower left, where the screen's list and panels leave the paper free.
     const SideView ship{ShipKind::Battleship, 3, 0};
     const double len = width * 0.54, x0 = width * 0.03, waterline = height * 0.66, keel = height * 0.86;
     const double half_beam = len * 0.07;
     const Rgb ink = Hex(0xE0ECFF), faint = Hex(0x8AA8D8);
     auto part = [&](double u, double h) { return ShipPartAt(ship, u, h, 1.0 / len); };
-    // What the plan shows at a station along the keel: the widest part standing there.
-    auto plan_half = [&](double u) {
-        double w = 0;
-        for (double h = 0.0; h < 0.2; h += 0.5 / len) {
-            const auto p = part(u, h);
-            if (!p) continue;
-            switch (*p) {
-                case ShipPart::Turret:
-                    w = std::max(w, 0.55);
-                    break;
-                case ShipPart::Super:
-                case ShipPart::Window:
-                    w = std::max(w, 0.7);
-                    break;
-                case ShipPart::Funnel:
-                case ShipPart::Cap:
-                    w = std::max(w, 0.35);
-                    break;
-                default:
-                    break;
-            }
-        }
-        return w;
-    };
-    std::vector<double> plan(size_t(len) + 2);
-    for (size_t i = 0; i < plan.size(); ++i)
-        plan[i] = plan_half(static_cast<double>(i) / len);
+    // The plan's pieces come from the elevation: turrets, superstructure and funnels where they stand.
+    const std::vector<Run> turrets = RunsOf(
+        ship, len, [](ShipPart p) { return p == ShipPart::Turret; }, 0.0, 0.06);
+    const std::vector<Run> blocks = RunsOf(
+        ship, len, [](ShipPart p) { return p == ShipPart::Super || p == ShipPart::Window; }, 0.0, 0.2);
+    const std::vector<Run> funnels = RunsOf(
+        ship, len, [](ShipPart p) { return p == ShipPart::Funnel || p == ShipPart::Cap; }, 0.0, 0.2);
     auto beam_at = [&](double u) {
         if (u < 0 || u > 1) return 0.0;
         const double bow = u > 0.62 ? 1 - std::pow((u - 0.62) / 0.38, 2) : 1.0;
         const double stern = u < 0.12 ? 0.6 + 0.4 * u / 0.12 : 1.0;
         return half_beam * std::max(0.0, bow) * stern;
     };
+    auto near_edge = [](double d) { return std::fabs(d) < 0.7; };
     Render(
         img, 0, int(height * 0.46), width, int(height * 0.54),
         [&](double x, double y) -> std::optional<Rgb> {
             const double u = (x - x0) / len;
+            // Elevation: the outline of every part, where one part meets another or the air.
+            const double h = (waterline - y) / len;
+            if (h > -0.01 && h < 0.21) {
+                const auto here = part(u, h);
+                if (here) {
+                    const double d = 1.0 / len;
+                    for (auto [du, dh] : {std::pair{d, 0.0}, {-d, 0.0}, {0.0, d}, {0.0, -d}}) {
+                        const auto next = part(u + du, h + dh);
+                        const bool same_kind = next && (*next == *here || (*next == ShipPart::Window) ||
+                                                        (*here == ShipPart::Window));
+                        if (!same_kind) return ink;
+                    }
+                }
+            }
+            if (std::fabs(y - waterline) < 0.5 && x > x0 - 20 && x < x0 + len + 20) return faint;
+            // Plan: hull outline and centre line, then the pieces above the deck.
+            const double dy = y - keel;
+            const double b = beam_at(u);
+            if (b > 0 && near_edge(std::fabs(dy) - b)) return ink;
+            if (u >= -0.02 && u <= 1.02 && std::fabs(dy) < 0.4 && int(x) % 10 < 6) return faint;
+            for (const Run& r : blocks) {
+                const double hw = 0.55 * beam_at(r.Mid()), du = (r.u1 - r.u0) * len / 2;
+                const double ax = std::fabs(x - (x0 + r.Mid() * len)), ay = std::fabs(dy);
+                if ((near_edge(ax - du) && ay <= hw) || (near_edge(ay - hw) && ax <= du)) return ink;
+            }
+            for (const Run& r : funnels) {
+                const double ru = (r.u1 - r.u0) * len / 2 + 0.5, rv = 0.28 * beam_at(r.Mid());
+                const double e = std::hypot((x - (x0 + r.Mid() * len)) / ru, dy / rv);
+                if (std::fabs(e - 1.0) < 0.7 / std::min(ru, rv)) return ink;
+            }
+            for (const Run& r : turrets) {
+                const double cx = x0 + r.Mid() * len, rad = (r.u1 - r.u0) * len / 2 + 0.5;
+                const double dist = std::hypot(x - cx, dy);
+                if (near_edge(dist - rad)) return ink;
+                if (dist < rad - 1.0) continue;
+                // Three barrels towards the nearer end of the ship.
+                const double dir = r.Mid() > 0.5 ? 1.0 : -1.0, reach = (x - cx) * dir;
+                if (reach > rad - 1 && reach < rad + len * 0.055)
+                    for (double off : {-0.35, 0.0, 0.35})
+                        if (std::fabs(dy - off * rad) < 0.6) return ink;
+            }
             // Stations every tenth of the length, running through both views.
             if (u >= 0 && u <= 1 && std::fabs(std::fmod(u * 10 + 0.05, 1.0) - 0.05) * len / 10 < 0.4 &&
                 int(y) % 6 < 3)
                 return faint;
-            // Elevation: the outline of every part.
-            const double h = (waterline - y) / len;
-            if (h > -0.01 && h < 0.21) {
-                const bool in = part(u, h).has_value();
-                if (in && (!part(u + 1.2 / len, h) || !part(u - 1.2 / len, h) || !part(u, h + 1.2 / len) ||
-                           !part(u, h - 1.2 / len)))
-                    return ink;
-            }
-            if (std::fabs(y - waterline) < 0.5 && x > x0 - 20 && x < x0 + len + 20) return faint;
-            // Plan: hull outline, the centre line, and the footprints of the parts above.
-            const double dy = std::fabs(y - keel);
-            const double b = beam_at(u);
-            if (b > 0 && std::fabs(dy - b) < 0.7) return ink;
-            if (u >= -0.02 && u <= 1.02 && dy < 0.4 && int(x) % 10 < 6) return faint;
-            if (u >= 0 && u <= 1) {
-                const double w = plan[size_t(std::clamp(u * len, 0.0, double(plan.size() - 1)))] * b;
-                const double wl = plan[size_t(std::clamp(u * len - 1.5, 0.0, double(plan.size() - 1)))] * b;
-                const double wr = plan[size_t(std::clamp(u * len + 1.5, 0.0, double(plan.size() - 1)))] * b;
-                if (w > 0 && (std::fabs(dy - w) < 0.7 || (dy < w && (wl < dy || wr < dy)))) return ink;
-            }
             return std::nullopt;
         },
         2);

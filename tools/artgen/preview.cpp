@@ -4,6 +4,7 @@
 
 #include "icons.h"
 #include "state/shore_catalogue.h"
+#include "state/unit_types.h"
 #include "terrain.h"
 #include "units.h"
 
@@ -78,6 +79,43 @@ Image SampleMap() {
         }
     }
     return map;
+}
+
+Image UnitGallery() {
+    std::vector<int> types;
+    for (int t = 1; t <= 109; ++t)
+        if (!UnitTypes[t].Code.Empty()) types.push_back(t);
+    constexpr int kCellW = 4 * 42 + 6, kCellH = 2 * 42 + 10, kColumns = 6;
+    const int rows = int(types.size() + kColumns - 1) / kColumns;
+    Image sheet(kColumns * kCellW, rows * kCellH * 2, 0x202020);
+    std::vector<Image> sea;
+    for (int i = 0; i < 9; ++i)
+        sea.push_back(BackgroundTile(11 + i));
+    for (int side = 0; side < 2; ++side) {
+        for (size_t i = 0; i < types.size(); ++i) {
+            const int t = types[i];
+            const Side s = side ? Side::Computer : Side::Player;
+            const int x0 = int(i % kColumns) * kCellW, y0 = (side * rows + int(i / kColumns)) * kCellH;
+            for (int y = 0; y < 84; ++y)
+                for (int x = 0; x < kCellW - 6; ++x)
+                    sheet.Set(x0 + x, y0 + y, sea[size_t((y / 42) * 3 + (x / 42) % 3)].Get(x % 42, y % 42));
+            if (t >= 50 && t < 80) {
+                sheet.Blit(TwoCellBlockPicture(t, 0, s), x0, y0 + 21, true);
+                sheet.Blit(TwoCellBlockPicture(t, 7, s), x0 + 84, y0, true);
+            } else {
+                auto picture = [&](int heading) {
+                    if (IsAircraft(t)) return AircraftPicture(t, heading, s);
+                    if (IsPortArtillery(t)) return PortArtilleryPicture(t, heading, s);
+                    if (IsRadar(t)) return RadarPicture(t, s);
+                    return OneCellShip(t, heading, s);
+                };
+                sheet.Blit(picture(0), x0 + 21, y0 + 21, true);
+                sheet.Blit(picture(7), x0 + 105, y0 + 21, true);
+            }
+            DrawTinyText(sheet, x0 + 2, y0 + 86, UnitTypes[t].Code.Str() + " " + std::to_string(t), 0xFFFFFF);
+        }
+    }
+    return sheet;
 }
 
 }  // namespace artgen

@@ -7,5 +7,8 @@
 namespace artgen {
 
 Image SampleMap();
+// Every unit type of both sides on the sea, heading east and north-east, labelled with its class code,
+// so that the classes of one family can be compared side by side.
+Image UnitGallery();
 
 }  // namespace artgen

@@ -35,6 +35,9 @@ Palette PaletteFor(Hour h) {
         case Hour::Storm:
             return {Hex(0x2E343C), Hex(0x7A848C), Hex(0xC8CCD0), Hex(0x46545E), Hex(0x1A242C),
                     Hex(0x5A6268), -1.0,          0.0,           0.6,           Hex(0xD0D8E0)};
+        case Hour::Overcast:
+            return {Hex(0x9AA2AA), Hex(0xD4D8DC), Hex(0xE8ECEE), Hex(0x5E6C76), Hex(0x26323C),
+                    Hex(0xB8BEC4), -1.0,          0.0,           0.75,          Hex(0xE0E4E8)};
     }
     return PaletteFor(Hour::Day);
 }
@@ -165,7 +168,7 @@ void PaintSkyAndSea(Image& img, const Scene& s, const Palette& p, const Land& la
                     if (d < p.sun_size * 0.3) c = p.sun;
                 }
                 const double cl = Fbm(x / s.width * 5.0, y / hz * 2.2, s.seed + 7, 5, 1 << 20);
-                const double cover = s.hour == Hour::Storm ? 0.35 : 0.55;
+                const double cover = (s.hour == Hour::Storm || s.hour == Hour::Overcast) ? 0.35 : 0.55;
                 if (cl > cover)
                     c = Mix(c, Mix(p.cloud, p.zenith, k * 0.3), std::min(0.85, (cl - cover) * 3.0));
                 if (s.hour == Hour::Night && Hash(xi, yi, s.seed) > 0.9985) c = Hex(0xE8ECFF);
@@ -310,27 +313,61 @@ void PaintFjordSides(Image& img, const Scene& s, const Palette& p, const Land& l
     }
 }
 
-// A quay in the foreground of a harbour with two cranes.
-void PaintQuay(Image& img, const Scene& s, const Palette& p) {
-    const double top = s.height * 0.86;
+// A harbour: warehouses and cranes along the far waterfront, a stone quay with bollards in the
+// foreground and one portal crane on it, all in proportion to the picture.
+void PaintQuay(Image& img, const Scene& s, const Palette& p, double hz, bool foreground) {
+    const double W = s.width, H = s.height, top = H * 0.87;
+    Rng rng(s.seed + 5);
+    struct Shed {
+        double x0, x1, h;
+    };
+    std::vector<Shed> sheds;
+    for (double x = W * 0.05; x < W * 0.95;) {
+        const double w = W * rng.Uniform(0.05, 0.11);
+        sheds.push_back({x, x + w, H * rng.Uniform(0.035, 0.07)});
+        x += w + W * rng.Uniform(0.0, 0.03);
+    }
+    const double crane_x = W * 0.76, leg = W * 0.045, crane_h = H * 0.3;
     Render(img, [&](double x, double y) -> std::optional<Rgb> {
-        const double edge = top + (x / s.width) * s.height * 0.04;
+        if (!foreground) {
+            // Warehouses along the far waterfront, behind the ships.
+            if (y >= hz || y < hz - H * 0.08) return std::nullopt;
+            for (const Shed& sh : sheds) {
+                if (x < sh.x0 || x > sh.x1) continue;
+                const double mid = (sh.x0 + sh.x1) / 2, half = (sh.x1 - sh.x0) / 2;
+                const double roof = hz - sh.h - (1 - std::fabs(x - mid) / half) * sh.h * 0.35;
+                if (y > hz - sh.h)
+                    return Mix(Lit(x < mid ? Hex(0x9A8E7A) : Hex(0x7A7060), p), p.horizon_sky, 0.25);
+                if (y > roof) return Mix(Lit(Hex(0x5A4A42), p), p.horizon_sky, 0.25);
+            }
+            return std::nullopt;
+        }
+        const double edge = top + (x / W) * H * 0.02;
         if (y > edge) {
-            const bool joint = std::fmod(x + (int(y / 9) % 2) * 11, 22.0) < 1.0 || std::fmod(y, 9.0) < 1.0;
-            const Rgb stone = y < edge + 5 ? Hex(0xC8C2B4) : Hex(0x8A867C);
-            return Lit(joint ? Scale(stone, 0.75) : stone, p);
+            // Dressed stone with a lighter coping and bollards along the edge.
+            if (y < edge + H * 0.012) return Lit(Hex(0xD0CABC), p);
+            const bool joint = std::fmod(x + (int(y / (H * 0.03)) % 2) * W * 0.03, W * 0.06) < 1.0 ||
+                               std::fmod(y - edge, H * 0.03) < 1.0;
+            return Lit(joint ? Hex(0x6A665E) : Hex(0x9A958A), p);
         }
-        for (int i = 0; i < 2; ++i) {
-            const double cx = s.width * (0.18 + 0.5 * i), base = top + (cx / s.width) * s.height * 0.04;
-            const double h = s.height * 0.32;
-            if (std::fabs(x - cx - 8) < 2.5 && y > base - h && y < base) return Lit(Hex(0x8A6A2A), p);
-            if (std::fabs(x - cx + 8) < 2.5 && y > base - h && y < base) return Lit(Hex(0x8A6A2A), p);
-            if (SegmentDistance(x, y, cx - 40, base - h, cx + 120, base - h - 30) < 3.0)
-                return Lit(Hex(0xB88A30), p);
-            if (std::fabs(x - cx) < 12 && std::fabs(y - (base - h - 6)) < 8) return Lit(Hex(0x7A5A22), p);
-            if (std::fabs(x - (cx + 100)) < 0.8 && y > base - h - 27 && y < base - h + 40)
-                return Lit(Hex(0x202020), p);
+        for (int i = 0; i < 6; ++i) {
+            const double bx = W * (0.08 + 0.16 * i);
+            if (std::fabs(x - bx) < W * 0.008 && y > edge - H * 0.02) return Lit(Hex(0x2A2A2A), p);
         }
+        // The portal crane: two legs, a machine house, a jib and its hook.
+        const double base = top + (crane_x / W) * H * 0.02;
+        for (double lx : {crane_x - leg, crane_x + leg})
+            if (std::fabs(x - lx) < std::max(0.8, W * 0.004) && y > base - crane_h * 0.6 && y < base)
+                return Lit(Hex(0x6A5226), p);
+        if (std::fabs(y - (base - crane_h * 0.6)) < 1.2 && std::fabs(x - crane_x) < leg + 1)
+            return Lit(Hex(0x6A5226), p);
+        if (std::fabs(x - crane_x) < leg * 0.7 && y > base - crane_h * 0.75 && y < base - crane_h * 0.6)
+            return Lit(Hex(0x8A6A30), p);
+        if (SegmentDistance(x, y, crane_x, base - crane_h * 0.7, crane_x - W * 0.2, base - crane_h) <
+            std::max(0.7, W * 0.003))
+            return Lit(Hex(0x7A5E2A), p);
+        if (std::fabs(x - (crane_x - W * 0.19)) < 0.5 && y > base - crane_h && y < base - crane_h * 0.45)
+            return Lit(Hex(0x202020), p);
         return std::nullopt;
     });
 }
@@ -415,17 +452,23 @@ std::vector<PlacedShip> LayOutShips(const Scene& s) {
             // The first ship comes nearest; the others spread over the distance.
             double k = i == 0 ? rng.Uniform(0.55, 0.8) : rng.Uniform(0.04, 0.75);
             if (row && v.kind == ShipKind::Battleship) k = 0.2 + 0.03 * static_cast<double>(i % 2);
-            if (s.sinking && i == 0) k = 0.45;
+            if (s.sinking && i == 0) k = 0.17;
             p.distance = 1.0 - k;
             p.y = hz + 3 + k * (s.height - hz) * 0.85;
             const double scale = (p.y - hz) / (s.height - hz);
             p.length = std::max(14.0, s.width * 0.62 * KindLength(v.kind) * (0.08 + 0.92 * scale));
             if (row && v.kind == ShipKind::Battleship) p.length = s.width * 0.2;
-            if (s.sinking && i == 0) p.length = s.width * 0.6;
             p.x = rng.Uniform(0.08, 0.92) * s.width;
             if (row && v.kind == ShipKind::Battleship)
                 p.x = s.width * (0.16 + 0.23 * static_cast<double>(i % 4)) + rng.Uniform(-8, 8);
             p.bow_right = row ? true : rng.Uniform() < 0.5;
+            if (s.sinking && i == 0) {
+                // Going down on the left, its smoke blowing out of the picture, away from the text
+                // the screens write across the middle.
+                p.length = s.width * 0.5;
+                p.x = s.width * 0.34;
+                p.bow_right = true;
+            }
             const double top = ShipTop(v) * p.length;
             p.box = {p.x - p.length * 0.56, p.y - top - 2, p.x + p.length * 0.56, p.y + top * 0.5 + 4};
             if (p.box.x0 < 2 || p.box.x1 > s.width - 2 || p.box.y1 > s.height - 2) continue;
@@ -468,7 +511,18 @@ std::vector<Box> LayOutAircraft(const Scene& s) {
 
 Image PaintScene(const Scene& s) {
     Rng rng(s.seed);
-    const double sun_x = rng.Uniform(0.2, 0.8);
+    // The sun or moon and its glow stay clear of what the screen draws over the picture.
+    const Palette sky = PaletteFor(s.hour);
+    double sun_x = rng.Uniform(0.2, 0.8);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const double r = s.width * 0.06, sx = sun_x * s.width, sy = sky.sun_y * s.height * s.horizon;
+        const Box glow{sx - r, sy - r, sx + r, sy + r};
+        bool clear = true;
+        for (const Box& b : s.keep_clear)
+            clear = clear && !glow.Overlaps(b);
+        if (clear) break;
+        sun_x = rng.Uniform(0.15, 0.85);
+    }
     const Palette p = PaletteFor(s.hour);
     const double hz = s.height * s.horizon;
     const Land land{s, hz, Hash(1, 2, s.seed) * 100};
@@ -476,6 +530,7 @@ Image PaintScene(const Scene& s) {
     PaintSkyAndSea(img, s, p, land, sun_x);
     PaintFarLand(img, s, p, land);
     if (s.theatre == Theatre::Fjord) PaintFjordSides(img, s, p, land);
+    if (s.theatre == Theatre::Harbour) PaintQuay(img, s, p, hz, false);
 
     const Light light{p.horizon_sky, p.ambient, p.level, sun_x > 0.5};
     std::vector<PlacedShip> ships = LayOutShips(s);
@@ -510,7 +565,7 @@ Image PaintScene(const Scene& s) {
             PaintSmoke(img, s, fx, sh->y - ShipTop(sh->view) * sh->length * 0.3, sh->length, s.seed + 99);
         }
     }
-    if (s.theatre == Theatre::Harbour) PaintQuay(img, s, p);
+    if (s.theatre == Theatre::Harbour) PaintQuay(img, s, p, hz, true);
 
     const Rgb plane = Mix(Lit(Hex(0x3A424C), p), Hex(0x101418), 0.3);
     for (const Box& b : LayOutAircraft(s)) {

@@ -12,7 +12,7 @@
 
 namespace artgen {
 
-enum class Hour { Day, Dusk, Night, Dawn, Storm };
+enum class Hour { Day, Dusk, Night, Dawn, Storm, Overcast };
 
 enum class Theatre {
     OpenSea,

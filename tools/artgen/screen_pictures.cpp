@@ -149,8 +149,10 @@ std::vector<Job> Jobs(const Forces& forces) {
         jobs.push_back({std::move(path), std::move(paint)});
     };
     const std::string m = "BMP/MENI/";
-    // The start screen and the main menu draw the badge and the logo at the right: nothing there.
-    const std::vector<Box> title_clear = {{730, 80, 1024, 380}};
+    // The start screen and the main menu draw the title block, the badge and the logo at the right,
+    // the start screen its progress bar low in the middle: no ship, aircraft or moon there.
+    const std::vector<Box> title_clear = {{680, 0, 1024, 380}, {0, 0, 120, 30}, {360, 630, 660, 700}};
+    const std::vector<Box> menu_clear = {{680, 0, 1024, 380}, {0, 0, 185, 585}};
     add(m + "sareni1024.JPG", [=] {
         Scene s = NationFleet(0, 11, Hour::Night, 3);
         s.keep_clear = title_clear;
@@ -159,7 +161,7 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "uvod1024.bmp", [=] {
         Scene s = NationFleet(3, 12, Hour::Dusk, 2);
         s.theatre = Theatre::Coast;
-        s.keep_clear = title_clear;
+        s.keep_clear = menu_clear;  // the menu's buttons down the left, the title block at the right
         return Sized(s, 1024, 768, 0.1);
     });
     add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
@@ -193,7 +195,8 @@ std::vector<Job> Jobs(const Forces& forces) {
         // Defeat: a ship going down by the stern, burning, in a storm.
         Scene s;
         s.seed = 46;
-        s.hour = Hour::Storm;
+        s.hour = Hour::Overcast;
+        s.horizon = 0.42;
         s.theatre = Theatre::OpenSea;
         s.ships = {{ShipKind::Cruiser, 3, 0}, {ShipKind::Destroyer, 3, 1}};
         s.sinking = true;

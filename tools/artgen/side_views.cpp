@@ -7,6 +7,8 @@ namespace artgen {
 
 namespace {
 
+constexpr double kRise = 1.35;
+
 double Sq(double v) {
     return v * v;
 }
@@ -44,7 +46,7 @@ struct Probe {
     }
     // A gun turret at `at` standing on `base`, guns pointing along `dir`; `size` scales it.
     std::optional<ShipPart> Turret(double at, double base, double dir, double size = 1.0) const {
-        const double half = 0.022 * size, height = 0.015 * size;
+        const double half = 0.027 * size, height = 0.017 * size;
         if (h >= base && h <= base + height) {
             const double slope = (h - base) / height * 0.006 * size;  // a sloped face
             if (u >= at - half + (dir < 0 ? slope : 0) && u <= at + half - (dir > 0 ? slope : 0))
@@ -232,6 +234,8 @@ std::optional<ShipPart> Upperworks(const SideView& v, const Probe& p, double d) 
 
 }  // namespace
 
+double ShipTopAsBuilt(const SideView& v);
+
 double KindLength(ShipKind kind) {
     switch (kind) {
         case ShipKind::Battleship:
@@ -253,6 +257,10 @@ double KindLength(ShipKind kind) {
 }
 
 double ShipTop(const SideView& v) {
+    return 0.05 + (ShipTopAsBuilt(v) - 0.05) * kRise;
+}
+
+double ShipTopAsBuilt(const SideView& v) {
     switch (v.kind) {
         case ShipKind::Battleship:
             return 0.2;
@@ -286,7 +294,9 @@ std::optional<ShipPart> ShipPartAt(const SideView& v, double u, double h, double
             return ShipPart::Window;
         return ShipPart::Hull;
     }
-    const Probe p{u, h, px};
+    // Above the deck everything is drawn taller than life, as a painter would, so that turrets,
+    // funnels and masts read at a distance.
+    const Probe p{u, d + (h - d) / kRise, px};
     return Upperworks(v, p, d);
 }
 
@@ -309,27 +319,29 @@ Tones TonesOf(const SideView& v) {
                 Hex(0x6A2A22),
                 Hex(0x2A2A2A)};
     }
+    // Warship greys by navy: the hull darkest, the superstructure paler, turrets darker again so that
+    // they stand out against it, the deck edge catching the light.
     Rgb grey;
     switch (v.nation) {
         case 1:
-            grey = Hex(0x6C7A8A);
+            grey = Hex(0x5A6878);
             break;
         case 2:
-            grey = Hex(0x80868E);
+            grey = Hex(0x6A7078);
             break;
         case 4:
-            grey = Hex(0x6A6E70);
+            grey = Hex(0x5A5E62);
             break;
         case 8:
-            grey = Hex(0x9AA2A6);
+            grey = Hex(0x7A8286);
             break;
         default:
-            grey = Hex(0x8A949E);
+            grey = Hex(0x6A747E);
             break;
     }
     if (v.kind == ShipKind::Submarine) grey = Scale(grey, 0.7);
-    return {grey,          Scale(grey, 1.12), Scale(grey, 1.3), Scale(grey, 0.92), Scale(grey, 0.98),
-            Hex(0x1C1C1E), Scale(grey, 0.55), Hex(0x2A2426),    Hex(0x2A3038)};
+    return {grey,          Scale(grey, 1.35), Scale(grey, 1.55), Scale(grey, 0.8), Scale(grey, 1.1),
+            Hex(0x1C1C1E), Scale(grey, 0.5),  Hex(0x2A2426),     Hex(0x22262C)};
 }
 
 Rgb ToneOf(const Tones& t, ShipPart part) {

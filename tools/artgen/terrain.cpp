@@ -47,18 +47,27 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // The coast's grass with a few bushes: it meets plain grass without a seam.
+            // The second meadow, mixed cell by cell with the first: the same grass, with a worn
+            // patch and a few bushes placed at random, all inside the cell so that it joins any
+            // neighbour without a seam.
             Rgb c = LandTexture(x, y, 0);
-            for (int k = 0; k < 4; ++k) {
-                const double bx = 6.0 + 30.0 * Hash(k, 1, 11), by = 6.0 + 30.0 * Hash(k, 2, 11);
-                const double d = std::hypot(x - bx, y - by);
-                if (d < 2.4) c = Mix(Hex(0x557A38), Hex(0x3C5C28), d / 2.4 + (x - bx) * 0.1);
+            const double px = 12.0 + 18.0 * Hash(7, 1, 31), py = 12.0 + 18.0 * Hash(7, 2, 31);
+            const double patch = 1.0 - std::hypot((x - px) / 11.0, (y - py) / 8.0) + (n - 0.5) * 0.6;
+            if (patch > 0) c = Mix(c, Hex(0xA8AC6A), std::min(0.45, patch * 0.9));
+            static const double kBush[5][3] = {
+                {9, 30, 2.6}, {14, 33, 2.0}, {31, 10, 2.8}, {35, 14, 2.1}, {27, 28, 1.8}};
+            for (const auto& b : kBush) {
+                const double d = std::hypot(x - b[0], y - b[1]);
+                if (d < b[2] + 1.0 && d >= b[2] && x > b[0] && y > b[1])
+                    c = Mix(c, Hex(0x4E6A34), 0.5);  // shadow
+                if (d < b[2]) c = Mix(Hex(0x5E8A3C), Hex(0x3A5A26), d / b[2] + (x - b[0] + y - b[1]) * 0.08);
             }
             return c;
         }
         case 2: {
-            // Forest: round tree tops on a dark floor.
-            Rgb c = Mix(Hex(0x5E8040), Hex(0x4E7036), n);
+            // Woods: round tree tops over the meadow, close enough that the floor shows only
+            // between them, so the woods' edge is a line of trees rather than a dark square.
+            Rgb c = Scale(LandTexture(x, y, 0), 0.8);
             for (int j = -1; j <= 1; ++j) {
                 for (int i = -1; i <= 1; ++i) {
                     const int cx = int(std::floor(x / 7.0)) + i, cy = int(std::floor(y / 7.0)) + j;
@@ -67,7 +76,7 @@ Rgb LandTexture(double x, double y, int kind) {
                                  ty = cy * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 4);
                     const double r = 2.6 + 1.2 * Hash(wx, wy, 5);
                     const double d = std::hypot(x - tx, y - ty);
-                    if (d < r) c = Mix(Hex(0x4F7A36), Hex(0x2A4620), d / r + (x - tx + y - ty) / (4 * r));
+                    if (d < r) c = Mix(Hex(0x5C8A3E), Hex(0x2E4E24), d / r + (x - tx + y - ty) / (4 * r));
                 }
             }
             return c;
@@ -361,22 +370,51 @@ Image TextureTile(int region, int index) {
                 }
                 return std::nullopt;
             }
-            case 3: {  // breakwater arm with a light at its head
-                if (std::hypot(x - 32, y - 12) < 2.4) return Hex(0xE8D040);
-                if (SegmentDistance(x, y, 4, 36, 32, 12) < 3.2 + (n - 0.5))
-                    return Mix(Hex(0xA8A49A), Hex(0x77746C), n);
-                if (SegmentDistance(x, y, 4, 36, 32, 12) < 4.4) return foam;
+            case 3: {  // a rubble breakwater running out from a rocky knoll, a light at its head
+                const double knoll = 1.0 - std::hypot((x - 9) / 9.0, (y - 32) / 8.0) + (n - 0.5) * 0.5;
+                if (knoll > 0.15) return Mix(rock, Scale(rock, 0.6), n);
+                if (knoll > 0.0) return foam;
+                double best = 1e9, along = 0;
+                for (int i = 0; i <= 40; ++i) {
+                    const double k = i / 40.0;
+                    const double bx = (1 - k) * (1 - k) * 12 + 2 * k * (1 - k) * 15 + k * k * 34;
+                    const double by = (1 - k) * (1 - k) * 28 + 2 * k * (1 - k) * 8 + k * k * 9;
+                    const double d = std::hypot(x - bx, y - by);
+                    if (d < best) best = d, along = k;
+                }
+                if (std::hypot(x - 34, y - 9) < 2.6) return y < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
+                const double width = 3.0 + (n - 0.5) * 1.2;
+                if (best < width) {
+                    // Stone blocks with dark joints between them.
+                    const int block = int(along * 14);
+                    if (std::fmod(along * 14, 1.0) < 0.12) return Hex(0x5A5852);
+                    return Mix(Hex(0xB4B0A6), Hex(0x7E7A72),
+                               Hash(block, region, 17) * 0.7 + (best / width) * 0.3);
+                }
+                if (best < width + 1.4 && y < 30 - x * 0.2) return foam;  // the sea breaks on the outer side
                 return std::nullopt;
             }
-            case 4: {  // fuel tanks on a jetty
-                if (std::fabs(y - 32) < 2.4 && x > 2 && x < 40) return Hex(0x8A7A62);
+            case 4: {  // a fuel depot on a made island: tanks, a stone rim and a jetty to the berth
+                const bool pad = x > 5 && x < 37 && y > 6 && y < 28 &&
+                                 std::hypot(std::max(0.0, std::fabs(x - 21) - 12),
+                                            std::max(0.0, std::fabs(y - 17) - 7)) < 4;
+                const bool rim = pad && !(x > 6.5 && x < 35.5 && y > 7.5 && y < 26.5 &&
+                                          std::hypot(std::max(0.0, std::fabs(x - 21) - 11.5),
+                                                     std::max(0.0, std::fabs(y - 17) - 6.5)) < 3);
                 for (int i = 0; i < 2; ++i) {
-                    const double d = std::hypot(x - (12 + i * 18), y - 18);
-                    if (d < 7)
-                        return d < 6 ? Mix(Hex(0xD0D0C8), Hex(0x9A9A92), (x - (12 + i * 18) + 6) / 12)
-                                     : Hex(0x505050);
+                    const double tx = 14 + i * 14, d = std::hypot(x - tx, y - 16);
+                    if (d < 5.6) {
+                        if (d > 4.8) return Hex(0x4A4A46);
+                        return Mix(Hex(0xE0E0D8), Hex(0x8E8E86), (x - tx + y - 16 + 6) / 12);
+                    }
                 }
-                if (std::fabs(x - 12) < 1.2 && y > 24 && y < 31) return Hex(0x505050);
+                if (rim) return Hex(0x7A766C);
+                if (pad) return Mix(Hex(0xA8A498), Hex(0x969286), n);
+                if (std::fabs(x - 21) < 1.6 && y >= 27 && y < 37) return Hex(0x8A7A62);  // the jetty
+                if (y >= 35 && y < 38.5 && x > 13 && x < 29) return Hex(0x7A6A52);       // its head
+                if (pad || (std::hypot(std::max(0.0, std::fabs(x - 21) - 12),
+                                       std::max(0.0, std::fabs(y - 17) - 7)) < 5.2))
+                    return foam;
                 return std::nullopt;
             }
             case 5: {  // boom defence: a line of net floats
@@ -420,9 +458,20 @@ Image TextureTile(int region, int index) {
                 if (rr > 0.05) return Mix(Hex(0x6AB0C0), sand, 0.3);
                 return std::nullopt;
             }
-            case 10: {  // a mooring pier with a hut
-                if (x > 15 && x < 27 && y > 6 && y < 16) return y < 8 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
-                if (std::fabs(x - 21) < 2.4 && y > 6 && y < 40) return Hex(0x8A7A62);
+            case 10: {  // a sandy spit with a hut, its wooden pier and a boat alongside
+                const double spit = 1.0 - std::hypot((x - 12) / 12.0, (y - 10) / 8.0) + (n - 0.5) * 0.5;
+                if (x > 7 && x < 15 && y > 5 && y < 12) return y < 7 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
+                if (spit > 0.35) return cl == Climate::Cold ? Hex(0xE8ECF0) : Mix(green, sand, 0.4);
+                if (spit > 0.12) return sand;
+                if (std::fabs(x - (18 + (y - 14) * 0.15)) < 2.0 && y > 12 && y < 38) {
+                    if (std::fmod(y, 3.0) < 0.6) return Hex(0x5A4A36);  // planks
+                    return Hex(0x9A8A6A);
+                }
+                const double u = y - 31, v = x - 27;  // a boat moored alongside, bow to the north
+                const double half = 2.4 * (1 - std::pow(std::max(0.0, -u) / 6.0, 2));
+                if (u > -6 && u < 5 && std::fabs(v) < half)
+                    return std::fabs(u) < 1.6 ? Hex(0xE8E0C8) : Hex(0x6A4A32);
+                if (spit > 0.0) return foam;
                 return std::nullopt;
             }
             default: {  // coral heads, floating ice or weed by climate

@@ -11,10 +11,10 @@ constexpr double kPi = std::numbers::pi;
 
 const SidePalette kPlayer{Hex(0x8C97A8), Hex(0x1C2C86), Hex(0x66728A), Hex(0xAAB4C4), Hex(0x58647C),
                           Hex(0x30364A), Hex(0x3A3E4A), Hex(0x5E6A80), Hex(0xE8ECF0), Hex(0xA89A7C),
-                          Hex(0x4A5666), Hex(0xB4C0D0), Hex(0x1C2C86), Hex(0xF0F0F0)};
+                          Hex(0x4A5666), Hex(0xD8E2EE), Hex(0xB4C0D0), Hex(0x1C2C86), Hex(0xF0F0F0)};
 const SidePalette kComputer{Hex(0xA8967E), Hex(0xA01818), Hex(0x86705E), Hex(0xC8B8A0), Hex(0x7A6452),
                             Hex(0x402E26), Hex(0x3E3430), Hex(0x9A7A52), Hex(0xF4E8D0), Hex(0xB09060),
-                            Hex(0x5C4C42), Hex(0xC8B890), Hex(0xC01818), Hex(0xF8E8D8)};
+                            Hex(0x5C4C42), Hex(0xE8D8B8), Hex(0xC8B890), Hex(0xC01818), Hex(0xF8E8D8)};
 
 struct Frame {
     double cx, cy, dx, dy;
@@ -145,7 +145,11 @@ std::optional<Rgb> SampleShip(const ShipDesign& d, const SidePalette& p, double 
     for (const ShipFeature& f : d.features) {
         if (auto fc = SampleFeature(f, p, u, v, d.beam)) c = *fc;
     }
-    if (hw - std::fabs(v) < 0.9 || u + d.length / 2 < 0.9) c = p.outline;
+    if (hw - std::fabs(v) < 0.9 || u + d.length / 2 < 0.9) return p.outline;
+    // A submarine's dark hull would vanish on the sea: a light deck edge runs inside its rim.
+    if (d.hull == Hull::Submarine && hw - std::fabs(v) < 1.9 && c.r == p.sub_hull.r && c.g == p.sub_hull.g &&
+        c.b == p.sub_hull.b)
+        c = p.sub_edge;
     return c;
 }
 
@@ -242,30 +246,42 @@ bool IsRadar(int type) {
 
 ShipDesign DesignFor(int type) {
     switch (type) {
-        // Battleships and battlecruisers.
-        case 63:
-            return Battleship(74, 14, {22, 15}, {-16}, 3, 3.8, 5, {-1});
-        case 66:
-            return Battleship(78, 14, {27, 19.5}, {-17, -24.5}, 3, 3.8, 8, {0});
-        case 60:
-            return Battleship(78, 12.5, {24, 17.5}, {-20}, 2, 3.3, 8, {1, -5});
-        case 68:
-            return Battleship(80, 13.6, {26, 18.5}, {-21}, 3, 4.0, 8, {-1});
+        // Battleships and battlecruisers: told apart by their turrets, funnels, masts and lines.
+        case 63: {  // three triple turrets, one funnel, a tripod mast
+            ShipDesign d = Battleship(74, 14, {22, 15}, {-16}, 3, 3.8, 5, {-1});
+            d.features.push_back(M(-7.5, 0.7));
+            return d;
+        }
+        case 66: {  // four triple turrets on a broad hull
+            ShipDesign d = Battleship(78, 15, {27, 19.5}, {-17, -24.5}, 3, 3.9, 8, {0});
+            return d;
+        }
+        case 60:  // the battlecruiser: slender, twin turrets, two funnels
+            return Battleship(78, 12, {24, 17.5}, {-20}, 2, 3.2, 8, {1, -5});
+        case 68: {  // the fleet battleship: long, three big triple turrets, a raked funnel and a second mast
+            ShipDesign d = Battleship(80, 13.6, {26, 18.5}, {-21}, 3, 4.2, 8, {-1});
+            d.features.push_back(F(-4.0, 2.6, 2.3));
+            d.features.push_back(M(-10.5, 0.8));
+            return d;
+        }
         // Cruisers.
-        case 56:
+        case 56:  // heavy: four triple turrets, two funnels
             return Cruiser(70, 12, {21, 15}, {-13.5, -19.5}, 3, 3.0, 7, {1, -4}, false);
-        case 53:
+        case 53:  // two triple turrets forward, one aft, one funnel
             return Cruiser(66, 11.5, {19, 13.5}, {-14}, 3, 3.0, 6, {0}, false);
-        case 50:
-            return Cruiser(62, 10.5, {18, 13}, {-12, -17}, 2, 2.6, 6, {0, -4}, false);
+        case 50:  // light: four twin turrets and one funnel
+            return Cruiser(62, 10.5, {18, 13}, {-12, -17}, 2, 2.6, 6, {-1}, false);
         case 54:
             return Cruiser(64, 11.5, {18, 12.8}, {-12.5}, 3, 2.8, 5, {-1}, true);
         case 52:
             return Cruiser(62, 10.5, {18}, {-13}, 2, 2.7, 8, {1}, true);
         case 51:
             return Cruiser(58, 10, {16}, {-11, -16}, 2, 2.4, 7, {1}, false);
-        case 58:
-            return Cruiser(68, 11, {20, 14.5}, {-13, -18.5}, 2, 2.8, 7, {1, -4.5}, false);
+        case 58: {  // fleet cruiser: three twin turrets, two funnels and a seaplane on its catapult
+            ShipDesign d = Cruiser(68, 11, {20, 14.5}, {-16.5}, 2, 2.8, 7, {1, -4.5}, false);
+            d.features.push_back(P(-10.0, 0, 2.6, 1));
+            return d;
+        }
         // Carriers; the two heaviest share one design.
         case 76:
         case 78:
@@ -281,55 +297,78 @@ ShipDesign DesignFor(int type) {
         case 71:
             return Carrier(58, 11.5, 10, 2, false);
         // Destroyers.
-        case 40:
-        case 43:
-        case 46: {
-            ShipDesign d{Hull::Warship, 35, 8, {}};
-            d.features = {T(11.5, 2.0, 1, 1),   T(8.0, 1.9, 1, 1),    B(4.5, 2.2, 2.6),
-                          F(0.5, 1.8, 1.3),     F(-3.5, 1.8, 1.3),    B(-7.0, 1.4, 1.0),
+        case 40: {  // light: three single guns, two funnels
+            ShipDesign d{Hull::Warship, 32, 9, {}};
+            d.features = {T(10.0, 2.0, 1, 1), B(4.0, 2.2, 2.8),     F(0.0, 1.8, 1.4), F(-4.0, 1.8, 1.4),
+                          B(-7.0, 1.4, 1.0),  T(-11.0, 1.9, 1, -1), M(2.5, 0.6)};
+            return d;
+        }
+        case 43: {
+            ShipDesign d{Hull::Warship, 35, 9.5, {}};
+            d.features = {T(11.5, 2.0, 1, 1),   T(8.0, 1.9, 1, 1),    B(4.5, 2.2, 3.0),
+                          F(0.5, 1.8, 1.4),     F(-3.5, 1.8, 1.4),    B(-7.0, 1.4, 1.2),
                           T(-10.5, 1.9, 1, -1), T(-13.5, 1.7, 1, -1), M(3.0, 0.6)};
             return d;
         }
+        case 46: {  // heavy: twin turrets fore and aft, one broad funnel
+            ShipDesign d{Hull::Warship, 37, 10, {}};
+            d.features = {T(12.5, 2.2, 2, 1),   T(8.8, 2.1, 2, 1), B(5.0, 2.2, 3.2),  F(0.0, 2.6, 1.9),
+                          T(-10.0, 2.1, 2, -1), M(3.5, 0.6),       R(-15.0, 1.2, 2.4)};
+            return d;
+        }
         case 48: {
-            ShipDesign d{Hull::Warship, 37, 8.5, {}};
-            d.features = {T(12.5, 2.2, 2, 1), T(8.8, 2.1, 2, 1),    B(5.0, 2.2, 2.8),     F(0.8, 2.1, 1.5),
+            ShipDesign d{Hull::Warship, 37, 9.5, {}};
+            d.features = {T(12.5, 2.2, 2, 1), T(8.8, 2.1, 2, 1),    B(5.0, 2.2, 3.0),     F(0.8, 2.1, 1.6),
                           B(-4.0, 1.6, 1.2),  T(-10.0, 2.1, 2, -1), T(-13.8, 2.0, 2, -1), M(3.5, 0.6)};
             return d;
         }
         // Escorts.
-        case 20:
-        case 30: {
-            ShipDesign d{Hull::Warship, 28, 7.5, {}};
-            d.features = {T(8.5, 1.8, 1, 1), B(3.5, 2.6, 2.5),  F(-0.5, 1.6, 1.2),
-                          M(1.8, 0.6),       B(-6.0, 1.5, 1.5), R(-11.5, 1.2, 2.0)};
+        case 20: {  // corvette: short and broad, one gun forward
+            ShipDesign d{Hull::Warship, 26, 9, {}};
+            d.features = {T(8.0, 1.8, 1, 1), B(3.0, 2.6, 3.0), F(-1.0, 1.8, 1.5), M(1.5, 0.6),
+                          R(-10.5, 1.2, 2.4)};
             return d;
         }
-        case 23:
-        case 26: {
-            ShipDesign d{Hull::Boat, 22, 6.2, {}};
-            d.features = {B(1.5, 3.0, 1.9),
-                          {ShipFeature::Pipe, -4.0, 2.0, 3.0, 0.6},
-                          {ShipFeature::Pipe, -4.0, -2.0, 3.0, 0.6},
+        case 30: {  // frigate: longer, guns fore and aft
+            ShipDesign d{Hull::Warship, 30, 9, {}};
+            d.features = {T(9.5, 1.8, 1, 1), B(4.0, 2.6, 3.0),    F(-0.5, 1.6, 1.4), M(2.2, 0.6),
+                          B(-5.5, 1.5, 1.8), T(-9.0, 1.6, 1, -1), R(-13.0, 1.0, 2.4)};
+            return d;
+        }
+        case 23: {  // patrol boat: guns at both ends
+            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            d.features = {B(1.5, 3.0, 2.2), T(6.5, 1.3, 1, 1), T(-6.5, 1.2, 1, -1), M(2.0, 0.5)};
+            return d;
+        }
+        case 26: {  // torpedo boat: torpedo tubes on both sides
+            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            d.features = {B(1.5, 3.0, 2.0),
+                          {ShipFeature::Pipe, -4.0, 2.3, 3.0, 0.7},
+                          {ShipFeature::Pipe, -4.0, -2.3, 3.0, 0.7},
                           T(6.5, 1.2, 1, 1),
                           M(2.0, 0.5)};
             return d;
         }
         // Submarines.
         case 10:
-            return {Hull::Submarine, 27, 5.5, {B(2.0, 3.0, 1.4), T(6.5, 1.0, 1, 1)}};
+            return {Hull::Submarine, 28, 7.5, {B(2.0, 3.0, 1.6), T(6.5, 1.1, 1, 1)}};
         case 13:
+            return {Hull::Submarine, 33, 8, {B(2.0, 3.6, 1.8), T(7.5, 1.2, 1, 1), M(3.0, 0.5)}};
         case 16:
-            return {Hull::Submarine, 33, 6.5, {B(2.0, 3.6, 1.6), T(7.5, 1.1, 1, 1), M(3.0, 0.5)}};
+            return {Hull::Submarine,
+                    35,
+                    8.5,
+                    {B(1.5, 4.0, 1.9), T(8.0, 1.2, 1, 1), T(-4.0, 1.1, 1, -1), M(2.5, 0.5)}};
         case 18:
             return {Hull::Submarine,
                     37,
-                    7.0,
-                    {B(3.0, 4.0, 1.7), T(8.5, 1.2, 1, 1), T(-3.5, 1.0, 1, -1), M(4.0, 0.5)}};
+                    8.5,
+                    {B(3.0, 4.0, 1.9), T(8.5, 1.3, 1, 1), T(-3.5, 1.1, 1, -1), M(4.0, 0.5)}};
         // Merchant ships and auxiliaries.
         case 2:
         case 3:
         case 6: {
-            ShipDesign d{Hull::Merchant, 34, 10, {}};
+            ShipDesign d{Hull::Merchant, 34, 11, {}};
             d.features = {H(11.0, 2.0, 3.0), H(6.0, 2.0, 3.0),   B(0.5, 2.5, 4.0), F(-2.5, 1.6, 1.4),
                           H(-6.5, 2.0, 3.0), B(-12.0, 2.2, 3.5), M(8.5, 0.6),      M(-9.0, 0.6)};
             return d;
@@ -337,7 +376,7 @@ ShipDesign DesignFor(int type) {
         case 90:
         case 93:
         case 96: {
-            ShipDesign d{Hull::Merchant, 34, 10.5, {}};
+            ShipDesign d{Hull::Merchant, 34, 11, {}};
             d.features = {{ShipFeature::Pipe, 2.0, 0, 11.0, 0.8},
                           B(13.0, 1.6, 3.0),
                           B(-10.5, 3.6, 4.4),
@@ -423,28 +462,50 @@ void Outline(Image& img, Rgb rim) {
 struct PlaneDesign {
     double fus_len, fus_w, span, chord, wing_u, sweep, tail_span, tail_chord;
     std::vector<double> engines;  // across positions of wing engines; empty for one engine in the nose
-    bool boat = false;
+    bool boat = false;            // a flying boat with floats under the wings
+    bool twin_boom = false;       // the tail carried on two booms behind the engines
+    bool twin_fin = false;        // fins at the tailplane's tips
+    bool glazed_nose = false;     // a bomb aimer's glass nose
+    bool torpedo = false;         // a torpedo slung under the fuselage
 };
 
 PlaneDesign PlaneFor(int type) {
+    PlaneDesign d;
     switch (type) {
-        case 80:
-            return {23, 3.4, 27, 6.0, 2.0, 1.0, 11, 3.2, {}};
-        case 81:
-            return {24, 3.2, 31, 6.0, 1.5, 0.5, 12, 3.2, {-6.0, 6.0}};
-        case 82:
-            return {25, 3.6, 31, 7.0, 1.5, 1.5, 12, 3.6, {}};
-        case 83:
-            return {26, 3.8, 32, 7.0, 1.5, 0.5, 13, 3.6, {}};
-        case 84:
-            return {30, 5.0, 40, 6.5, 2.0, 0.0, 13, 4.0, {-7.0, 7.0}, true};
-        case 86:
-            return {28, 4.0, 34, 7.0, 2.5, 0.5, 13, 4.0, {-6.5, 6.5}};
-        case 87:
-            return {30, 4.4, 38, 7.5, 2.5, 0.5, 14, 4.2, {-6.0, 6.0, -12.5, 12.5}};
-        default:
-            return {32, 4.6, 40, 8.0, 2.0, 1.0, 15, 4.5, {-6.5, 6.5, -13.0, 13.0}};
+        case 80:  // fighter: short, elliptical wings
+            d = {23, 3.4, 27, 6.0, 2.0, 1.0, 11, 3.2, {}};
+            break;
+        case 81:  // long-range fighter: two engines on booms that carry the tail
+            d = {17, 3.2, 33, 5.5, 2.5, 0.2, 12, 3.0, {-5.5, 5.5}};
+            d.twin_boom = true;
+            break;
+        case 82:  // anti-submarine naval aircraft: long straight wings, depth charges below
+            d = {25, 3.6, 33, 6.0, 1.5, 0.0, 12, 3.6, {}};
+            d.torpedo = true;
+            break;
+        case 83:  // naval torpedo bomber: broad wings, a torpedo under the belly
+            d = {27, 4.0, 31, 7.5, 1.5, 1.2, 13, 3.8, {}};
+            d.torpedo = true;
+            break;
+        case 84:  // long-range flying boat
+            d = {30, 5.0, 40, 6.5, 2.0, 0.0, 13, 4.0, {-7.0, 7.0}};
+            d.boat = true;
+            break;
+        case 86:  // bomber: two engines, a glass nose
+            d = {28, 4.0, 34, 7.0, 2.5, 0.5, 13, 4.0, {-6.5, 6.5}};
+            d.glazed_nose = true;
+            break;
+        case 87:  // heavy bomber: four engines on broad tapered wings, one tall fin
+            d = {30, 4.4, 37, 8.5, 2.5, 0.8, 14, 4.6, {-6.0, 6.0, -12.0, 12.0}};
+            d.glazed_nose = true;
+            break;
+        default:  // strategic bomber: long slender wings and fuselage, twin fins
+            d = {34, 4.2, 41, 6.0, 1.5, 0.2, 15, 3.8, {-6.5, 6.5, -13.5, 13.5}};
+            d.twin_fin = true;
+            d.glazed_nose = true;
+            break;
     }
+    return d;
 }
 
 std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, double u, double v) {
@@ -490,6 +551,23 @@ std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, doubl
             if (std::fabs(u - d.fus_len * 0.22) < 1.8 && av < w * 0.6) out = Hex(0x26344A);
         }
     }
+    if (d.twin_boom) {
+        // Booms from the engines back to the tailplane.
+        for (double e : d.engines) {
+            if (std::fabs(v - e) < 1.1 && u < d.wing_u + d.chord / 2 + 3.0 && u > tail_u - d.tail_chord / 2)
+                out = body;
+        }
+    }
+    if (d.twin_fin) {
+        for (double s : {-1.0, 1.0}) {
+            if (std::fabs(v - s * d.tail_span / 2) < 0.8 && std::fabs(u - tail_u) < d.tail_chord * 0.7)
+                out = Scale(body, 0.75);
+        }
+    }
+    if (d.glazed_nose && t > 0.9 && t <= 1.0 && av < d.fus_w * 0.3) out = Hex(0x9AB0C8);
+    if (d.torpedo && std::fabs(v) < 0.55 && u > -d.fus_len * 0.1 && u < d.fus_len * 0.3 &&
+        av < d.fus_w / 2 - 0.4)
+        out = Hex(0x50545A);
     if (d.engines.empty() && std::fabs(u - (d.fus_len / 2 + 0.6)) < 0.45 && av < 3.4) out = Hex(0xC8C8C8);
     if (d.boat) {
         for (double s : {-1.0, 1.0}) {

@@ -12,7 +12,8 @@ enum class Side { Player, Computer };
 
 // Colours of one side: the hull tone and the outline tell the player's ships from the computer's.
 struct SidePalette {
-    Rgb deck, outline, super, super_top, turret, barrel, funnel, flight_deck, deck_mark, wood, sub_hull;
+    Rgb deck, outline, super, super_top, turret, barrel, funnel, flight_deck, deck_mark, wood, sub_hull,
+        sub_edge;
     Rgb wing, wing_mark, wing_mark_centre;
 };
 const SidePalette& PaletteOf(Side side);
