@@ -101,7 +101,9 @@ else
   xdotool type "$(ls "$game"/SAVE | head -1)"
   xdotool key Return
   cp "$shots/now.png" "$shots/load_dialog_open.png"; last="$shots/load_dialog_open.png"
-  wait_for "loaded game" 120 changed_from 1024 768 0 0 20000
+  wait_for "loaded game briefing" 120 changed_from 1024 768 0 0 20000
+  click 844 646                                 # the briefing's OK goes on to the battle
+  sleep 2
   for _ in $(seq 1 10); do
     shot
     convert "$shots/now.png" -crop 48x14+761+562 +repage "$shots/turn_now.png"
