@@ -4,7 +4,10 @@
 
 #include "platform/Dialogs.h"
 #include "screens/U75_PORUKA.h"
+#include "screens/graphics_sheets.h"
 #include "screens_fixture.h"
+#include "state/new_game.h"
+#include "state/saved_games.h"
 
 namespace {
 
@@ -191,6 +194,62 @@ TEST_F(MessageScreenTest, AFailedSaveLeavesTheTurnAndTheBoxStaysOpen) {
     box.ShowModal();
     EXPECT_EQ(GVREME, 4);
     ASSERT_FALSE(platform::App().DialogLog.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace screens;
+
+class MessageScreenFormTest : public before_test::ScreensTest {};
+
+TEST_F(MessageScreenFormTest, APortLostShowsTheComputersFlagOverThePlayers) {
+    CreateScreens();
+    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    PlayerNation = 1;
+    EnemyNation = 2;
+    platform::Bitmap player, enemy;
+    FlagImages.GetBitmap(0, player);
+    FlagImages.GetBitmap(1, enemy);
+    struct Case {
+        std::uint8_t code;
+        const platform::Bitmap& flag;
+    } cases[] = {{101, player}, {131, enemy}, {57, player}};
+    for (const Case& c : cases) {
+        MessageCode = c.code;
+        Then([&] {
+            platform::App().ComposeNow();
+            for (auto [x, y] : {std::pair{5, 5}, {26, 16}, {45, 28}})
+                EXPECT_EQ(box.IMzastava.Picture.Pixel(x, y), c.flag.Pixel(x, y)) << int(c.code);
+            if (c.code == 131) Review("message_port_lost");
+            queue->KeyDown(platform::keys::Escape);
+        });
+        box.ShowModal();
+    }
+}
+
+TEST_F(MessageScreenFormTest, SaveGameRecordsTheTurnBeforeAndClosesTheBox) {
+    CreateScreens();
+    ChooseDeathMatch();
+    RunNewGameSetup();
+    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    MessageCode = 1;
+    GVREME = 4;
+    // The dialog proposes the scenario's name and the turn; the player takes it.
+    const std::string name = ProposedSaveName();
+    Then([&] {
+        ClickControl(box.BTsave);
+        Then([&] { queue->KeyDown(platform::keys::Return); });
+    });
+    box.ShowModal();
+    EXPECT_FALSE(box.Visible);
+    EXPECT_EQ(GVREME, 4);
+    const std::filesystem::path file = SaveFolder() / (name + ".sav");
+    ASSERT_TRUE(std::filesystem::exists(file));
+    LoadGame(file);
+    EXPECT_EQ(GVREME, 3);
+    std::filesystem::remove(file);
 }
 
 }  // namespace
