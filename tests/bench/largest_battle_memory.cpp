@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <exception>
 #include <string>
 
 #include "platform/Application.h"
@@ -17,6 +18,7 @@
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/startup.h"
 #include "support/shipped_scenarios.h"
 
 namespace {
@@ -28,7 +30,12 @@ game_test::ShippedScenario LargestBattle() {
     long bestSize = -1;
     for (const game_test::ShippedScenario& s : game_test::ShippedBattles(error)) {
         screens::ResetAllGlobals();
-        game_test::SetUpShippedScenario(s);
+        InitializeAtStartUp();
+        try {
+            game_test::SetUpShippedScenario(s);
+        } catch (const std::exception&) {
+            continue;  // a game whose forces do not set up is no candidate
+        }
         const long size = long(MapWidth) * MapHeight * 1000 + GNOBROD + EnemyUnitCount;
         if (size > bestSize) {
             bestSize = size;
@@ -53,6 +60,7 @@ void BM_LargestBattlePeakMemory(benchmark::State& state) {
         platform::App().Reset();
         screens::ClearFormRegistry();
         screens::ResetAllGlobals();
+        InitializeAtStartUp();
         platform::App().UseHeadless();
         game_test::SetUpShippedScenario(chosen);
         RootPath = GAME_DIR;
