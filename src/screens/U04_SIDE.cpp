@@ -166,7 +166,7 @@ TF04_SIDE::TF04_SIDE() {
         SelectedGameRow = row;
         SelectGame(row);
     };
-    // What the Part's activation does belongs to showing the screen: a focus that comes back keeps
+    // The work of opening the screen is done when it is shown: a focus that comes back keeps
     // the player's choice.
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };

@@ -28,11 +28,11 @@ std::string ScoreTableTitle(std::uint8_t n) {
     }
 }
 
-std::vector<MedalPlace> EntryMedals(std::uint8_t nation, int major, int victories, int minor) {
+std::vector<ScoreMedalPlace> EntryMedals(std::uint8_t nation, int major, int victories, int minor) {
     constexpr int room = 14;
     const int set = MedalSetOffset(nation);
     const int total = major + victories + minor;
-    std::vector<MedalPlace> out;
+    std::vector<ScoreMedalPlace> out;
     int m = 0;
     auto add = [&](int count, int index) {
         for (int i = 0; i < count; ++i) {
@@ -104,6 +104,7 @@ TF88_SKOR::TF88_SKOR() {
 
 void TF88_SKOR::FormActivate() {
     btCLEAN.Visible = true;
+    lbIME.Caption = ScoreTableTitle(ScoreTableKind);
     if (visitStarted_) return;
     visitStarted_ = true;
     LoadMedalImages(MedalImages);
@@ -175,13 +176,15 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t n) {
         const std::string rank = RankName(e.Nation, e.Rank);
         c.Font.Color = clBlack;
         if (rank.size() > 15) c.Font.Size = ScaledFontSize(9);
-        c.TextOut(680, ty, rank);
+        // A long title stops at the table's edge rather than running off the window.
+        c.TextRect({680, ty, 797, ty + 20}, 680, ty, rank);
         if (e.Nation >= 1 && e.Nation <= 8 && FlagImages.Count() >= e.Nation) {
             Bitmap flag(52, 33);
             FlagImages.Draw(flag.GetCanvas(), 0, 0, e.Nation - 1);
             c.StretchDraw({120, y(i) + 2, 146, y(i) + 19}, flag);
         }
-        for (const MedalPlace& m : EntryMedals(e.Nation, e.MajorVictories, e.Victories, e.MinorVictories)) {
+        for (const ScoreMedalPlace& m :
+             EntryMedals(e.Nation, e.MajorVictories, e.Victories, e.MinorVictories)) {
             if (m.Index < 0) {
                 c.Font.Size = ScaledFontSize(9);
                 c.Font.Color = clRed;

@@ -17,12 +17,12 @@ std::string ScoreTableTitle(std::uint8_t n);
 
 // Where the medals of one entry go: up to 14 in a row before the score column; a longer row shows
 // 13 and the number left out in the fourteenth place.
-struct MedalPlace {
+struct ScoreMedalPlace {
     int Index = -1;  // in the medal list, -1 for the "+n" mark
     int Left = 0;
     int More = 0;
 };
-std::vector<MedalPlace> EntryMedals(std::uint8_t nation, int major, int victories, int minor);
+std::vector<ScoreMedalPlace> EntryMedals(std::uint8_t nation, int major, int victories, int minor);
 
 class TF88_SKOR : public platform::Form {
   public:

@@ -7,9 +7,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Jpeg.h"
-#include "platform/Services.h"
 #include "screens/graphics_sheets.h"
 #include "screens/sheet_layout.h"
+#include "screens/sounds.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 
@@ -71,8 +71,16 @@ void LoadMedalImages(platform::ImageList& medals) {
 }
 
 void PlayScreenSound(int code) {
-    if (code != 253 && code != 254) return;
-    platform::PlaySoundFile(DataPath("EFF/1CLICK.wav").string());
+    PlaySoundByCode(code);
+}
+
+const platform::Bitmap& PictureForVisit::Get(const std::string& relative, int width, int height,
+                                             platform::Colour fill) {
+    if (name_ != relative) {
+        picture_ = LoadScreenPicture(relative, width, height, fill);
+        name_ = relative;
+    }
+    return picture_;
 }
 
 platform::Bitmap LoadScreenPicture(const std::string& relative, int width, int height,

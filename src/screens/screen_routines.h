@@ -46,6 +46,18 @@ void PlayScreenSound(int code);
 platform::Bitmap LoadScreenPicture(const std::string& relative, int width = 800, int height = 600,
                                    platform::Colour fill = platform::clGray);
 
+// A picture kept for a screen's visit: loaded the first time it is asked for, again only when
+// another file is asked for or the visit ends (Forget).
+class PictureForVisit {
+  public:
+    const platform::Bitmap& Get(const std::string& relative, int width, int height, platform::Colour fill);
+    void Forget() { name_.clear(); }
+
+  private:
+    std::string name_;
+    platform::Bitmap picture_;
+};
+
 // The flag of a nation 1..8 from FlagImages at (x, y); nothing for another number or a short list.
 void DrawNationFlag(platform::Canvas& canvas, int x, int y, std::uint8_t nation);
 

@@ -11,7 +11,8 @@
 
 namespace fuzz {
 
-// <temp>/<name>_<pid>, made once; a run of several harnesses at once never shares one.
+// <temp>/<name>_<pid>, made once; a run of several harnesses at once never shares one. The runner
+// points the temporary folder into its own work folder, which it clears before each run.
 inline const std::filesystem::path& Scratch(const std::string& name) {
     static const std::filesystem::path dir = [&] {
         auto d = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_support.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/land_file.h"
@@ -16,7 +17,7 @@
 namespace {
 const std::filesystem::path& Root() {
     static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("land_file_fuzz_" + std::to_string(getpid()));
+        const auto& dir = fuzz::Scratch("land_file_fuzz");
         std::filesystem::create_directories(dir / "BAZE" / "ZEM");
         return dir;
     }();

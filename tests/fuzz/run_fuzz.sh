@@ -10,7 +10,9 @@ max_bytes=$3
 work=$4
 shift 4
 rm -rf "$work"
-mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts"
+mkdir -p "$work/corpus" "$work/seeds" "$work/artifacts" "$work/tmp"
+# The harnesses' scratch files stay in the work folder.
+export TMPDIR="$work/tmp"
 for pattern in "$@"; do
   for file in $pattern; do
     [ -f "$file" ] || continue

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz_support.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -29,9 +30,7 @@ FakeClock fakeClock(1000, 1);
 // set up, to load the fuzzed files over.
 const GameState& Prepared() {
     static const GameState prepared = [] {
-        const auto root =
-            std::filesystem::temp_directory_path() / ("saved_game_fuzz_" + std::to_string(getpid()));
-        std::filesystem::remove_all(root);
+        const auto& root = fuzz::Scratch("saved_game_fuzz");
         std::filesystem::copy(std::string(FIXTURE_DIR) + "/state/newgame", root,
                               std::filesystem::copy_options::recursive);
         InstallClock(&fakeClock);

@@ -20,6 +20,7 @@
 #include "platform/Png.h"
 #include "platform/Services.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/score_tables.h"
 #include "state/game_state.h"
@@ -73,7 +74,7 @@ class StandIn : public platform::Form {
   public:
     StandIn() {
         WindowState = platform::WindowState::Maximized;
-        OnActivate = [this] {
+        OnShow = [this] {
             ++Shown;
             if (OnShown) OnShown();
             if (Modal()) ModalResult = platform::mrOk;
@@ -101,7 +102,7 @@ T& Make(platform::Form*& slot) {
 class AfterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetSharedState();
+        screens::ResetAllGlobals();
         InitUnitTypes();
         root = ScratchRoot("root");
         fs::remove_all(root);
@@ -113,6 +114,7 @@ class AfterTest : public ::testing::Test {
     void TearDown() override {
         screens::ForgetRankNames();
         fs::remove_all(root);
+        screens::ResetAllGlobals();
     }
     fs::path root;
 };
@@ -148,6 +150,17 @@ class AfterScreenTest : public AfterTest {
         const platform::Point o = f.ClientOrigin();
         Queue().Click(o.X + x, o.Y + y);
         platform::App().ProcessMessages();
+    }
+    // Queues a click on the "No" of the Yes/No box the next handler opens.
+    void AnswerNo() {
+        Queue().Post([] {
+            platform::Form* box = platform::App().ActiveForm();
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->IsDialog());
+            const platform::Point o = box->ClientOrigin();
+            platform::App().Headless().Click(o.X + box->ClientWidth() / 2 + 40,
+                                             o.Y + box->ClientHeight() - 25);
+        });
     }
     // A review picture of the screen as it stands, in the build folder.
     void SaveReview(const std::string& name) {
