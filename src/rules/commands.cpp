@@ -52,7 +52,10 @@ bool FireOrder(uint16_t v) {
     const uint16_t observer = Session().fireObserver != 0 ? Session().fireObserver : GMARKobj;
     if (observer == 0) return false;
     if (!(v > EnemyUnitBase || InBand(v, 60091, 60099))) return false;
-    if (Unit(v).VID != 1 || !IsInRadarRange(observer, v)) return false;
+    // A ship is seen as a whole: a click on its second cell fires when the ship is in sight, whatever
+    // the second cell's own record says.
+    const uint16_t ship = v > EnemyUnitBase ? HeadId(v) : v;
+    if (Unit(ship).VID != 1 || !IsInRadarRange(observer, v)) return false;
     if (Unit(HeadId(v)).oklop == 0) return false;  // nothing left to hit: the shot would spend nothing
     OrderScope scope;
     FireAtUnit(observer, v);

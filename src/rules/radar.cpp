@@ -46,9 +46,16 @@ bool CanBeShot(uint16_t contact) {
     return t.TIP > 0 && IsOnMap(t) && t.oklop > 0;
 }
 
-bool AnyContactLeft() {
+// Fire mode waits only while the fire click has something to hit: a contact seen, with its own cell
+// or its second cell in range of the waiting unit. Any other would leave the player waiting for a shot
+// no click can give.
+bool AnyContactLeft(uint16_t observer) {
     for (int i = 1; i <= AODSTREL[0]; ++i) {
-        if (CanBeShot(AODSTREL[i])) return true;
+        const uint16_t c = AODSTREL[i];
+        if (!CanBeShot(c) || Unit(c).VID != 1) continue;
+        const bool tailInRange = IsTwoCellType(Unit(c).TIP) && c > EnemyUnitBase &&
+                                 IsInRadarRange(observer, static_cast<uint16_t>(c + TailIdOffset));
+        if (IsInRadarRange(observer, c) || tailInRange) return true;
     }
     return false;
 }
@@ -155,7 +162,7 @@ void ProcessContacts(uint16_t observer) {
     for (int i = 1; i <= AODSTREL[0]; ++i)
         ReportNewContact(AODSTREL[i]);
     Session().fireObserver = observer;
-    while (o.PALJBA > 0 && AnyContactLeft()) {
+    while (o.PALJBA > 0 && AnyContactLeft(observer)) {
         const uint8_t before = o.PALJBA;
         OrderMode = 2;
         View().SetHqEnabled(false);

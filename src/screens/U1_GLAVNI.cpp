@@ -497,11 +497,12 @@ void TForm1::ShowUnitBox() {
     ISPIS.Visible = true;
 }
 
-void TForm1::PBAVIONMouseDown(MouseButton button, ShiftState, int, int y) {
+void TForm1::PBAVIONMouseDown(MouseButton button, ShiftState, int x, int y) {
     if (DeploymentActive == 0) return;
+    // Below the rows: UP on the left half, DOWN on the right, a page at a time.
     if (y >= DeployList::RowsShown * DeployList::RowPitch && y < 230 &&
         deployList_.RowCount() > DeployList::RowsShown) {
-        deployList_.Scroll(button == MouseButton::Left ? -DeployList::RowsShown : DeployList::RowsShown);
+        deployList_.Scroll(x < 98 ? -DeployList::RowsShown : DeployList::RowsShown);
         deployList_.BuildDeployList();
         return;
     }

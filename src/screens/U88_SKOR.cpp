@@ -176,7 +176,8 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t n) {
         const std::string rank = RankName(e.Nation, e.Rank);
         c.Font.Color = clBlack;
         if (rank.size() > 15) c.Font.Size = ScaledFontSize(9);
-        c.TextOut(680, ty, rank);
+        // A long title stops at the table's edge rather than running off the window.
+        c.TextRect({680, ty, 797, ty + 20}, 680, ty, rank);
         if (e.Nation >= 1 && e.Nation <= 8 && FlagImages.Count() >= e.Nation) {
             Bitmap flag(52, 33);
             FlagImages.Draw(flag.GetCanvas(), 0, 0, e.Nation - 1);

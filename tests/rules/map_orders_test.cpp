@@ -179,6 +179,36 @@ TEST_F(MapOrdersTest, AnOrderThatFailsHalfWayLeavesABattleThatTakesOrders) {
     EXPECT_EQ(Units[b].Acted, 1);
 }
 
+TEST_F(MapOrdersTest, FireModeWaitsOnlyForAShotTheFireClickCanGive) {
+    // A known computer cruiser whose head lies beyond the destroyer's sight and whose second cell lies
+    // next to it: the click on the second cell must fire.
+    const uint16_t destroyer = AddPlayerUnit(40, 10, 10);
+    AddPlayerUnit(40, 25, 25);
+    const uint16_t cruiser = AddEnemyUnit(53, 12, 10, 0, true);
+    Units[cruiser + TailIdOffset].VID = 0;  // its second cell's record lags behind
+    rules::SelectClickedUnit(10, 10);
+    int shots = 0;
+    view_.onAwaitShot = [&](uint16_t) {
+        EXPECT_TRUE(rules::FireOrder(static_cast<uint16_t>(cruiser + TailIdOffset))) << "the second cell";
+        ++shots;
+        return rules::ShotWait::Fired;
+    };
+    EXPECT_TRUE(rules::OrderStand());
+    EXPECT_GE(shots, 1);
+    EXPECT_LT(Units[cruiser].oklop, UnitTypes[53].Armor);
+
+    // Out of sight altogether: no wait at all.
+    view_.awaitCount = 0;
+    const uint16_t far = AddPlayerUnit(40, 5, 20);
+    AddEnemyUnit(53, 9, 20, 0, true);  // head 4 cells away, second cell 3 away
+    rules::SelectClickedUnit(5, 20);
+    ASSERT_EQ(GMARKobj, far);
+    view_.onAwaitShot = [](uint16_t) -> rules::ShotWait { throw std::logic_error("waited for a shot"); };
+    EXPECT_TRUE(rules::OrderStand());
+    EXPECT_EQ(view_.awaitCount, 0);
+    (void)destroyer;
+}
+
 TEST_F(MapOrdersTest, AGroupMoveThatFailsHalfWayIsDissolved) {
     const uint16_t a = AddPlayerUnit(40, 5, 5);
     const uint16_t b = AddPlayerUnit(40, 6, 5);

@@ -196,6 +196,29 @@ TEST_F(ArtPictures, NeighbouringLandPiecesJoinAlongTheirCommonEdge) {
     }
 }
 
+TEST_F(ArtPictures, TheTwoMeadowsMatchAlongEveryEdge) {
+    // The map mixes the two meadows cell by cell and lays them beside the shore pieces, whose land is
+    // the first meadow: their edges must be the same grass, pixel for pixel, or the mix shows a grid.
+    const platform::Bitmap first = Picture(LandImages, 0), second = Picture(LandImages, 1);
+    int differ = 0, inside = 0;
+    for (int i = 0; i < 42; ++i) {
+        for (auto [x, y] : {std::pair{i, 0}, {i, 41}, {0, i}, {41, i}})
+            differ += first.Pixel(x, y) != second.Pixel(x, y);
+    }
+    for (int y = 12; y < 30; ++y)
+        for (int x = 12; x < 30; ++x)
+            inside += first.Pixel(x, y) != second.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(inside, 50) << "the second meadow looks just like the first";
+    // Along a shore piece's land edge, the grass is the meadow's grass.
+    const platform::Bitmap north_shore =
+        Picture(LandImages, ShoreCodeForMask(0xFF & ~kShoreNorth & ~kShoreNorthEast & ~kShoreNorthWest) - 8);
+    int shore_differ = 0;
+    for (int x = 12; x < 30; ++x)
+        shore_differ += north_shore.Pixel(x, 41) != first.Pixel(x, 41);
+    EXPECT_EQ(shore_differ, 0);
+}
+
 TEST_F(ArtPictures, CornerPiecesStayInTheCornerTheyCross) {
     for (const platform::ImageList* list : {&TwoCellImages, &EnemyTwoCellImages}) {
         for (int i = 0; i < list->Count(); ++i) {

@@ -47,7 +47,7 @@ class StandInScreen : public platform::Form {
 };
 
 class BattleScreenTest : public ::testing::Test {
-  protected:
+  public:
     BattleScreenTest() {
         platform::SetTimeSource([] { return ClockMs(); });
         Restart();

@@ -47,21 +47,14 @@ Rgb LandTexture(double x, double y, int kind) {
         case 0:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
         case 1: {
-            // The second meadow, mixed cell by cell with the first: the same grass, with a worn
-            // patch and a few bushes placed at random, all inside the cell so that it joins any
-            // neighbour without a seam.
+            // The second meadow, mixed cell by cell with the first: the same grass with a soft,
+            // paler patch of pasture in it, faded to nothing before the cell's edge so that it joins
+            // any neighbour without a seam, and too faint to form a grid where such cells meet.
             Rgb c = LandTexture(x, y, 0);
-            const double px = 12.0 + 18.0 * Hash(7, 1, 31), py = 12.0 + 18.0 * Hash(7, 2, 31);
-            const double patch = 1.0 - std::hypot((x - px) / 11.0, (y - py) / 8.0) + (n - 0.5) * 0.6;
-            if (patch > 0) c = Mix(c, Hex(0xA8AC6A), std::min(0.45, patch * 0.9));
-            static const double kBush[5][3] = {
-                {9, 30, 2.6}, {14, 33, 2.0}, {31, 10, 2.8}, {35, 14, 2.1}, {27, 28, 1.8}};
-            for (const auto& b : kBush) {
-                const double d = std::hypot(x - b[0], y - b[1]);
-                if (d < b[2] + 1.0 && d >= b[2] && x > b[0] && y > b[1])
-                    c = Mix(c, Hex(0x4E6A34), 0.5);  // shadow
-                if (d < b[2]) c = Mix(Hex(0x5E8A3C), Hex(0x3A5A26), d / b[2] + (x - b[0] + y - b[1]) * 0.08);
-            }
+            const double edge = std::min(std::min(x, 42.0 - x), std::min(y, 42.0 - y));
+            const double fade = std::clamp((edge - 2.0) / 8.0, 0.0, 1.0);
+            const double patch = 1.0 - std::hypot((x - 19.0) / 14.0, (y - 23.0) / 10.0) + (n - 0.5) * 0.8;
+            if (patch > 0) c = Mix(c, Hex(0xA4AE68), std::min(0.3, patch * 0.6) * fade);
             return c;
         }
         case 2: {
@@ -76,7 +69,7 @@ Rgb LandTexture(double x, double y, int kind) {
                                  ty = cy * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 4);
                     const double r = 2.6 + 1.2 * Hash(wx, wy, 5);
                     const double d = std::hypot(x - tx, y - ty);
-                    if (d < r) c = Mix(Hex(0x5C8A3E), Hex(0x2E4E24), d / r + (x - tx + y - ty) / (4 * r));
+                    if (d < r) c = Mix(Hex(0x64923F), Hex(0x36582A), d / r + (x - tx + y - ty) / (4 * r));
                 }
             }
             return c;
@@ -166,7 +159,8 @@ Image ShoreTile(std::uint8_t mask) {
         if (m < 2.2)
             return Mix(Hex(0xE2D29A), Hex(0xC8B478), Hash(int(x * 2), int(y * 2), 9) * 0.5);  // beach
         if (m < 3.4) return Mix(LandTexture(x, y, 0), Hex(0xB8B078), 0.4);
-        return LandTexture(x, y, 0);
+        // The grass of the pixel's centre, as the meadow tiles have it, so that they join exactly.
+        return LandTexture(std::floor(x) + 0.5, std::floor(y) + 0.5, 0);
     });
     return t;
 }
