@@ -92,7 +92,10 @@ TEST_P(GroupEdgeTest, NoMemberIsSentToRowZeroOrPastTheMapEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TopAndBottom, GroupEdgeTest,
-                         ::testing::Values(EdgeCase{1, {1, 1, 2}}, EdgeCase{40, {39, 40, 40}}));
+                         ::testing::Values(EdgeCase{1, {1, 1, 2}}, EdgeCase{40, {39, 40, 40}}),
+                         [](const ::testing::TestParamInfo<EdgeCase>& edge) {
+                             return "TargetRow" + std::to_string(edge.param.ty);
+                         });
 
 TEST_F(GroupMoveTest, ANewContactOrTheEndOfTheMissionStopsTheRest) {
     const uint16_t a = AddPlayerUnit(40, 10, 10);

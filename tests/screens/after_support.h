@@ -20,6 +20,7 @@
 #include "platform/Png.h"
 #include "platform/Services.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/score_tables.h"
 #include "state/game_state.h"
@@ -101,7 +102,7 @@ T& Make(platform::Form*& slot) {
 class AfterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetSharedState();
+        screens::ResetAllGlobals();
         InitUnitTypes();
         root = ScratchRoot("root");
         fs::remove_all(root);
@@ -113,6 +114,7 @@ class AfterTest : public ::testing::Test {
     void TearDown() override {
         screens::ForgetRankNames();
         fs::remove_all(root);
+        screens::ResetAllGlobals();
     }
     fs::path root;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
 #include "screens/probe_images.h"
@@ -24,19 +25,14 @@ inline platform::Colour P(List list, int index) {
 class MapDrawing : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
-        Types = TypeTables{};
+        screens::ResetAllGlobals();
         InitUnitTypes();
         probe::InstallProbeImages();
         MapWidth = MapHeight = 30;
         PlayerNation = 1;
         EnemyNation = 2;
     }
-    void TearDown() override {
-        Sheets = GraphicsSheets{};
-        Types = TypeTables{};
-        State = GameState{};
-    }
+    void TearDown() override { screens::ResetAllGlobals(); }
     platform::Colour Cell(int x, int y) const { return CellBitmap.Pixel(x, y); }
     // A visible unit of the type on the map, with its picture row.
     UnitRecord& Unit(uint16_t id, int type, int x, int y, int heading = 0) {

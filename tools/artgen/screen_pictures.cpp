@@ -16,14 +16,6 @@ namespace artgen {
 
 namespace {
 
-// A flag on a short staff, as seen in the corner of a nation's picture.
-void PutFlag(Image& img, int nation, int x, int y) {
-    Image flag = FlagPicture(nation, 104, 66);
-    img.Fill(x - 4, y - 4, 4, 140, 0x303030);
-    img.Fill(x + 2, y + 2, flag.w, flag.h, 0x101010);
-    img.Blit(flag, x, y);
-}
-
 // The fleet a nation's pictures show, in the waters it fought in; never a carrier of the Third Reich.
 Scene NationFleet(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     Scene s;
@@ -73,12 +65,13 @@ Scene NationFleet(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     return s;
 }
 
+// A nation's picture lies behind the briefing, the forces, the purchase and the end screens, which
+// write their texts and draw the nation's flag across its upper part: aircraft keep to the sky's
+// edges there, and the picture carries no flag of its own to clash with theirs.
 Image NationScene(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     Scene s = NationFleet(nation, seed, hour, aircraft);
-    if (nation) s.keep_clear.push_back({640, 25, 780, 185});  // the flag
-    Image img = PaintScene(s);
-    if (nation) PutFlag(img, nation, 660, 40);
-    return img;
+    s.keep_clear.push_back({250, 0, 800, 280});
+    return PaintScene(s);
 }
 
 Image Sized(Scene s, int w, int h, double darken) {
