@@ -519,6 +519,10 @@ void Application::PresentNow() {
     lastPresent_ = NowMs();
 }
 
+bool Application::QuitPending() {
+    return backend_ && backend_->QuitPending();
+}
+
 void Application::PresentIfDue() {
     if (backend_->Headless()) return;
     if (NowMs() - lastPresent_ >= kFrameMs) PresentNow();

@@ -80,6 +80,8 @@ class Application {
     void PresentNow();
     // The same at most once a frame (15 ms of the clock): for pauses that spin on the clock.
     void PresentIfDue();
+    // Whether the player has closed the window and the loop has not seen it yet.
+    bool QuitPending();
     // Runs due paint events and composes the screen; returns it.
     const Bitmap& ComposeNow();
     const Bitmap& ScreenBitmap() const { return screen_; }

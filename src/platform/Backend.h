@@ -42,6 +42,8 @@ class Backend {
     virtual bool Headless() const = 0;
     // Keeps the window alive during a pause that dispatches nothing.
     virtual void Pump() {}
+    // Whether the window's close button waits in the queue (looked at, left there).
+    virtual bool QuitPending() { return false; }
 };
 
 }  // namespace platform

@@ -71,6 +71,11 @@ void Canvas::HLine(int x1, int x2, int y, Colour c, bool penMode) {
     if (x1 >= x2) return;
     std::uint32_t* row = target_.ScanLine(y);
     PenMode mode = penMode ? Pen.Mode : PenMode::Copy;
+    // Fills and most lines copy the colour: no pixel of the row needs reading.
+    if (mode == PenMode::Copy) {
+        std::fill(row + x1, row + x2, c & 0xFFFFFF);
+        return;
+    }
     for (int x = x1; x < x2; ++x)
         row[x] = Apply(row[x], c, mode);
 }

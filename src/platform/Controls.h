@@ -132,6 +132,8 @@ class ListBox : public Control {
     int RowHeight() const;
     int VisibleRows() const;
     void Paint(Canvas& c, const Rect& r) override;
+    // The list fills its whole box before its rows: the form's ground under it is never seen.
+    bool PaintsOpaque() const override { return true; }
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(Key& key, ShiftState s) override;
 };
@@ -264,6 +266,8 @@ class Panel : public Control {
     platform::Alignment Alignment = platform::Alignment::Center;
     bool IsWindowed() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    // A panel fills its whole box in its colour: the form's ground under it is never seen.
+    bool PaintsOpaque() const override { return true; }
 };
 
 enum class ShapeKind { Rectangle, Square, RoundRect, Ellipse, Circle };

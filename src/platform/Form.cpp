@@ -216,11 +216,22 @@ void DrawSurfaceAround(Canvas& screen, int x, int y, const Bitmap& surface, cons
     const Rect dst = Bounds(x, y, surface.Width(), surface.Height()).Intersect(screen.ClipRect());
     if (dst.Empty()) return;
     std::vector<std::pair<int, int>> skip;
+    // The holes a row crosses change only where a hole begins or ends: the list holds for a band of rows.
+    int bandEnd = dst.Top;
     for (int ty = dst.Top; ty < dst.Bottom; ++ty) {
-        skip.clear();
-        for (const Rect& h : holes)
-            if (ty >= h.Top && ty < h.Bottom) skip.push_back({h.Left, h.Right});
-        std::sort(skip.begin(), skip.end());
+        if (ty >= bandEnd) {
+            skip.clear();
+            bandEnd = dst.Bottom;
+            for (const Rect& h : holes) {
+                if (ty >= h.Top && ty < h.Bottom) {
+                    skip.push_back({h.Left, h.Right});
+                    bandEnd = std::min(bandEnd, h.Bottom);
+                } else if (h.Top > ty) {
+                    bandEnd = std::min(bandEnd, h.Top);
+                }
+            }
+            std::sort(skip.begin(), skip.end());
+        }
         const std::uint32_t* src = surface.ScanLine(ty - y);
         std::uint32_t* row = target.ScanLine(ty);
         int from = dst.Left;

@@ -90,6 +90,12 @@ void HeadlessBackend::Post(std::function<void()> call) {
     Push(std::move(e));
 }
 
+bool HeadlessBackend::QuitPending() {
+    for (const Event& e : queue_)
+        if (e.Kind == EventKind::Quit) return true;
+    return false;
+}
+
 bool HeadlessBackend::Poll(Event& e) {
     if (queue_.empty()) return false;
     e = std::move(queue_.front());

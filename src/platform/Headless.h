@@ -46,6 +46,7 @@ class HeadlessBackend : public Backend {
     bool PlaySound(const std::string& path) override;
     void StopSound() override {}
     bool Headless() const override { return true; }
+    bool QuitPending() override;
 
   private:
     void Push(Event e) { queue_.push_back(std::move(e)); }

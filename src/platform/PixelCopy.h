@@ -42,4 +42,10 @@ inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int n) {
 void CopyPixelRect(std::uint32_t* dst, std::size_t dstPitch, const std::uint32_t* src, std::size_t srcPitch,
                    int width, int rows);
 
+// `rows` rows of a strip of `count` square tiles of `size` pixels lying side by side from `dst`: tile i
+// comes from tiles[i] (its rows `size` pixels apart), and a null tile leaves its place as it was. The
+// strip is written row by row, the order the target lies in memory.
+void CopyTileStrip(std::uint32_t* dst, std::size_t dstPitch, const std::uint32_t* const* tiles, int count,
+                   int size, int rows);
+
 }  // namespace platform::detail

@@ -176,6 +176,10 @@ class SdlBackend : public Backend {
     }
 
     void Pump() override { SDL_PumpEvents(); }
+    bool QuitPending() override {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    }
 
     bool PlaySound(const std::string& path) override {
         if (!audio_) return false;

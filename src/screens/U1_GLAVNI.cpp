@@ -78,7 +78,9 @@ TForm1::TForm1() {
     OnPaint = [this] { FormPaint(); };
     OnClose = [this](platform::CloseAction& a) { FormClose(a); };
     OnKeyDown = [this](platform::Key& k, ShiftState s) { FormKeyDown(k, s); };
-    OnWindowClose = [this] { QuitWithoutSaving(); };
+    // The window's close button means leave now: the warning box is Alt+F4's, and a box here would keep
+    // the program running until someone answered it.
+    OnWindowClose = [this] { QuitWithoutSaving(false); };
     OnMouseMove = [this](ShiftState, int, int) { StopScrolling(); };
 
     EKR.OnMouseDown = [this](MouseButton b, ShiftState s, int x, int y) { EKRMouseDown(b, s, x, y); };
@@ -202,9 +204,9 @@ void TForm1::FormKeyDown(platform::Key& key, ShiftState shift) {
     QuitWithoutSaving();
 }
 
-void TForm1::QuitWithoutSaving() {
+void TForm1::QuitWithoutSaving(bool warn) {
     if (closing_) return;
-    platform::ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
+    if (warn) platform::ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
     GameOver = 1;
     closing_ = true;
     if (Visible) Close();

@@ -110,8 +110,8 @@ class TForm1 : public platform::Form, public rules::BattleView {
     void SMPBoxMouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y);
     void PBAVIONMouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y);
     void StopScrolling() { T1SKROL.Enabled = false; }
-    // The way out through Alt+F4 and the desktop's close button alike.
-    void QuitWithoutSaving();
+    // The way out through Alt+F4 (with the GAME OVER box) and the desktop's close button (without).
+    void QuitWithoutSaving(bool warn = true);
 
     // Scrolling: 1 left, 2 right, 3 up, 4 down.
     int ScrollDirection = 0;

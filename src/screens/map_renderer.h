@@ -177,8 +177,17 @@ class MapRenderer {
     // What a visible unit adds over its terrain: the unit beneath an aircraft, emblem, picture, bars and
     // selection box.
     void RenderUnitLayers(uint16_t id);
-    // One map cell of a whole view: from the cache when its look repeats, else drawn in place.
-    bool DrawViewCell(int column, int row, platform::Canvas& box, int x, int y);
+    // A whole view's cell whose picture comes from the cache: copied later with the rest of its row of
+    // cells, then the unit (if any) drawn over it in place.
+    struct CachedCell {
+        int32_t Slot = -1;  // in cache_.Slots, which may still grow while the view is drawn
+        uint16_t Unit = 0;
+    };
+    // One map cell of a whole view: from the cache when its look repeats, else drawn in place. With
+    // `later`, a cached cell is only noted there for DrawViewCells to copy.
+    bool DrawViewCell(int column, int row, platform::Canvas& box, int x, int y, CachedCell* later = nullptr);
+    // The view's cells x cells cells of `size` pixels at the view origin into the map box.
+    void DrawViewCells(int cells, int size);
     void DrawCornerPieces(int column, int row);
     void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
     bool InView(int column, int row) const;
@@ -194,6 +203,7 @@ class MapRenderer {
     int targetX_ = 0;
     int targetY_ = 0;
     CellCache cache_;
+    std::vector<CachedCell> viewCells_;
     MiniMapMemo miniMapMemo_;
 };
 

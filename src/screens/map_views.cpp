@@ -6,6 +6,7 @@
 // most of any map.
 #include <algorithm>
 
+#include "platform/PixelCopy.h"
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
 #include "state/game_state.h"
@@ -160,7 +161,7 @@ bool MapRenderer::DrawCellIntoViewBuffer(int column, int row, int x, int y) {
     return true;
 }
 
-bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x, int y) {
+bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x, int y, CachedCell* later) {
     const bool tactical = look_ == MapLook::Tactical;
     const int size = tactical ? CellSize : StrategicCellSize;
     if (!OnMap(column, row)) {
@@ -188,6 +189,10 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
                 }
                 if (!tactical) PutHalfCell(slot->Picture, slot->Half, 0, 0);
             }
+            if (later) {
+                *later = {int32_t(slot - cache_.Slots.data()), unit};
+                return true;
+            }
             box.Draw(x, y, tactical ? slot->Picture : slot->Half);
             if (unit != 0) {
                 CellTarget in(*this, box, x, y);
@@ -205,26 +210,65 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
     return true;
 }
 
-void MapRenderer::RedrawTacticalView() {
+void MapRenderer::DrawViewCells(int cells, int size) {
     EnsureBuffers();
     cache_.Clear();
     platform::Canvas& box = MapBox();
-    for (int i = 1; i <= TacticalCells; ++i)
-        for (int j = 1; j <= TacticalCells; ++j)
-            DrawViewCell(ScrollX + i, ScrollY + j, box, CellSize * (i - 1), CellSize * (j - 1));
+    viewCells_.assign(std::size_t(cells) * std::size_t(cells), {});
+    for (int j = 0; j < cells; ++j)
+        for (int i = 0; i < cells; ++i) {
+            const int x = size * i, y = size * j;
+            // A value that is neither terrain nor a unit shows the blue ground in the strategic look and
+            // leaves the tactical cell as it was.
+            if (!DrawViewCell(ScrollX + i + 1, ScrollY + j + 1, box, x, y,
+                              &viewCells_[std::size_t(j * cells + i)]) &&
+                size == StrategicCellSize)
+                FillCell(box.Target(), x, y, size, platform::clBlue);
+        }
+    // The cached pictures go in row by row of pixels, so that the box is written in the order it lies in
+    // memory; a cell the box's clipping cuts goes through the canvas instead.
+    platform::Bitmap& target = box.Target();
+    const platform::Rect clip = box.ClipRect();
+    // The cache holds the pictures of the look shown; only when they are `size` pixels wide can they be
+    // copied row by row.
+    const bool tactical = look_ == MapLook::Tactical;
+    const bool fitting = tactical == (size == CellSize);
+    auto picture = [&](const CachedCell& cell) -> const platform::Bitmap& {
+        const CellCache::Slot& slot = cache_.Slots[std::size_t(cell.Slot)];
+        return tactical ? slot.Picture : slot.Half;
+    };
+    std::vector<const std::uint32_t*> strip(std::size_t(cells), nullptr);
+    for (int j = 0; j < cells; ++j) {
+        const CachedCell* row = viewCells_.data() + std::size_t(j * cells);
+        const int y = size * j;
+        const bool rowInside = fitting && y >= clip.Top && y + size <= clip.Bottom;
+        for (int i = 0; i < cells; ++i) {
+            const int x = size * i;
+            const bool inside = rowInside && x >= clip.Left && x + size <= clip.Right;
+            strip[std::size_t(i)] = row[i].Slot >= 0 && inside ? picture(row[i]).ScanLine(0) : nullptr;
+        }
+        if (rowInside)
+            platform::detail::CopyTileStrip(target.ScanLine(y), std::size_t(target.Width()), strip.data(),
+                                            cells, size, size);
+        for (int i = 0; i < cells; ++i) {
+            const int x = size * i;
+            if (row[i].Slot < 0) continue;
+            if (!rowInside || x < clip.Left || x + size > clip.Right) box.Draw(x, y, picture(row[i]));
+            if (row[i].Unit != 0) {
+                CellTarget in(*this, box, x, y);
+                RenderUnitLayers(row[i].Unit);
+            }
+        }
+    }
+    target.Touch();
+}
+
+void MapRenderer::RedrawTacticalView() {
+    DrawViewCells(TacticalCells, CellSize);
 }
 
 void MapRenderer::DrawStrategicView() {
-    EnsureBuffers();
-    cache_.Clear();
-    platform::Canvas& box = MapBox();
-    for (int i = 1; i <= StrategicCells; ++i)
-        for (int j = 1; j <= StrategicCells; ++j) {
-            const int x = StrategicCellSize * (i - 1), y = StrategicCellSize * (j - 1);
-            // A value that is neither terrain nor a unit shows the blue ground.
-            if (!DrawViewCell(ScrollX + i, ScrollY + j, box, x, y))
-                FillCell(box.Target(), x, y, StrategicCellSize, platform::clBlue);
-        }
+    DrawViewCells(StrategicCells, StrategicCellSize);
 }
 
 }  // namespace screens

@@ -172,13 +172,11 @@ TEST_F(BattleClicks, ClosingTheWindowInFireModeEndsTheProgramCleanly) {
     SetUpBattle();
     ClickCell(6, 7, MouseButton::Right);  // fire mode
     queue->Quit();
-    queue->KeyDown(platform::keys::Return);  // the GAME OVER box
     Settle();
     EXPECT_EQ(GameOver, 1);
     EXPECT_TRUE(platform::App().Terminated());
     EXPECT_FALSE(battle->Visible);
-    ASSERT_FALSE(platform::App().DialogLog.empty());
-    EXPECT_EQ(platform::App().DialogLog.back(), "GAME OVER. NEXT TIME USE EXIT BUTTON");
+    EXPECT_TRUE(platform::App().DialogLog.empty()) << "the close button leaves without a box to answer";
     EXPECT_EQ(OrderMode, 1);
 }
 

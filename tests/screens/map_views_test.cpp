@@ -93,6 +93,42 @@ TEST_F(MapViews, StrategicViewShowsThirtySixCellsOfTwentyOnePixels) {
     EXPECT_EQ(StrategicAt(1, 2), P(List::Units, Units[60001].BMP * 8));
 }
 
+// A map box whose canvas is clipped (a paint box partly covered) gets, inside the clip, exactly the
+// pixels of an unclipped view, cells cut by the clip included, and keeps its own pixels outside it. (The
+// strategic look halves units' cells without the clip, so its case holds terrain alone.)
+TEST_F(MapViews, ClippedMapBoxMatchesTheWholeViewInsideTheClip) {
+    for (const MapLook look : {MapLook::Strategic, MapLook::Tactical}) {
+        SCOPED_TRACE(look == MapLook::Tactical ? "tactical" : "strategic");
+        renderer.SetLook(look);
+        MapWidth = MapHeight = 60;
+        ScrollX = 1;
+        ScrollY = 1;
+        MapGrid[11][11] = 37000;                               // land where the clip cuts a tactical cell
+        MapGrid[21][20] = 3900;                                // and a strategic one
+        if (look == MapLook::Tactical) Unit(60001, 40, 5, 4);  // a unit over open sea in a cut cell
+        const auto draw = [&] {
+            if (look == MapLook::Tactical)
+                renderer.RedrawTacticalView();
+            else
+                renderer.DrawStrategicView();
+        };
+        Box().Fill(0x0A0B0C);
+        draw();
+        const platform::Bitmap whole = Box();
+        const platform::Rect clip{130, 100, 400, 383};  // edges inside cells of both looks
+        Box().Fill(0x0A0B0C);
+        renderer.MapBox().SetClipRect(clip);
+        draw();
+        renderer.MapBox().ResetClipRect();
+        for (int y = 0; y < Box().Height(); ++y)
+            for (int x = 0; x < Box().Width(); ++x) {
+                const platform::Colour want =
+                    clip.Contains(x, y) ? whole.Pixel(x, y) : platform::Colour(0x0A0B0C);
+                ASSERT_EQ(Box().Pixel(x, y), want) << x << ", " << y;
+            }
+    }
+}
+
 TEST_F(MapViews, CellCallsShowTheCellInTheLookShown) {
     ScrollX = 2;
     ScrollY = 2;
