@@ -21,9 +21,14 @@ inline Colour Apply(Colour dest, Colour c, PenMode mode) {
 inline Colour Blend(Colour dest, Colour src, unsigned alpha) {
     if (alpha >= 255) return src;
     if (alpha == 0) return dest;
-    auto mix = [&](unsigned d, unsigned s) { return (s * alpha + d * (255 - alpha) + 127) / 255; };
-    return RGB(std::uint8_t(mix(RedOf(dest), RedOf(src))), std::uint8_t(mix(GreenOf(dest), GreenOf(src))),
-               std::uint8_t(mix(BlueOf(dest), BlueOf(src))));
+    // Each channel is (s * alpha + d * (255 - alpha) + 127) / 255, rounded to the nearest; red and blue
+    // are mixed side by side in 16-bit fields (no field passes 255 * 255 + 128), green on its own, and
+    // t / 255 is taken as (t + (t >> 8)) >> 8, exact over that range. Anti-aliased text blends thousands
+    // of pixels a frame.
+    const std::uint32_t inv = 255 - alpha;
+    const std::uint32_t rb = (dest & 0xFF00FF) * inv + (src & 0xFF00FF) * alpha + 0x800080;
+    const std::uint32_t g = (dest & 0xFF00) * inv + (src & 0xFF00) * alpha + 0x8000;
+    return (((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF) | (((g + ((g >> 8) & 0xFF00)) >> 8) & 0xFF00);
 }
 
 // A set of pixels over a bounding box, so a figure touches each pixel once.

@@ -199,7 +199,8 @@ class FileForm : public Form {
         cancel_.Caption = "Cancel";
         cancel_.Cancel = true;
         cancel_.ModalResult = mrCancel;
-        ActiveControl = &name_;
+        // Through SetFocus, so that the proposed name stands selected and typing replaces it.
+        SetFocus(&name_);
         Enter(dir);
     }
 

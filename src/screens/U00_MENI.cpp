@@ -60,11 +60,19 @@ void DrawTitleBlock(platform::Canvas& c) {
     c.Restore(saved);
 }
 
-void LoadEmblemAndLogo(platform::Bitmap& emblem, platform::Bitmap& logo) {
-    emblem = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 200, 145, platform::kMaskColour);
-    logo = LoadScreenPicture("BMP/MENI/LOGO.BMP", 240, 110, platform::kMaskColour);
-    emblem.Transparent = true;
-    logo.Transparent = true;
+void TitleScreenPictures::Paint(platform::Canvas& c) {
+    if (!loaded_) {
+        back_ = LoadScreenPicture(backdrop_, 1024, 768, ground_);
+        emblem_ = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 200, 145, platform::kMaskColour);
+        logo_ = LoadScreenPicture("BMP/MENI/LOGO.BMP", 240, 110, platform::kMaskColour);
+        emblem_.Transparent = true;
+        logo_.Transparent = true;
+        loaded_ = true;
+    }
+    c.Draw(0, 0, back_);
+    c.Draw(747, 99, emblem_);
+    c.Draw(777, 257, logo_);
+    DrawTitleBlock(c);
 }
 
 TF2_MENI::TF2_MENI() {
@@ -115,17 +123,7 @@ void TF2_MENI::FormActivate() {
 
 void TF2_MENI::FormPaint() {
     lbVERZIJA.Caption = VersionText;
-    // The pictures are read once; a missing one is reported once and a plain ground stands in.
-    if (!picturesLoaded_) {
-        back_ = LoadScreenPicture("BMP/MENI/uvod1024.bmp", 1024, 768, platform::clSilver);
-        LoadEmblemAndLogo(emblem_, logo_);
-        picturesLoaded_ = true;
-    }
-    platform::Canvas& c = GetCanvas();
-    c.Draw(0, 0, back_);
-    c.Draw(747, 99, emblem_);
-    c.Draw(777, 257, logo_);
-    DrawTitleBlock(c);
+    pictures_.Paint(GetCanvas());
 }
 
 void TF2_MENI::StartNewGame(std::uint8_t gameType) {

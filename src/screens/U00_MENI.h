@@ -14,6 +14,24 @@ namespace screens {
 // drawn over it a pixel or two up and to the left, and a maroon line.
 void DrawTitleBlock(platform::Canvas& canvas);
 
+// What the menu and the start screen paint alike: their own backdrop, the emblem and the logo (drawn
+// transparent) and the title block. The pictures are read at the first paint of the screen and kept; a
+// missing one is reported once and a plain ground stands in.
+class TitleScreenPictures {
+  public:
+    TitleScreenPictures(const char* backdrop, platform::Colour ground)
+        : backdrop_(backdrop), ground_(ground) {}
+    void Paint(platform::Canvas& canvas);
+
+  private:
+    const char* backdrop_;
+    platform::Colour ground_;
+    platform::Bitmap back_;
+    platform::Bitmap emblem_;
+    platform::Bitmap logo_;
+    bool loaded_ = false;
+};
+
 class TF2_MENI : public platform::Form {
   public:
     TF2_MENI();
@@ -47,13 +65,7 @@ class TF2_MENI : public platform::Form {
     // text), briefing. Each screen closes before the next opens, and all of them are modal, so the
     // menu beneath takes no clicks and no road can start twice.
     void StartNewGame(std::uint8_t gameType);
-    platform::Bitmap back_;
-    platform::Bitmap emblem_;
-    platform::Bitmap logo_;
-    bool picturesLoaded_ = false;
+    TitleScreenPictures pictures_{"BMP/MENI/uvod1024.bmp", platform::clSilver};
 };
-
-// Loads the menu's pictures shared with the start screen: the emblem and the logo, drawn transparent.
-void LoadEmblemAndLogo(platform::Bitmap& emblem, platform::Bitmap& logo);
 
 }  // namespace screens

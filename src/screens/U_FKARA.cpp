@@ -98,16 +98,7 @@ void TF0_KARA::CheckScreenResolution() {
 
 void TF0_KARA::FormPaint() {
     if (!ready_) return;
-    if (!picturesLoaded_) {
-        back_ = LoadScreenPicture("BMP/MENI/sareni1024.JPG", 1024, 768, platform::clBlack);
-        LoadEmblemAndLogo(emblem_, logo_);
-        picturesLoaded_ = true;
-    }
-    platform::Canvas& c = GetCanvas();
-    c.Draw(0, 0, back_);
-    c.Draw(747, 99, emblem_);
-    c.Draw(777, 257, logo_);
-    DrawTitleBlock(c);
+    pictures_.Paint(GetCanvas());
 }
 
 void TF0_KARA::Timer1Timer() {

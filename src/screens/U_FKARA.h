@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
+#include "screens/U00_MENI.h"
 
 namespace screens {
 
@@ -49,10 +50,7 @@ class TF0_KARA : public platform::Form {
   private:
     bool ready_ = false;
     bool loaded_ = false;
-    bool picturesLoaded_ = false;
-    platform::Bitmap back_;
-    platform::Bitmap emblem_;
-    platform::Bitmap logo_;
+    TitleScreenPictures pictures_{"BMP/MENI/sareni1024.JPG", platform::clBlack};
 };
 
 }  // namespace screens

@@ -23,8 +23,7 @@ int KeepInside(int origin, int mapSide, int viewCells) {
 }  // namespace
 
 int CellOfPixel(int origin, int pixel, int cellSize) {
-    const int p = std::max(pixel, 1);
-    return origin + (p + cellSize - 1) / cellSize;
+    return origin + std::max(pixel, 0) / cellSize + 1;
 }
 
 bool HasRangeCircle(uint16_t id) {

@@ -11,8 +11,9 @@
 
 namespace screens {
 
-// The map cell a pixel of the map box lies in along one axis: pixels 1..size give the first cell, a
-// multiple of the size belongs to the cell before it. Pixels below 1 count as 1.
+// The map cell a pixel of the map box lies in along one axis: the cell drawn under it, so pixels
+// 0..size-1 give the first cell and pixel size the second. Pixels below 0 (a drag past the box's edge)
+// count as 0.
 int CellOfPixel(int origin, int pixel, int cellSize);
 
 // The weapon range circle of an own unit whose type has one, in not-XOR (a second call erases it), with

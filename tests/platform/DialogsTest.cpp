@@ -48,6 +48,16 @@ TEST_F(AppTest, FileDialogsListTheFilterAndTakeATypedName) {
     ASSERT_TRUE(save.Execute());
     EXPECT_EQ(fs::path(save.FileName), dir / "SAVE" / "battle2.sav");
 
+    // A proposed name stands selected: what the player types replaces it.
+    SaveDialog proposed;
+    proposed.InitialDir = (dir / "SAVE").string();
+    proposed.DefaultExt = "sav";
+    proposed.FileName = "turn12.sav";
+    queue->Type("mine");
+    queue->KeyDown(keys::Return);
+    ASSERT_TRUE(proposed.Execute());
+    EXPECT_EQ(fs::path(proposed.FileName), dir / "SAVE" / "mine.sav");
+
     OpenDialog open;
     open.InitialDir = (dir / "SAVE").string();
     open.Filter = "Saved games (*.sav)|*.sav|All files|*.*";

@@ -119,7 +119,7 @@ TEST_F(BattleClicks, EachClickGivesTheOrderOfItsCellModeAndView) {
     }
 }
 
-TEST_F(BattleClicks, APixelOnACellBorderBelongsToTheCellLeftOfIt) {
+TEST_F(BattleClicks, AClickLandsOnTheCellDrawnUnderThePointer) {
     SetMap(36, 36);
     AddOwn(40, 5, 5);
     const uint16_t first = AddOwn(40, 1, 3);
@@ -127,17 +127,20 @@ TEST_F(BattleClicks, APixelOnACellBorderBelongsToTheCellLeftOfIt) {
     ShowBattle();
     ScrollX = ScrollY = 0;
     battle->RedrawTacticalView();
-    // Map box pixels 42 and 43 lie at screen x 43 and 44.
+    // The first cell is drawn on map box pixels 0..41, the second from 42: box pixels 41 and 42 lie at
+    // screen x 42 and 43.
     queue->Click(1 + 42, 1 + 100);
     Settle();
-    EXPECT_EQ(GMARKobj, first);
-    queue->Click(1 + 43, 1 + 100);
-    Settle();
     EXPECT_EQ(GMARKobj, second);
-    EXPECT_EQ(screens::CellOfPixel(0, 0, 42), 1) << "a pixel below 1 counts as 1";
-    EXPECT_EQ(screens::CellOfPixel(3, 84, 42), 5);
-    EXPECT_EQ(screens::CellOfPixel(3, 85, 42), 6);
-    EXPECT_EQ(screens::CellOfPixel(0, 22, 21), 2) << "the strategic view's cells are 21 pixels";
+    queue->Click(1 + 41, 1 + 100);
+    Settle();
+    EXPECT_EQ(GMARKobj, first);
+    EXPECT_EQ(screens::CellOfPixel(0, 0, 42), 1);
+    EXPECT_EQ(screens::CellOfPixel(0, -5, 42), 1) << "a drag past the box's edge counts as its first pixel";
+    EXPECT_EQ(screens::CellOfPixel(3, 83, 42), 5);
+    EXPECT_EQ(screens::CellOfPixel(3, 84, 42), 6);
+    EXPECT_EQ(screens::CellOfPixel(0, 20, 21), 1) << "the strategic view's cells are 21 pixels";
+    EXPECT_EQ(screens::CellOfPixel(0, 21, 21), 2);
 }
 
 TEST_F(BattleClicks, FireModeTakesOnlyTheShotAndTheGameGoesOnAfterIt) {
