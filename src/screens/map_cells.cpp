@@ -7,6 +7,7 @@
 
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
+#include "screens/sheet_layout.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
@@ -56,42 +57,6 @@ bool IsSecondCell(uint16_t id) {
 bool OnMap(int column, int row) {
     return column >= 1 && row >= 1 && column <= MapWidth && row <= MapHeight && column <= MapSizeMax &&
            row <= MapSizeMax;
-}
-
-struct Spot {
-    int X;
-    int Y;
-};
-
-Spot EmblemSpot(int type, int heading) {
-    if (InBand(type, 80, 89)) {
-        switch (heading) {
-            case 1:
-            case 3:
-            case 4:
-                return {0, 0};
-            case 5:
-            case 7:
-                return {14, 29};
-            default:
-                return {0, 29};
-        }
-    }
-    if (InBand(type, 107, 109)) return {28, 4};
-    switch (heading) {
-        case 1:
-        case 5:
-            return {28, 8};
-        case 2:
-            return {28, 30};
-        case 3:
-        case 7:
-            return {28, 26};
-        case 6:
-            return {28, 4};
-        default:
-            return {13, 3};
-    }
 }
 
 }  // namespace
@@ -212,6 +177,7 @@ void MapRenderer::DrawCornerPieces(int column, int row) {
 }
 
 bool MapRenderer::DrawCornerPiece(int column, int row, int piece, int enemy) {
+    using Spot = sheets::TileOrigin;  // a neighbour's offset
     static constexpr Spot First[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     static constexpr Spot Second[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     if (piece < 1 || piece > 4) return false;
@@ -260,7 +226,7 @@ void MapRenderer::RenderUnitLayers(uint16_t id) {
 void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
     if (!IsUnitId(id)) return;
     const UnitRecord& u = Units[id];
-    const Spot spot = EmblemSpot(u.TIP, heading);
+    const sheets::TileOrigin spot = sheets::EmblemSpot(u.TIP, heading);
     const bool enemyList = id > EnemyUnitBase || InBand(id, 60091, 60098);
     const platform::ImageList& list = enemyList ? EnemyEmblemImages
                                       : u.Acted ? ActedEmblemImages

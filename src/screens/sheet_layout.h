@@ -57,6 +57,39 @@ inline constexpr GridSheet kEnemyUnitSheets[3] = {
     {"MR_OBJ3pc.BMP", 42, 42, 8, 12, true},
 };
 inline constexpr int kSheetPictureRows = 45;
+
+// The spot a unit's picture leaves free for its 14 x 10 class emblem (and the sonar bar under it), by the
+// unit's type and heading 0..7: the generator keeps it clear, the map draws the emblem there.
+constexpr TileOrigin EmblemSpot(int type, int heading) {
+    if (type >= 80 && type <= 89) {  // aircraft
+        switch (heading) {
+            case 1:
+            case 3:
+            case 4:
+                return {0, 0};
+            case 5:
+            case 7:
+                return {14, 29};
+            default:
+                return {0, 29};
+        }
+    }
+    if (type >= 107 && type <= 109) return {28, 4};  // radars
+    switch (heading) {
+        case 1:
+        case 5:
+            return {28, 8};
+        case 2:
+            return {28, 30};
+        case 3:
+        case 7:
+            return {28, 26};
+        case 6:
+            return {28, 4};
+        default:
+            return {13, 3};
+    }
+}
 inline constexpr int kHeadings = 8;
 
 // Two-cell sheets: one 85-pixel band per two-cell picture row, two tile rows q, twelve tile columns k

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "screens/sheet_layout.h"
+
 namespace artgen {
 
 namespace {
@@ -404,45 +406,12 @@ void DrawShip(Image& img, double cx, double cy, int heading, const ShipDesign& d
 namespace {
 
 // The spot (and the sonar bar under it) that a unit's picture leaves free for the emblem.
-struct Spot {
-    int x, y;
-};
-Spot EmblemSpot(int type, int heading) {
-    if (IsAircraft(type)) {
-        switch (heading) {
-            case 0:
-            case 2:
-            case 6:
-                return {0, 29};
-            case 1:
-            case 3:
-            case 4:
-                return {0, 0};
-            default:
-                return {14, 29};
-        }
-    }
-    if (IsRadar(type)) return {28, 4};
-    switch (heading) {
-        case 0:
-        case 4:
-            return {13, 3};
-        case 1:
-        case 5:
-            return {28, 8};
-        case 2:
-            return {28, 30};
-        case 3:
-        case 7:
-            return {28, 26};
-        default:
-            return {28, 4};
-    }
-}
+using Spot = screens::sheets::TileOrigin;
+using screens::sheets::EmblemSpot;
 
 bool InSpot(int x, int y, Spot s, bool sonar) {
-    if (x >= s.x && x < s.x + 14 && y >= s.y && y < s.y + 10) return true;
-    return sonar && x >= s.x + 1 && x < s.x + 7 && y >= s.y + 10 && y < s.y + 12;
+    if (x >= s.X && x < s.X + 14 && y >= s.Y && y < s.Y + 10) return true;
+    return sonar && x >= s.X + 1 && x < s.X + 7 && y >= s.Y + 10 && y < s.Y + 12;
 }
 
 // A dark rim round everything drawn, so small pictures stand out on the sea.
