@@ -50,6 +50,24 @@ wait_for() {
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; }
 # A screen has changed from the last kept screenshot (more than a few pixels in the rectangle).
 changed_from() { local d; d=$(differ "$1" "$2" "$3" "$4" "$last"); [ "${d:-0}" -gt "$5" ]; }
+crop() { convert "$shots/now.png" -crop "$2x$3+$4+$5" +repage "$1"; }
+# The pixels of one colour inside a rectangle (w h x y colour).
+count_colour() {
+  convert "$shots/now.png" -crop "$1x$2+$3+$4" +repage -format %c histogram:info: |
+    awk -v c="($5)" '$2 == c { n += $1 } END { print n + 0 }'
+}
+# The rectangle (w h x y) of the screenshot differs from a kept crop.
+differs_from() {
+  local kept="$1" d; convert "$shots/now.png" -crop "$2x$3+$4+$5" +repage "$shots/crop_now.png"
+  d=$(compare -metric AE "$shots/crop_now.png" "$kept" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1)
+  [ "${d:-0}" -gt 0 ]
+}
+# The briefing's production points are written (yellow), not only its picture.
+briefing_points() { [ "$(count_colour 130 24 558 256 255,255,0)" -gt 30 ]; }
+# The HQ caption is black while orders are taken, grey in fire mode.
+hq_enabled() { [ "$(count_colour 30 12 923 472 0,0,0)" -gt 10 ]; }
+# The end-of-mission screen of a mission left through HQ: "MISSION ABORTED" in red.
+aborted() { [ "$(count_colour 345 27 342 141 255,0,0)" -gt 200 ]; }
 menu() { [ "$(pixel 28 12)" = "255,255,0" ] && [ "$(pixel 12 18)" != "255,255,0" ]; }
 difficulty() { [ "$(pixel 450 660)" = "212,208,200" ]; }
 ended() {
@@ -69,8 +87,20 @@ if [ "$run" = first ]; then
   click 184 133                          # a shipped death match in the list
   wait_for "death match chosen" 30 changed_from 800 600 112 84 2000
   click 810 660                      # START GAME
-  cp "$shots/now.png" "$shots/before_briefing.png"; last="$shots/before_briefing.png"
-  wait_for "briefing" 60 changed_from 1024 768 0 0 20000
+  wait_for "briefing" 60 briefing_points
+  crop "$shots/pp_before.png" 130 24 558 256
+  click 844 539                      # Production
+  cp "$shots/now.png" "$shots/briefing.png"; last="$shots/briefing.png"
+  wait_for "purchase screen" 60 changed_from 800 600 112 84 20000
+  crop "$shots/points_before.png" 90 20 286 468
+  click 176 167                      # the first row of the list
+  sleep 0.5
+  click 419 507                      # BUY UNIT
+  wait_for "unit bought" 30 differs_from "$shots/points_before.png" 90 20 286 468
+  click 826 659                      # FINISH
+  cp "$shots/now.png" "$shots/purchase.png"; last="$shots/purchase.png"
+  wait_for "briefing after the purchase" 60 changed_from 800 600 112 84 20000
+  wait_for "points spent" 30 differs_from "$shots/pp_before.png" 130 24 558 256
   click 844 646                      # OK
   cp "$shots/now.png" "$shots/briefing.png"; last="$shots/briefing.png"
   wait_for "scenario picture" 60 changed_from 1024 768 0 0 20000
@@ -87,14 +117,47 @@ if [ "$run" = first ]; then
   last="$shots/$(ls "$shots" | grep '^first_.*turn_status' | tail -1)"
   wait_for "battle" 60 changed_from 1024 768 0 0 5000
   cp "$shots/now.png" "$shots/battle.png"; last="$shots/battle.png"
-  convert "$shots/now.png" -crop 48x14+761+562 +repage "$shots/turn_label.png"
+  crop "$shots/turn_label.png" 48 14 761 562
+  # The unit bought stands in the roster at the foot of the map: one box more than the match gives.
+  [ "$(pixel 97 763)" != "128,128,128" ] && [ "$(pixel 109 763)" = "128,128,128" ] ||
+    fail "the unit bought is not in the roster"
+  echo "$run: the unit bought is in the roster"
   click 22 358                        # an own unit
   sleep 1
   click 106 274 3                      # moved with a right click
   wait_for "unit moved" 60 changed_from 756 760 0 0 200
-  # The desktop asks the window to close (SDL turns the terminate signal into the close request).
-  kill -TERM $pid
-  ended "closing the window in the battle"
+  # Every unit stands in turn; when none is left the phase ends, the computer plays, and the next
+  # turn's status comes up (any key closes it).
+  xdotool mousemove 380 380 mousemove 381 381; sleep 0.3
+  for turn in 2 3; do
+    crop "$shots/turn_before.png" 48 14 761 562
+    for _ in $(seq 1 60); do
+      shot
+      differs_from "$shots/turn_before.png" 48 14 761 562 && break
+      hq_enabled || fail "fire mode while standing"
+      click 781 478                    # STAND
+      sleep 0.3
+      xdotool key Escape
+      # The turn label follows the mouse over the map.
+      xdotool mousemove 380 380 mousemove 381 381
+      sleep 0.2
+    done
+    wait_for "turn $turn" 60 differs_from "$shots/turn_before.png" 48 14 761 562
+    sleep 1; xdotool key Escape
+  done
+  click 938 478                        # HQ
+  cp "$shots/now.png" "$shots/battle_last.png"; last="$shots/battle_last.png"
+  wait_for "headquarters" 60 changed_from 800 600 112 84 20000
+  click 780 441                        # EXIT TO MENU
+  cp "$shots/now.png" "$shots/hq.png"; last="$shots/hq.png"
+  wait_for "quit question" 30 changed_from 800 600 112 84 500
+  xdotool key Return                   # Yes
+  cp "$shots/now.png" "$shots/question.png"; last="$shots/question.png"
+  wait_for "end of mission" 60 aborted
+  click 878 96                         # OK
+  wait_for "menu after the mission" 60 menu
+  click 89 557                         # EXIT GAME
+  ended "EXIT GAME"
 else
   click 87 220                        # LOAD GAME
   sleep 2; shot; keep load_dialog
