@@ -1,85 +1,15 @@
 #!/usr/bin/env bash
-# The whole game through its real window: the release-like program started in a copy of the game
-# folder under Xvfb with the real SDL back end, played with xdotool at logical coordinates as a player
-# plays it. First run: main menu, DEATH MATCH, the difficulty, a shipped death match in the side
-# selection, the briefing, the scenario picture, the turn status with SAVE GAME into SAVE/, the battle
-# (a unit selected and moved), and out through the window's close request. Second run: LOAD GAME of
-# that file back at the same turn, and out the same way. Every step checks the screenshot where it must change, and the program's
-# exit status. The screenshots stay in the build folder given as the third argument.
-# Exit 77 (skipped) only when xvfb-run is not installed.
-set -u
-program="$1"; game="$2"; shots="$3"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
-for tool in xdotool import convert compare; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps --check installs it)"; exit 1; }
-done
-rm -rf "$shots"; mkdir -p "$shots"
-# The game keeps its folder's path short: a copy in /tmp, so that the saved game goes to its SAVE/.
-copy=$(mktemp -d /tmp/gwXXXXXX)
-trap 'rm -rf "$copy"' EXIT
-cp -r "$game"/. "$copy"/
-rm -f "$copy"/SAVE/*
+# The whole game through its real window. First run: main menu, DEATH MATCH, the difficulty, a shipped
+# death match in the side selection, the briefing, a unit bought in the purchase screen (the points go
+# down, the unit stands in the battle's roster), the scenario picture, the turn status with SAVE GAME
+# into SAVE/, the battle (a unit selected and moved, two more turns played by standing every unit), HQ
+# and EXIT TO MENU to the end of the mission, the menu again, and EXIT GAME with status 0. Second run:
+# LOAD GAME of that file back at the same turn, and out through the window's close request. Every step
+# checks the screenshot where it must change, and the program's exit status.
+source "$(dirname "$0")/window_lib.sh"
 
-cat >"$copy.inner.sh" <<'INNER'
-#!/usr/bin/env bash
-set -u
-program="$1"; game="$2"; shots="$3"; run="$4"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-export SDL_AUDIODRIVER=dummy
-cd "$game" || exit 1
-"$program" >"$shots/program_$run.log" 2>&1 &
-pid=$!
-n=0
-shot() { import -window root "$shots/now.png" 2>/dev/null; }
-keep() { n=$((n + 1)); cp "$shots/now.png" "$shots/${run}_$(printf %02d $n)_$1.png"; }
-pixel() { convert "$shots/now.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }
-# How many pixels differ between the screenshot and a kept one inside a rectangle (w h x y).
-differ() {
-  compare -metric AE -crop "$1x$2+$3+$4" "$shots/now.png" "$5" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1
-}
-fail() { echo "FAILED: $1"; cp "$shots/now.png" "$shots/${run}_failure.png" 2>/dev/null; cat "$shots/program_$run.log"; kill $pid 2>/dev/null; exit 1; }
-wait_for() {
-  local what="$1" deadline=$((SECONDS + $2)); shift 2
-  while [ $SECONDS -lt $deadline ]; do
-    kill -0 $pid 2>/dev/null || fail "the program ended while waiting for $what"
-    if shot && "$@"; then keep "$(echo "$what" | tr ' ' _)"; echo "$run: $what"; return 0; fi
-    sleep 0.3
-  done
-  fail "never saw $what"
-}
-click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; }
-# A screen has changed from the last kept screenshot (more than a few pixels in the rectangle).
-changed_from() { local d; d=$(differ "$1" "$2" "$3" "$4" "$last"); [ "${d:-0}" -gt "$5" ]; }
-crop() { convert "$shots/now.png" -crop "$2x$3+$4+$5" +repage "$1"; }
-# The pixels of one colour inside a rectangle (w h x y colour).
-count_colour() {
-  convert "$shots/now.png" -crop "$1x$2+$3+$4" +repage -format %c histogram:info: |
-    awk -v c="($5)" '$2 == c { n += $1 } END { print n + 0 }'
-}
-# The rectangle (w h x y) of the screenshot differs from a kept crop.
-differs_from() {
-  local kept="$1" d; convert "$shots/now.png" -crop "$2x$3+$4+$5" +repage "$shots/crop_now.png"
-  d=$(compare -metric AE "$shots/crop_now.png" "$kept" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1)
-  [ "${d:-0}" -gt 0 ]
-}
-# The briefing's production points are written (yellow), not only its picture.
-briefing_points() { [ "$(count_colour 130 24 558 256 255,255,0)" -gt 30 ]; }
-# The HQ caption is black while orders are taken, grey in fire mode.
-hq_enabled() { [ "$(count_colour 30 12 923 472 0,0,0)" -gt 10 ]; }
-# The end-of-mission screen of a mission left through HQ: "MISSION ABORTED" in red.
-aborted() { [ "$(count_colour 345 27 342 141 255,0,0)" -gt 200 ]; }
-menu() { [ "$(pixel 28 12)" = "255,255,0" ] && [ "$(pixel 12 18)" != "255,255,0" ]; }
-difficulty() { [ "$(pixel 450 660)" = "212,208,200" ]; }
-ended() {
-  for _ in $(seq 1 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
-  kill -0 $pid 2>/dev/null && fail "$1 did not end the program"
-  wait $pid; local rc=$?
-  echo "$run: program exit code $rc"
-  [ "$rc" = 0 ] || fail "exit status $rc after $1"
-}
-wait_for "main menu" 120 menu
 
-if [ "$run" = first ]; then
+first() {
   click 86 170                                  # DEATH MATCH
   wait_for "difficulty" 30 difficulty
   click 512 655                                 # OK
@@ -118,6 +48,7 @@ if [ "$run" = first ]; then
   wait_for "battle" 60 changed_from 1024 768 0 0 5000
   cp "$shots/now.png" "$shots/battle.png"; last="$shots/battle.png"
   crop "$shots/turn_label.png" 48 14 761 562
+  cp "$shots/turn_label.png" "$shots/turn_1.png"
   # The unit bought stands in the roster at the foot of the map: one box more than the match gives.
   [ "$(pixel 97 763)" != "128,128,128" ] && [ "$(pixel 109 763)" = "128,128,128" ] ||
     fail "the unit bought is not in the roster"
@@ -127,23 +58,13 @@ if [ "$run" = first ]; then
   click 106 274 3                      # moved with a right click
   wait_for "unit moved" 60 changed_from 756 760 0 0 200
   # Every unit stands in turn; when none is left the phase ends, the computer plays, and the next
-  # turn's status comes up (any key closes it).
-  xdotool mousemove 380 380 mousemove 381 381; sleep 0.3
+  # turn's status comes up. The turn label follows the mouse over the map.
   for turn in 2 3; do
-    crop "$shots/turn_before.png" 48 14 761 562
-    for _ in $(seq 1 60); do
-      shot
-      differs_from "$shots/turn_before.png" 48 14 761 562 && break
-      hq_enabled || fail "fire mode while standing"
-      click 781 478                    # STAND
-      sleep 0.3
-      xdotool key Escape
-      # The turn label follows the mouse over the map.
-      xdotool mousemove 380 380 mousemove 381 381
-      sleep 0.2
-    done
-    wait_for "turn $turn" 60 differs_from "$shots/turn_before.png" 48 14 761 562
-    sleep 1; xdotool key Escape
+    stand_all
+    [ "$phase_end" = turn ] || fail "standing every unit did not lead to the next turn"
+    xdotool mousemove 380 380 mousemove 381 381
+    wait_for "turn $turn" 30 differs_from "$shots/turn_$((turn - 1)).png" 48 14 761 562
+    crop "$shots/turn_$turn.png" 48 14 761 562
   done
   click 938 478                        # HQ
   cp "$shots/now.png" "$shots/battle_last.png"; last="$shots/battle_last.png"
@@ -158,7 +79,9 @@ if [ "$run" = first ]; then
   wait_for "menu after the mission" 60 menu
   click 89 557                         # EXIT GAME
   ended "EXIT GAME"
-else
+}
+
+second() {
   click 87 220                        # LOAD GAME
   sleep 2; shot; keep load_dialog
   xdotool type "$(ls "$game"/SAVE | head -1)"
@@ -179,12 +102,6 @@ else
   echo "$run: the loaded game shows the saved turn"
   kill -TERM $pid
   ended "closing the window after LOAD GAME"
-fi
-INNER
-chmod +x "$copy.inner.sh"
-status=0
-for run in first second; do
-  xvfb-run -a -s "-screen 0 1024x768x24" "$copy.inner.sh" "$program" "$copy" "$shots" "$run" || { status=1; break; }
-done
-rm -f "$copy.inner.sh"
-exit $status
+}
+
+window_runs "$@" first second
