@@ -307,7 +307,8 @@ void PaintFjordSides(Image& img, const Scene& s, const Palette& p, const Land& l
             const double shore =
                 left ? land.FjordLeft(std::max(y, land.hz)) - x : x - land.FjordRight(std::max(y, land.hz));
             // Dark firs along the water, a band with a ragged top edge.
-            const double band = s.width * 0.075 * (0.55 + 0.9 * Fbm(x / 25.0, y / 25.0, s.seed + 45, 2, 1 << 20));
+            const double band =
+                s.width * 0.075 * (0.55 + 0.9 * Fbm(x / 25.0, y / 25.0, s.seed + 45, 2, 1 << 20));
             if (y > land.hz - s.height * 0.06 && shore < band)
                 c = Mix(Hex(0x18261C), Hex(0x2C3E2C), Fbm(x / 3.0, y / 4.0, s.seed + 46, 2, 1 << 20));
             // The walls fade as they run away into the fjord.
