@@ -165,8 +165,9 @@ std::vector<Job> Jobs(const Forces& forces) {
     // in the middle, clear of both.
     add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82}); });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
-    // The side selection's yellow heading over its list and its yellow buttons at the foot.
-    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 20}, {552, 600}}}); });
+    // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
+    // yellow buttons at the foot.
+    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 172}, {552, 600}}}); });
     add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.05); });
     add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
     add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });
