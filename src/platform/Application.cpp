@@ -548,6 +548,7 @@ void Application::Reset() {
     OnException = nullptr;
     showingException_ = false;
     ShowMainForm = true;
+    StallLimit = DefaultStallLimit;
     if (backend_->Headless()) UseHeadless();
 }
 
