@@ -25,14 +25,28 @@ inline void CopyPixels(std::uint32_t* dst, const std::uint32_t* src, int n) {
         std::memcpy(dst, src, std::size_t(n) * sizeof(std::uint32_t));
         return;
     }
-    for (; n >= 8; n -= 8, dst += 8, src += 8) {
+    if (n >= 8) {
+        // Whole blocks, then one last block that ends at the row's end and may overlap the one before:
+        // a 21- or 42-pixel tile row takes no single-pixel moves.
+        const int last = n - 8;
+        for (int i = 0; i < last; i += 8) {
+            EightPixels block;
+            std::memcpy(&block, src + i, sizeof block);
+            std::memcpy(dst + i, &block, sizeof block);
+        }
         EightPixels block;
-        std::memcpy(&block, src, sizeof block);
-        std::memcpy(dst, &block, sizeof block);
+        std::memcpy(&block, src + last, sizeof block);
+        std::memcpy(dst + last, &block, sizeof block);
+        return;
     }
     if (n >= 4) {
-        std::memcpy(dst, src, 4 * sizeof(std::uint32_t));
-        n -= 4, dst += 4, src += 4;
+        // Two four-pixel moves, the second ending at the row's end.
+        std::uint32_t a[4], b[4];
+        std::memcpy(a, src, sizeof a);
+        std::memcpy(b, src + n - 4, sizeof b);
+        std::memcpy(dst, a, sizeof a);
+        std::memcpy(dst + n - 4, b, sizeof b);
+        return;
     }
     for (; n > 0; --n)
         std::memcpy(dst++, src++, sizeof(std::uint32_t));
