@@ -284,6 +284,17 @@ void TF08_UVOD::SBTproductClick() {
 void TF08_UVOD::CloseBriefing() {
     PlayScreenSound(253);
     if (F70_PORUKA && F70_PORUKA->Visible) F70_PORUKA->Close();
+    if (GVREME == 0 && SetupDone == 0 && !LoadedGame) {
+        // The set-up failed and said why: there is no battle to open, so the road goes back to the
+        // menu instead of into a half-made game.
+        ModalResult = platform::mrCancel;
+        Close();
+        if (CurtainShown != 0) {
+            CurtainShown = 0;
+            if (f_zavesa) f_zavesa->Close();
+        }
+        return;
+    }
     if (GVREME == 0) {
         if (F_JPG) F_JPG->ShowModal();
         if (Form1)

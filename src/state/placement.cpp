@@ -308,13 +308,9 @@ void DeployGroupsAtPorts() {
             for (int k = 1; k <= EnemyGroupCount; ++k) {
                 if (EligibleForPort(EnemyGroups[k])) groups.push_back(k);
             }
-            if (groups.empty()) {
-                ThrowSetupError(kComputer,
-                                "no group left to send to port " + std::to_string(p) + " at " +
-                                    CellText(port.X, port.Y) +
-                                    " (a group must wait at an edge, be led by neither a submarine nor "
-                                    "an aircraft and carry no transporter)");
-            }
+            // More computer ports than groups that may defend one (the groups are formed at random
+            // from the forces): the port waits without a group rather than the game not starting.
+            if (groups.empty()) continue;
             Randomize();
             g = groups[static_cast<std::size_t>(Random(static_cast<std::int32_t>(groups.size())))];
         }

@@ -120,6 +120,25 @@ TEST_F(BriefingTest, AFailedSetUpIsReportedAndLeavesTheGameAsItWas) {
     EXPECT_EQ(after, before);
 }
 
+TEST_F(BriefingTest, OkAfterAFailedSetUpGoesBackToTheMenuNotIntoTheBattle) {
+    CreateScreens();
+    ChooseDeathMatch();
+    ScenarioNumber = 999;  // beyond the file's end
+    F2_MENI->Show();
+    CurtainShown = 1;
+    f_zavesa->Show();
+    queue->KeyDown(platform::keys::Return);  // answers the message of the set-up
+    Then([&] { ClickControl(Briefing().SBTok); });
+    EXPECT_EQ(F08_UVOD->ShowModal(), platform::mrCancel);
+    platform::App().ProcessMessages();
+    EXPECT_FALSE(SetupDone);
+    EXPECT_FALSE(Form1->Visible);
+    EXPECT_FALSE(F_JPG->Visible);
+    EXPECT_FALSE(f_zavesa->Visible);
+    EXPECT_EQ(CurtainShown, 0);
+    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+}
+
 TEST_F(BriefingTest, ALoadedGameShowsItsLabelsWithoutProductionOrSetUp) {
     CreateScreens();
     ChooseDeathMatch();

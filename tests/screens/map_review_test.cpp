@@ -12,9 +12,11 @@
 #include "rules/rules_hooks.h"
 #include "screens/golden.h"
 #include "screens/graphics_sheets.h"
+#include "screens/land_climate.h"
 #include "screens/map_renderer.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/map_grid.h"
 #include "state/new_game.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
@@ -129,6 +131,81 @@ TEST_F(MapReview, ShippedBattleAsItStarts) {
         EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
         renderer.SetMiniMapBox(nullptr);
         renderer.SetScreen(nullptr);
+    }
+}
+
+// The view origin of a window of `cells` cells that shows the most land, woods, hills and heights
+// weighing most, while keeping a fifth of it sea, so that the coast and every kind of land show.
+int CentreOnTheCoast(int cells) {
+    auto weight = [](int x, int y) {
+        std::uint16_t v = MapGrid[x][y];
+        if (v >= PlayerUnitBase) v = Units[v].POZADINA;
+        const CellInfo info = DecodeMapValue(v);
+        if (info.Land != 1) return 0;
+        return info.CodeGroup >= 12 && info.CodeGroup <= 14 ? 4 : 1;
+    };
+    int best = -1;
+    for (int y0 = 0; y0 + cells <= MapHeight; y0 += 2)
+        for (int x0 = 0; x0 + cells <= MapWidth; x0 += 2) {
+            int land = 0, score = 0;
+            for (int y = y0 + 1; y <= y0 + cells; ++y)
+                for (int x = x0 + 1; x <= x0 + cells; ++x) {
+                    const int w = weight(x, y);
+                    land += w > 0;
+                    score += w;
+                }
+            if (land * 5 > cells * cells * 4 || score <= best) continue;
+            best = score;
+            ScrollX = x0;
+            ScrollY = y0;
+        }
+    return best;
+}
+
+TEST_F(MapReview, EachClimateWithItsOwnLand) {
+    // A battle on a sea of each climate, its richest stretch of coast in both looks: snow and rock,
+    // scrub, jungle and green fields, each from its own sheet.
+    namespace sh = screens::sheets;
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    const char* const names[sh::kLandClimates] = {"temperate", "scrub", "jungle", "snow"};
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        const auto climate = static_cast<sh::LandClimate>(c);
+        SCOPED_TRACE(names[c]);
+        // Of the seas of the climate, the one with the richest stretch of land.
+        std::uint16_t number = 0;
+        int best = -1;
+        std::set<std::uint16_t> maps;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if ((records[i].Kind != 1 && records[i].Kind != 2) ||
+                screens::LandClimateOfSea(records[i].MapNumber, records[i].Region) != climate ||
+                !maps.insert(records[i].MapNumber).second)
+                continue;
+            StartBattle(static_cast<std::uint16_t>(i + 1));
+            if (HasFatalFailure()) return;
+            const int score = CentreOnTheCoast(screens::TacticalCells);
+            if (score > best) {
+                best = score;
+                number = static_cast<std::uint16_t>(i + 1);
+            }
+        }
+        ASSERT_NE(number, 0) << "no battle on a sea of this climate";
+        StartBattle(number);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Sheets.LandSet, climate);
+        for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
+            const bool tactical = look == screens::MapLook::Tactical;
+            renderer.SetLook(look);
+            CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
+            if (tactical)
+                renderer.RedrawTacticalView();
+            else
+                renderer.DrawStrategicView();
+            const platform::Bitmap& view = renderer.MapBox().Target();
+            platform::SavePng(
+                view, golden::ReviewPath(std::string("map_") + (tactical ? "tactical_" : "strategic_") +
+                                         names[c] + ".png"));
+            EXPECT_GT(Colours(view), 50);
+        }
     }
 }
 

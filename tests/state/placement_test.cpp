@@ -215,16 +215,14 @@ TEST_F(PortPlacementTest, OrdinaryPortsGetNoGroupInAPortMission) {
     EXPECT_EQ(EnemyGroups[1].Zone, 2);
 }
 
-TEST_F(PortPlacementTest, NoGroupLeftForAPortIsReported) {
+TEST_F(PortPlacementTest, APortWithNoGroupLeftToDefendItWaitsWithoutOne) {
     CurrentScenario.DeployAtPorts = 1;
-    AddGroup({10});
-    try {
-        DeployGroupsAtPorts();
-        FAIL();
-    } catch (const SetupError& e) {
-        EXPECT_NE(std::string(e.what()).find("no group left to send to port 2"), std::string::npos)
-            << e.what();
-    }
+    AddGroup({10});  // led by a submarine: may not go
+    const int zone = EnemyGroups[1].Zone, x = Units[EnemyGroups[1].Ships[1]].X;
+    DeployGroupsAtPorts();
+    EXPECT_EQ(EnemyGroups[1].Zone, zone);
+    EXPECT_EQ(Units[EnemyGroups[1].Ships[1]].X, x);
+    ExpectMapAndUnitsAgree();
 }
 
 TEST_F(PortPlacementTest, AircraftTakeDifferentPortsUntilEveryPortHasOne) {

@@ -1,199 +1,118 @@
-// Headless games through the real screens with random seeds, shipped death matches and difficulties, driven
-// only by injected clicks and keys: the menu, the difficulty, the side selection, the briefing, the
-// scenario picture, the turn status and the battle, where own units are selected, moved and stood at
-// random until a few turns have passed. The game's invariants are checked after every click. Each game
-// is bounded by turns and clicks, never by a wall clock; SOAK_GAMES sets how many games (a short soak
-// by default), SOAK_SEED the first seed.
+// Headless games through the real screens with random seeds: death matches, missions and campaigns
+// of every shipped scenario, on every difficulty, driven only by injected clicks and keys from the main
+// menu to the battle, where own units are selected, moved and stood at random for a few turns, and
+// some games leave through the headquarters to the end of the mission, the name entry, the hall of
+// fame and the menu (or a campaign's next stage). The game's invariants are checked after every order.
+// The games are spread over shards that the test runner plays side by side. SOAK_GAMES sets how many
+// games in all, SOAK_SEED the first seed; game i (from 0) plays seed SOAK_SEED + i in shard i mod the
+// shard count, so SOAK_SEED=6 SOAK_GAMES=1 replays seed 6 alone in shard 0.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
 #include <random>
 #include <string>
-#include <typeinfo>
-#include <vector>
 
-#include "game/game_driver.h"
-#include "rules/commands.h"
-#include "rules/rules_common.h"
-#include "screens/U00_MENI.h"
-#include "screens/U04_SIDE.h"
-#include "screens/U130_TEKST.h"
-#include "screens/U1_GLAVNI.h"
+#include "screens/after_support.h"
+#include "screens/form_registry.h"
 #include "screens/screens_fixture.h"
-#include "screens/u80_UVOD.h"
+#include "soak_player.h"
 
 namespace {
 
-using namespace screens;
-using before_test::Script;
+constexpr int kShards = 16;
 
 int FromEnvironment(const char* name, int fallback) {
     const char* v = std::getenv(name);
     return v != nullptr && *v != '\0' ? std::atoi(v) : fallback;
 }
 
-constexpr int kTurns = 3;          // a game ends after this many turns
-constexpr int kClicks = 400;       // or after this many clicks in the battle
-constexpr int kAnswerRounds = 60;  // modal screens and shots answered after one click at most
+const char* KindName(soak::Kind k) {
+    switch (k) {
+        case soak::Kind::DeathMatch:
+            return "death match";
+        case soak::Kind::Mission:
+            return "mission";
+        case soak::Kind::Campaign:
+            return "campaign";
+    }
+    return "?";
+}
 
-class SoakTest : public before_test::ScreensTest {
+// What the player of this seed sets out to do.
+soak::GameChoice ChoiceForSeed(std::uint32_t seed) {
+    std::mt19937 r(seed * 2654435761u);
+    soak::GameChoice c;
+    c.seed = seed;
+    c.kind = static_cast<soak::Kind>(1 + std::uniform_int_distribution<int>(0, 2)(r));
+    c.turns = std::uniform_int_distribution<int>(2, 5)(r);
+    c.leaveThroughHq = std::uniform_int_distribution<int>(0, 2)(r) == 0;
+    return c;
+}
+
+class SoakTest : public before_test::ScreensTest, public ::testing::WithParamInterface<int> {
   protected:
-    TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
-    TF130_TEKST& Texts() { return *dynamic_cast<TF130_TEKST*>(F130_TEKST); }
-    TF04_SIDE& Side() { return *dynamic_cast<TF04_SIDE*>(F04_SIDE); }
-    TF08_UVOD& Briefing() { return *dynamic_cast<TF08_UVOD*>(F08_UVOD); }
-    TForm1& Battle() { return *dynamic_cast<TForm1*>(Form1); }
-
-    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(pick); }
-
-    void Note(const std::string& what) {
-        failures.push_back("game " + std::to_string(game) + " (seed " + std::to_string(seed) + ", turn " +
-                           std::to_string(GVREME) + "): " + what);
+    void SetUp() override {
+        ScreensTest::SetUp();
+        // Score tables written at the end of a mission stay in a folder of this shard's own.
+        root = std::filesystem::temp_directory_path() /
+               ("soak_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()));
+        if (!std::filesystem::exists(root)) after_test::LinkGameFolder(root);
+        CreateScreens();
+        RootPath = root.string();
     }
-
-    // From the menu to the battle's first turn with random choices on the way.
-    bool Road() {
-        Script s(queue);
-        s.Step([&] { ClickControl(Menu().SBtDEATH); })
-            .Step([&] {
-                platform::Control* grades[] = {&Texts().SBtCAD, &Texts().SBtCAP, &Texts().SBtADM};
-                ClickControl(*grades[Pick(3)]);
-                ClickControl(Texts().Button1);
-            })
-            .Step([&] {
-                const int rows = Side().Rows();
-                if (rows < 2) return;
-                // One of the rows the list shows without scrolling.
-                const platform::Rect r = Side().dg1.CellRect(3, 1 + Pick(std::min(rows - 1, 6)));
-                const platform::Point p = Side().dg1.ClientToScreen({r.Left + 20, r.Top + r.Height() / 2});
-                queue->Click(p.X, p.Y);
-            })
-            .Step([&] { ClickControl(Side().SBtNEXT); })
-            .Step([&] { ClickControl(Briefing().SBTok); })
-            .Step([&] { queue->Click(512, 400); })
-            .Step([&] { queue->KeyDown(platform::keys::Return); });
-        F2_MENI->Show();
-        platform::App().ProcessMessages();
-        s.Start();
-        platform::App().ProcessMessages();
-        if (!s.Finished()) Note("the road stopped at the menu's screens");
-        return s.Finished() && Form1->Visible;
+    void TearDown() override {
+        ScreensTest::TearDown();
+        screens::ClearFormRegistry();
     }
-
-    // Answers what waits for the player after a click: the turn status and message boxes with Return,
-    // fire mode with a right click on a seen enemy in the view. Runs inside the waiting loop.
-    void Answer(int round) {
-        if (round >= kAnswerRounds) {
-            Note("the game kept waiting for an answer");
-            return;
-        }
-        platform::Form* front = platform::App().ActiveForm();
-        bool waiting = false;
-        if (front != nullptr && front != Form1 && front->Modal()) {
-            queue->KeyDown(platform::keys::Return);
-            waiting = true;
-        } else if (rules::IsFireModeActive()) {
-            std::vector<platform::Point> targets;
-            for (int i = 1; i <= EnemyUnitCount; ++i) {
-                const UnitRecord& u = Units[EnemyUnitBase + i];
-                if (u.Active == 0 || u.VID == 0 || u.X == 0) continue;
-                const int c = u.X - ScrollX - 1, r = u.Y - ScrollY - 1;
-                if (c < 0 || r < 0 || c >= 18 || r >= 18) continue;
-                targets.push_back({1 + c * 42 + 21, 1 + r * 42 + 21});
-            }
-            if (targets.empty()) {
-                Note("fire mode with no seen enemy in the view");
-                return;
-            }
-            const platform::Point t = targets[static_cast<std::size_t>(round) % targets.size()];
-            queue->Click(t.X, t.Y, platform::MouseButton::Right);
-            waiting = true;
-        }
-        if (waiting) queue->Post([this, round] { Answer(round + 1); });
-    }
-
-    // One random order of a player on the battle screen.
-    void RandomClick() {
-        const int action = Pick(10);
-        if (action < 4) {  // select an own unit in the view
-            std::vector<platform::Point> own;
-            for (int i = 1; i <= GNOBROD; ++i) {
-                const UnitRecord& u = Units[PlayerUnitBase + i];
-                const int c = u.X - ScrollX - 1, r = u.Y - ScrollY - 1;
-                if (u.Active == 0 || u.X == 0 || c < 0 || r < 0 || c >= 18 || r >= 18) continue;
-                own.push_back({1 + c * 42 + 21, 1 + r * 42 + 21});
-            }
-            if (!own.empty()) {
-                const platform::Point p = own[static_cast<std::size_t>(Pick(static_cast<int>(own.size())))];
-                queue->Click(p.X, p.Y);
-                return;
-            }
-        }
-        if (action < 7) {  // a move order to a cell of the view
-            queue->Click(1 + Pick(18) * 42 + 21, 1 + Pick(18) * 42 + 21, platform::MouseButton::Right);
-            return;
-        }
-        ClickControl(Battle().Panel1.btSTAND);
-    }
-
-    void PlayOneGame() {
-        SetRandomSeed(seed);
-        pick.seed(seed);
-        bool reached = false;
-        try {
-            reached = Road();
-        } catch (const std::exception& e) {
-            Note(std::string("on the road: ") + e.what());
-            return;
-        }
-        if (!reached) {
-            Note("the road from the menu did not reach the battle");
-            return;
-        }
-        Battle().Tblink.Enabled = false;
-        for (int click = 0; click < kClicks && GVREME <= kTurns && GameOver == 0; ++click) {
-            RandomClick();
-            queue->Post([this] { Answer(0); });
-            platform::App().ProcessMessages();
-            for (const std::string& f : game_test::CheckInvariants())
-                Note(f);
-            if (!failures.empty()) return;
-        }
-    }
-
-    std::mt19937 pick;
-    std::uint32_t seed = 0;
-    int game = 0;
-    std::vector<std::string> failures;
+    std::filesystem::path root;
 };
 
-TEST_F(SoakTest, RandomGamesThroughTheScreensKeepTheInvariants) {
-    const int games = FromEnvironment("SOAK_GAMES", 40);
+TEST_P(SoakTest, RandomGamesThroughTheScreensKeepTheInvariants) {
+    const int games = FromEnvironment("SOAK_GAMES", 320);
     const int first = FromEnvironment("SOAK_SEED", 1);
-    int turns = 0;
-    for (game = 0; game < games && failures.empty(); ++game) {
-        if (game > 0) {
+    std::map<std::string, int> endings;
+    std::string failures;
+    int played = 0, turns = 0, stages = 0;
+    for (int i = GetParam(); i < games; i += kShards) {
+        if (played > 0) {
             TearDown();
             SetUp();
         }
-        CreateScreens();
-        seed = static_cast<std::uint32_t>(first + game);
-        try {
-            PlayOneGame();
-        } catch (const std::exception& e) {
-            platform::Form* front = platform::App().ActiveForm();
-            Note(std::string("the game stopped: ") + e.what() + " (in front: " +
-                 (front != nullptr ? front->Caption + " " + typeid(*front).name() : "none") + ")");
-        }
-        turns += GVREME;
+        const soak::GameChoice choice = ChoiceForSeed(static_cast<std::uint32_t>(first + i));
+        screens::F2_MENI->Show();
+        platform::App().ProcessMessages();
+        soak::SoakPlayer player(*queue);
+        const soak::GameRecord g = player.Play(choice);
+        ++played;
+        turns += g.turns;
+        stages += g.stages;
+        ++endings[g.ending];
+        const std::string line =
+            "seed " + std::to_string(choice.seed) + ": " + KindName(choice.kind) + ", row " +
+            std::to_string(g.scenarioRow) + " (key " + std::to_string(g.scenarioKey) + "), difficulty " +
+            std::to_string(g.difficulty) + ", " + std::to_string(g.stages) + " battle(s), " +
+            std::to_string(g.turns) + " turns, " + std::to_string(g.purchases) + " purchase(s), " +
+            std::to_string(g.inputs) + " inputs: " + g.ending;
+        std::cout << line << "\n";
+        for (const std::string& f : g.failures)
+            failures += line + "\n  " + f + "\n";
     }
-    std::string all;
-    for (const std::string& f : failures)
-        all += f + "\n";
-    EXPECT_TRUE(failures.empty()) << all;
-    EXPECT_GT(turns, games) << "the games went past their first turns";
-    std::cout << games << " games, " << turns << " turns in all\n";
+    std::filesystem::remove_all(root);
+    EXPECT_TRUE(failures.empty()) << failures;
+    if (played > 0) {
+        EXPECT_GE(turns, played) << "the games went past their first turns";
+    }
+    std::cout << "shard " << GetParam() << ": " << played << " games, " << stages << " battles, " << turns
+              << " turns";
+    for (const auto& [ending, count] : endings)
+        std::cout << "; " << count << " " << ending;
+    std::cout << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SoakTest, ::testing::Range(0, kShards));
 
 }  // namespace

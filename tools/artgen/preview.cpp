@@ -10,7 +10,7 @@
 
 namespace artgen {
 
-Image SampleMap() {
+Image SampleMap(screens::sheets::LandClimate climate) {
     constexpr int kW = 20, kH = 14;
     std::vector<bool> land(kW * kH);
     for (int y = 0; y < kH; ++y) {
@@ -24,10 +24,8 @@ Image SampleMap() {
     std::vector<Image> sea, land_tiles(50);
     for (int i = 0; i < 9; ++i)
         sea.push_back(BackgroundTile(11 + i));
-    for (int i = 0; i < 50; ++i) {
-        land_tiles[i] =
-            i < 5 ? LandKindTile(i) : ShoreTile(ShoreMaskForCode(std::uint8_t(kFirstShoreCode + i - 5)));
-    }
+    for (int i = 0; i < 50; ++i)
+        land_tiles[i] = LandTile(climate, i);
     Image map(kW * 42, kH * 42);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
@@ -75,6 +73,8 @@ Image SampleMap() {
                 put(type >= 80 ? AircraftPicture(type, placed % 8, side)
                                : OneCellShip(type, placed % 8, side),
                     x, y);
+                if (type >= 80)
+                    PaintNationMarkings(map, x * 42, y * 42, type, placed % 8, side == Side::Player ? 1 : 2);
             }
         }
     }
@@ -111,6 +111,12 @@ Image UnitGallery() {
                 };
                 sheet.Blit(picture(0), x0 + 21, y0 + 21, true);
                 sheet.Blit(picture(7), x0 + 105, y0 + 21, true);
+                if (IsAircraft(t)) {
+                    // The markings the map paints, of one nation for each side.
+                    const int nation = side ? 2 : 1;
+                    PaintNationMarkings(sheet, x0 + 21, y0 + 21, t, 0, nation);
+                    PaintNationMarkings(sheet, x0 + 105, y0 + 21, t, 7, nation);
+                }
             }
             DrawTinyText(sheet, x0 + 2, y0 + 86, UnitTypes[t].Code.Str() + " " + std::to_string(t), 0xFFFFFF);
         }

@@ -1,0 +1,450 @@
+#include "soak_player.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <typeinfo>
+
+#include "game/game_driver.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Timer.h"
+#include "rules/commands.h"
+#include "rules/deployment.h"
+#include "rules/ports.h"
+#include "rules/rules_common.h"
+#include "screens/U00_MENI.h"
+#include "screens/U04_SIDE.h"
+#include "screens/U05_KUPI.h"
+#include "screens/U130_TEKST.h"
+#include "screens/U1_GLAVNI.h"
+#include "screens/U85_KRAJ.h"
+#include "screens/U88_SKOR.h"
+#include "screens/U95_HQ.h"
+#include "screens/form_registry.h"
+#include "screens/u80_UVOD.h"
+#include "state/game_state.h"
+#include "state/random.h"
+
+namespace soak {
+
+using namespace screens;
+using platform::App;
+
+namespace {
+
+constexpr int kInputs = 4000;           // inputs of one game in all, whatever the screen
+constexpr int kBattleOrders = 500;      // orders of one stage's battle
+constexpr int kModalAnswers = 200;      // inputs in a row that modal screens or fire mode take
+constexpr int kStages = 3;              // battles of one campaign game
+constexpr std::uint32_t kThinkMs = 30;  // between two inputs, on the game's clock
+constexpr int kViewCells = 18;          // cells of the tactical view across and down
+constexpr int kCell = 42;
+
+platform::Point CellCentre(int x, int y) {
+    const int c = x - ScrollX - 1, r = y - ScrollY - 1;
+    if (c < 0 || r < 0 || c >= kViewCells || r >= kViewCells) return {-1, -1};
+    return {1 + c * kCell + kCell / 2, 1 + r * kCell + kCell / 2};
+}
+
+platform::Form* OpenModal() {
+    const auto& forms = App().Forms();
+    const auto it = std::find_if(forms.rbegin(), forms.rend(),
+                                 [](platform::Form* f) { return f->Visible && f->Modal(); });
+    return it != forms.rend() ? *it : nullptr;
+}
+
+std::string Describe(platform::Form* f) {
+    if (f == nullptr) return "none";
+    return "\"" + f->Caption + "\" (" + typeid(*f).name() + ")";
+}
+
+}  // namespace
+
+int SoakPlayer::Pick(int n) {
+    return std::uniform_int_distribution<int>(0, n - 1)(pick_);
+}
+
+void SoakPlayer::Click(const platform::Control& c) {
+    const platform::Point p = c.ClientToScreen({c.Width / 2, c.Height / 2});
+    queue_.Click(p.X, p.Y);
+}
+
+void SoakPlayer::ClickGridRow(platform::DrawGrid& g, int row) {
+    const platform::Rect r = g.CellRect(g.FixedCols, row);
+    const platform::Point p = g.ClientToScreen({r.Left + r.Width() / 2, r.Top + r.Height() / 2});
+    queue_.Click(p.X, p.Y);
+}
+
+void SoakPlayer::Fail(const std::string& what) {
+    const auto& boxes = App().DialogLog;
+    for (std::size_t i = boxesSeen_; i < boxes.size(); ++i)
+        record_.failures.push_back("a box said: " + boxes[i]);
+    boxesSeen_ = boxes.size();
+    record_.failures.push_back("turn " + std::to_string(GVREME) + ", input " +
+                               std::to_string(record_.inputs) + ": " + what);
+    stopped_ = true;
+    if (record_.ending.empty()) record_.ending = "failed";
+}
+
+void SoakPlayer::Stop(const std::string& ending) {
+    stopped_ = true;
+    record_.ending = ending;
+}
+
+GameRecord SoakPlayer::Play(const GameChoice& choice) {
+    record_ = GameRecord{};
+    boxesSeen_ = App().DialogLog.size();
+    record_.choice = choice;
+    pick_.seed(choice.seed);
+    SetRandomSeed(choice.seed);
+    App().OnException = [this](const std::string& text) { Fail("an error reached the player: " + text); };
+    // The player looks and acts whenever the game waits with nothing to do, in whatever loop runs then,
+    // so the screens paint and the game's own timers run between inputs as they do for a person.
+    platform::Timer player;
+    player.Interval = kThinkMs;
+    player.OnTimer = [this] { Tick(); };
+    const std::uint32_t stallLimit = App().StallLimit;
+    App().StallLimit = 20000;
+    try {
+        for (int round = 0; !stopped_; ++round) {
+            if (round > kInputs * 50) {
+                Fail("the game loop kept running with no input taken");
+                break;
+            }
+            App().ProcessMessages();
+        }
+    } catch (const std::exception& e) {
+        Fail(std::string("the game stopped: ") + e.what() + " (in front: " + Describe(App().ActiveForm()) +
+             ")");
+    }
+    player.Enabled = false;
+    App().StallLimit = stallLimit;
+    App().OnException = nullptr;
+    if (!stopped_)
+        Fail("the game ended its loop without the player stopping (in front: " +
+             Describe(App().ActiveForm()) + ")");
+    record_.turns = turnsBefore_ + stageTurns_;
+    return record_;
+}
+
+// Looks at the screen in front, gives it one input, and comes back once that input is handled,
+// inside whatever loop then runs.
+void SoakPlayer::Tick() {
+    if (stopped_) return;
+    if (++record_.inputs > kInputs) {
+        Fail("the game took more than " + std::to_string(kInputs) + " inputs");
+        return;
+    }
+    platform::Form* front = App().ActiveForm();
+    if (std::getenv("SOAK_TRACE") != nullptr && front != lastFront_) {
+        std::cerr << "input " << record_.inputs << ", turn " << GVREME << ": " << Describe(front)
+                  << (App().DialogLog.empty()
+                          ? ""
+                          : ", box " + std::to_string(App().DialogLog.size()) + ": " + App().DialogLog.back())
+                  << "\n";
+        lastFront_ = front;
+    }
+    const bool battleShown = Form1 != nullptr && Form1->Visible && SetupDone;
+    if (front == Form1 && battleShown && OpenModal() == nullptr && !rules::IsFireModeActive()) {
+        idleAnswers_ = 0;
+        for (const std::string& f : game_test::CheckInvariants())
+            Fail(f);
+        if (stopped_) return;
+    } else if (++idleAnswers_ > kModalAnswers) {
+        Fail("the game kept waiting for an answer in " + Describe(front) +
+             (rules::IsFireModeActive() ? ", fire mode" : "") +
+             (OpenModal() != nullptr ? ", modal " + Describe(OpenModal()) : "") +
+             (Form1 != nullptr && !Form1->Visible ? ", the battle screen hidden" : "") +
+             (SetupDone == 0 ? ", no game set up" : "") + (GameOver != 0 ? ", the game over" : ""));
+        return;
+    }
+    if (front == nullptr) {
+        Fail("no screen in front");
+    } else if (front == F2_MENI) {
+        OnMenu();
+    } else if (front == F130_TEKST) {
+        OnTexts();
+    } else if (front == F04_SIDE) {
+        OnSideSelection();
+    } else if (front == F08_UVOD) {
+        OnBriefing();
+    } else if (front == F6_KUPI) {
+        OnPurchase();
+    } else if (front == F_JPG) {
+        queue_.Click(512, 400);  // anywhere goes on
+    } else if (front == Form1) {
+        OnBattle();
+    } else if (front == F95_HQ) {
+        OnHeadquarters();
+    } else if (front == F85_KRAJ) {
+        OnEndOfMission();
+    } else if (front == F88_SKOR) {
+        OnHallOfFame();
+    } else if (front->Modal()) {
+        // The turn's message, a message box, a question: its default answer.
+        queue_.KeyDown(platform::keys::Return);
+    } else {
+        Fail("a screen the player does not know is in front: " + Describe(front));
+    }
+}
+
+void SoakPlayer::OnMenu() {
+    if (started_) {
+        if (record_.stages == 0) {
+            Fail("the road went back to the menu without a battle");
+            return;
+        }
+        Stop(leaving_ ? "left through the headquarters, back at the menu"
+                      : "the mission ended, back at the menu");
+        return;
+    }
+    started_ = true;
+    auto& menu = *dynamic_cast<TF2_MENI*>(F2_MENI);
+    platform::Control* buttons[] = {&menu.SBtDEATH, &menu.BTsSCEN, &menu.SBtCAMP};
+    Click(*buttons[static_cast<int>(record_.choice.kind) - 1]);
+}
+
+void SoakPlayer::OnTexts() {
+    auto& texts = *dynamic_cast<TF130_TEKST*>(F130_TEKST);
+    if (texts.Tag == 0) {
+        platform::Control* grades[] = {&texts.SBtCAD, &texts.SBtCAP, &texts.SBtADM};
+        const int grade = Pick(3);
+        Click(*grades[grade]);
+        record_.difficulty = grade + 1;
+    }
+    Click(texts.Button1);
+}
+
+void SoakPlayer::OnSideSelection() {
+    auto& side = *dynamic_cast<TF04_SIDE*>(F04_SIDE);
+    if (side.Rows() < 1) {
+        Fail("the side selection lists no game");
+        return;
+    }
+    if (!rowChosen_) {
+        // Any row of the list: the first one clicked, then down with the cursor keys.
+        record_.scenarioRow = 1 + Pick(side.Rows());
+        ClickGridRow(side.dg1, side.dg1.TopRow);
+        for (int r = side.dg1.TopRow; r < record_.scenarioRow; ++r)
+            queue_.KeyDown(platform::keys::Down);
+        rowChosen_ = true;
+        return;
+    }
+    if (side.SelectedGameRow != record_.scenarioRow) {
+        Fail("the side selection chose row " + std::to_string(side.SelectedGameRow) + ", not row " +
+             std::to_string(record_.scenarioRow));
+        return;
+    }
+    if (!side.SBtNEXT.Enabled) {
+        Fail("START GAME stays disabled with a game chosen");
+        return;
+    }
+    record_.scenarioKey = side.ScenarioList[static_cast<std::size_t>(record_.scenarioRow)].Key;
+    Click(side.SBtNEXT);
+}
+
+void SoakPlayer::OnBriefing() {
+    auto& briefing = *dynamic_cast<TF08_UVOD*>(F08_UVOD);
+    if (stageEnded_) {  // the next stage of a campaign: its own production and battle
+        stageEnded_ = false;
+        purchased_ = false;
+        battleInputs_ = 0;
+        hqTries_ = 0;
+    }
+    if (!purchased_ && briefing.SBTproduct.Visible && Pick(2) == 0) {
+        purchased_ = true;
+        kupiVisits_ = 0;
+        Click(briefing.SBTproduct);
+        return;
+    }
+    Click(briefing.SBTok);
+}
+
+void SoakPlayer::OnPurchase() {
+    auto& kupi = *dynamic_cast<TF6_KUPI*>(F6_KUPI);
+    // A few units of random rows, then FINISH; a refusal (too poor, not allowed) is a message box
+    // that the next input answers.
+    if (++kupiVisits_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
+        const int rows = kupi.DG1.RowCount - kupi.DG1.FixedRows;
+        const int row = kupi.DG1.FixedRows + Pick(rows);
+        ClickGridRow(kupi.DG1, kupi.DG1.TopRow);
+        for (int r = kupi.DG1.TopRow; r < row; ++r)
+            queue_.KeyDown(platform::keys::Down);
+        Click(kupi.btKUPI);
+        ++record_.purchases;
+        return;
+    }
+    if (kupiVisits_ > 12) {
+        Fail("the purchase screen does not let the player out");
+        return;
+    }
+    Click(kupi.BTfinish);
+}
+
+bool SoakPlayer::Shoot() {
+    std::vector<platform::Point> targets;
+    for (int i = 1; i <= EnemyUnitCount; ++i) {
+        const UnitRecord& u = Units[EnemyUnitBase + i];
+        if (u.Active == 0 || u.VID == 0 || u.X == 0) continue;
+        const platform::Point p = CellCentre(u.X, u.Y);
+        if (p.X >= 0) targets.push_back(p);
+    }
+    if (targets.empty()) {
+        Fail("fire mode with no seen enemy in the view");
+        return false;
+    }
+    const platform::Point t = targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))];
+    queue_.Click(t.X, t.Y, platform::MouseButton::Right);
+    return true;
+}
+
+void SoakPlayer::OnBattle() {
+    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    if (rules::IsFireModeActive()) {
+        Shoot();
+        return;
+    }
+    if (battleInputs_ == 0) {
+        ++record_.stages;
+        turnsBefore_ += stageTurns_;
+        battle.Tblink.Enabled = false;  // the blinking of the selected unit only repaints
+    }
+    if (DeploymentActive != 0) {
+        Deploy();
+        return;
+    }
+    stageTurns_ = GVREME;
+    const bool done = int(GVREME) > record_.choice.turns || battleInputs_ >= kBattleOrders;
+    if (done || record_.stages > kStages) {
+        if (record_.choice.leaveThroughHq && record_.stages <= kStages) {
+            // The headquarters opens from the button; its END leaves the mission.
+            if (++hqTries_ > 5) {
+                Fail("the headquarters do not open from the battle screen");
+                return;
+            }
+            leaving_ = true;
+            Click(battle.Panel1.btHQ);
+            return;
+        }
+        Stop(record_.stages > kStages             ? "open in its last stage"
+             : int(GVREME) > record_.choice.turns ? "open after its turns"
+                                                  : "open after its orders");
+        return;
+    }
+    ++battleInputs_;
+    RandomOrder();
+}
+
+// One random order of a player on the battle screen.
+void SoakPlayer::RandomOrder() {
+    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    const int action = Pick(10);
+    if (action < 4) {  // select an own unit in the view
+        std::vector<platform::Point> own;
+        for (int i = 1; i <= GNOBROD; ++i) {
+            const UnitRecord& u = Units[PlayerUnitBase + i];
+            if (u.Active == 0 || u.X == 0) continue;
+            const platform::Point p = CellCentre(u.X, u.Y);
+            if (p.X >= 0) own.push_back(p);
+        }
+        if (!own.empty()) {
+            const platform::Point p = own[static_cast<std::size_t>(Pick(static_cast<int>(own.size())))];
+            queue_.Click(p.X, p.Y);
+            return;
+        }
+    }
+    if (action < 7) {  // a move order to a cell of the view
+        queue_.Click(1 + Pick(kViewCells) * kCell + kCell / 2, 1 + Pick(kViewCells) * kCell + kCell / 2,
+                     platform::MouseButton::Right);
+        return;
+    }
+    Click(battle.Panel1.btSTAND);
+}
+
+// Bought aircraft, artillery and radars go on land near an own port in the view; one that has no
+// such cell there goes back to the reserve with a right click on its row.
+void SoakPlayer::Deploy() {
+    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    DeployList& list = battle.Deployment();
+    auto clickRow = [&](int row, platform::MouseButton b) {
+        const int y = (row - list.FirstRow()) * DeployList::RowPitch + DeployList::RowPitch / 2;
+        const platform::Point p = battle.PBAVION.ClientToScreen({100, y});
+        queue_.Click(p.X, p.Y, b);
+    };
+    ++battleInputs_;
+    if (DeployUnit == 0) {
+        std::vector<int> rows;
+        for (int row = list.FirstRow();
+             row < list.FirstRow() + DeployList::RowsShown && row <= list.RowCount(); ++row)
+            if (rules::IsWaitingForDeployment(rules::DeployListUnit(row))) rows.push_back(row);
+        if (rows.empty()) {
+            if (list.RowCount() == 0 && ++unnumbered_ <= 20) {
+                // The list is numbered when the screen paints it: a look at it first.
+                queue_.MouseMove(900, 300);
+                return;
+            }
+            if (list.RowCount() <= DeployList::RowsShown) {
+                std::string w;
+                for (int i = 1; i <= GNOBROD; ++i)
+                    if (rules::IsWaitingForDeployment(static_cast<std::uint16_t>(PlayerUnitBase + i)))
+                        w += " " + std::to_string(i) + "(Y2 " + std::to_string(Units[PlayerUnitBase + i].Y2) +
+                             ", variant " + std::to_string(Units[PlayerUnitBase + i].Variant) + ")";
+                Fail("deploying with no waiting unit in the list of " + std::to_string(list.RowCount()) +
+                     " rows, PBAVION " + (battle.PBAVION.Visible ? "shown" : "hidden") + ", left " +
+                     std::to_string(DeployRowsLeft) + ", waiting:" + w);
+                return;
+            }
+            // The next page of the list.
+            const platform::Point p =
+                battle.PBAVION.ClientToScreen({150, DeployList::RowsShown * DeployList::RowPitch + 4});
+            queue_.Click(p.X, p.Y);
+            return;
+        }
+        const int row = rows[static_cast<std::size_t>(Pick(static_cast<int>(rows.size())))];
+        clickRow(row, Pick(6) == 0 ? platform::MouseButton::Right : platform::MouseButton::Left);
+        return;
+    }
+    std::vector<platform::Point> cells;
+    for (int r = ScrollY + 1; r <= ScrollY + kViewCells; ++r)
+        for (int c = ScrollX + 1; c <= ScrollX + kViewCells; ++c)
+            if (rules::OnMap(c, r) && rules::CanPlaceAirUnit(c, r, 1)) cells.push_back(CellCentre(c, r));
+    if (!cells.empty()) {
+        const platform::Point p = cells[static_cast<std::size_t>(Pick(static_cast<int>(cells.size())))];
+        queue_.Click(p.X, p.Y);
+        return;
+    }
+    for (int row = list.FirstRow(); row < list.FirstRow() + DeployList::RowsShown; ++row)
+        if (rules::DeployListUnit(row) == DeployUnit) {
+            clickRow(row, platform::MouseButton::Right);
+            return;
+        }
+    Fail("the chosen unit's row is not shown in the deployment list");
+}
+
+void SoakPlayer::OnHeadquarters() {
+    auto& hq = *dynamic_cast<TF95_HQ*>(F95_HQ);
+    Click(leaving_ ? hq.btEND : hq.btRETURN);
+}
+
+void SoakPlayer::OnEndOfMission() {
+    auto& end = *dynamic_cast<TF85_KRAJ*>(F85_KRAJ);
+    stageEnded_ = true;
+    if (end.edIME.Visible) {
+        queue_.Type("SOAK");
+        queue_.KeyDown(platform::keys::Return);
+    } else if (end.SBttOK2.Visible) {
+        Click(end.SBttOK2);
+    } else if (end.SBtOK.Visible) {
+        Click(end.SBtOK);
+    } else {
+        Fail("the end of the mission shows no way on");
+    }
+}
+
+void SoakPlayer::OnHallOfFame() {
+    Click(dynamic_cast<TF88_SKOR*>(F88_SKOR)->btOK);
+}
+
+}  // namespace soak
