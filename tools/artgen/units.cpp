@@ -339,12 +339,12 @@ ShipDesign DesignFor(int type) {
             return d;
         }
         case 23: {  // patrol boat: guns at both ends
-            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            ShipDesign d{Hull::Boat, 24, 8.5, {}};
             d.features = {B(1.5, 3.0, 2.2), T(6.5, 1.3, 1, 1), T(-6.5, 1.2, 1, -1), M(2.0, 0.5)};
             return d;
         }
         case 26: {  // torpedo boat: torpedo tubes on both sides
-            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            ShipDesign d{Hull::Boat, 24, 8.5, {}};
             d.features = {B(1.5, 3.0, 2.0),
                           {ShipFeature::Pipe, -4.0, 2.3, 3.0, 0.7},
                           {ShipFeature::Pipe, -4.0, -2.3, 3.0, 0.7},
