@@ -585,10 +585,18 @@ Image CornerTile(int set, int piece) {
 
 namespace {
 
-enum class Climate { Temperate, Mediterranean, Tropical, Cold };
+// The climate of a region's objects. Regions 1..5 serve the North Atlantic and the Norwegian coast
+// alike, so their islets are bare rock and moss, at home on either.
+enum class Climate { Temperate, North, Mediterranean, Tropical, Cold };
 
 Climate ClimateOf(int region) {
     switch (region) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return Climate::North;
         case 6:
             return Climate::Mediterranean;
         case 8:
@@ -613,10 +621,12 @@ Image TextureTile(int region, int index) {
     // Objects stand on single sea cells beside the ports: each picture is whole in its own cell and
     // leaves the water around it clear.
     const Climate cl = ClimateOf(region);
-    const Rgb green = cl == Climate::Tropical
-                          ? Hex(0x3E8C3A)
-                          : (cl == Climate::Mediterranean ? Hex(0x8A9450) : Hex(0x5E7E44));
-    const Rgb sand = cl == Climate::Cold ? Hex(0xD8DCE0) : Hex(0xE0D09A);
+    const Rgb green = cl == Climate::Tropical        ? Hex(0x3E8C3A)
+                      : cl == Climate::Mediterranean ? Hex(0x8A9450)
+                      : cl == Climate::North         ? Hex(0x66744E)
+                                                     : Hex(0x5E7E44);
+    const Rgb sand =
+        cl == Climate::Cold ? Hex(0xD8DCE0) : (cl == Climate::North ? Hex(0xBEB6A0) : Hex(0xE0D09A));
     const Rgb rock = cl == Climate::Mediterranean ? Hex(0xB09A7A) : Hex(0x7E7A72);
     const Rgb foam = Hex(0xDCECF0);
     const std::uint32_t seed = std::uint32_t(region * 131 + index * 17);
@@ -718,6 +728,8 @@ Image TextureTile(int region, int index) {
                 if (rr < 0.28) return sand;
                 const double tree = Fbm(x / 42.0 * 10.0, y / 42.0 * 10.0, seed + 3, 2, 10);
                 if (cl == Climate::Cold) return Mix(Hex(0xF2F4F8), Hex(0x8C9498), tree * 0.6);
+                if (cl == Climate::North)
+                    return tree > 0.5 ? Mix(rock, Hex(0xA8A49A), n) : Mix(green, Scale(green, 0.7), tree);
                 return Mix(green, Scale(green, 0.6), tree);
             }
             case 7: {  // rocks awash
