@@ -182,7 +182,7 @@ TEST_F(AircraftArt, AtTheDiagonalsEveryAircraftKeepsItsWingtipsInsideItsTile) {
                 const artgen::Image pic = artgen::AircraftPicture(type, heading, side);
                 int onEdge = 0;
                 for (int i = 0; i < 42; ++i) {
-                    for (const Pixel p : {Pixel{i, 0}, Pixel{i, 41}, Pixel{0, i}, Pixel{41, i}})
+                    for (const Pixel& p : {Pixel{i, 0}, Pixel{i, 41}, Pixel{0, i}, Pixel{41, i}})
                         onEdge += pic.Get(p.first, p.second) != artgen::kKey;
                 }
                 EXPECT_EQ(onEdge, 0) << "type " << type << " heading " << heading;
