@@ -23,13 +23,20 @@
 
 namespace {
 
+// Every global as at program load, with the fake clock as the game's and the platform's clock.
+void StartAfresh(FakeClock& clock) {
+    screens::ResetAllGlobals();
+    InstallClock(&clock);
+    platform::SetTimeSource([] { return ClockMs(); });
+}
+
 // The shipped battle with the largest map, then the most units.
-game_test::ShippedScenario LargestBattle() {
+game_test::ShippedScenario LargestBattle(FakeClock& clock) {
     std::string error;
     game_test::ShippedScenario best;
     long bestSize = -1;
     for (const game_test::ShippedScenario& s : game_test::ShippedBattles(error)) {
-        screens::ResetAllGlobals();
+        StartAfresh(clock);
         InitializeAtStartUp();
         try {
             game_test::SetUpShippedScenario(s);
@@ -53,13 +60,9 @@ double PeakResidentMb() {
 
 void BM_LargestBattlePeakMemory(benchmark::State& state) {
     FakeClock clock{1000, 1000};  // every pause ends at its first look at the clock
-    InstallClock(&clock);
-    platform::SetTimeSource([] { return ClockMs(); });
-    const game_test::ShippedScenario chosen = LargestBattle();
+    const game_test::ShippedScenario chosen = LargestBattle(clock);
     for (auto _ : state) {
-        platform::App().Reset();
-        screens::ClearFormRegistry();
-        screens::ResetAllGlobals();
+        StartAfresh(clock);
         InitializeAtStartUp();
         platform::App().UseHeadless();
         game_test::SetUpShippedScenario(chosen);
@@ -82,10 +85,7 @@ void BM_LargestBattlePeakMemory(benchmark::State& state) {
     state.counters["units"] = double(GNOBROD) + EnemyUnitCount;
     state.counters["turns"] = GVREME;
     state.counters["peak_rss_MB"] = PeakResidentMb();
-    platform::App().Reset();
-    screens::ClearFormRegistry();
-    InstallClock(nullptr);
-    platform::SetTimeSource(nullptr);
+    screens::ResetAllGlobals();
 }
 BENCHMARK(BM_LargestBattlePeakMemory)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond);
 
