@@ -34,8 +34,6 @@ using platform::App;
 
 namespace {
 
-constexpr int kInputs = 4000;           // inputs of one game in all, whatever the screen
-constexpr int kBattleOrders = 500;      // orders of one stage's battle
 constexpr int kModalAnswers = 200;      // inputs in a row that modal screens or fire mode take
 constexpr int kStages = 3;              // battles of one campaign game
 constexpr std::uint32_t kThinkMs = 30;  // between two inputs, on the game's clock
@@ -109,7 +107,7 @@ GameRecord SoakPlayer::Play(const GameChoice& choice) {
     App().StallLimit = 20000;
     try {
         for (int round = 0; !stopped_; ++round) {
-            if (round > kInputs * 50) {
+            if (round > record_.choice.inputs * 50) {
                 Fail("the game loop kept running with no input taken");
                 break;
             }
@@ -133,8 +131,8 @@ GameRecord SoakPlayer::Play(const GameChoice& choice) {
 // inside whatever loop then runs.
 void SoakPlayer::Tick() {
     if (stopped_) return;
-    if (++record_.inputs > kInputs) {
-        Fail("the game took more than " + std::to_string(kInputs) + " inputs");
+    if (++record_.inputs > record_.choice.inputs) {
+        Fail("the game took more than " + std::to_string(record_.choice.inputs) + " inputs");
         return;
     }
     platform::Form* front = App().ActiveForm();
@@ -225,7 +223,7 @@ void SoakPlayer::OnSideSelection() {
     }
     if (!rowChosen_) {
         // Any row of the list: the first one clicked, then down with the cursor keys.
-        record_.scenarioRow = 1 + Pick(side.Rows());
+        record_.scenarioRow = record_.choice.row > 0 ? record_.choice.row : 1 + Pick(side.Rows());
         ClickGridRow(side.dg1, side.dg1.TopRow);
         for (int r = side.dg1.TopRow; r < record_.scenarioRow; ++r)
             queue_.KeyDown(platform::keys::Down);
@@ -316,7 +314,7 @@ void SoakPlayer::OnBattle() {
         return;
     }
     stageTurns_ = GVREME;
-    const bool done = int(GVREME) > record_.choice.turns || battleInputs_ >= kBattleOrders;
+    const bool done = int(GVREME) > record_.choice.turns || battleInputs_ >= record_.choice.orders;
     if (done || record_.stages > kStages) {
         if (record_.choice.leaveThroughHq && record_.stages <= kStages) {
             // The headquarters opens from the button; its END leaves the mission.

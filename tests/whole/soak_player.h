@@ -24,6 +24,9 @@ struct GameChoice {
     Kind kind = Kind::DeathMatch;
     int turns = 3;  // the battle is left open (or through the headquarters) after this turn
     bool leaveThroughHq = false;
+    int row = 0;        // the game's row in the side selection; 0: any row at random
+    int orders = 500;   // orders of one stage's battle at most
+    int inputs = 4000;  // inputs of the whole game at most, whatever the screen
 };
 
 struct GameRecord {
