@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
+#include "screens/land_climate.h"
 #include "screens/sheet_layout.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
@@ -105,6 +106,14 @@ void LoadCornerPieces(SheetSide side, platform::ImageList& list, platform::Bitma
     }
 }
 
+platform::ImageList CutLandSet(sh::LandClimate climate, platform::Bitmap& work) {
+    if (static_cast<int>(climate) < 0 || static_cast<int>(climate) >= sh::kLandClimates)
+        throw platform::GraphicError("there is no land set " + std::to_string(static_cast<int>(climate)));
+    platform::ImageList land(42, 42, true);
+    CutGrid(sh::LandSheetOf(climate), work, land);
+    return land;
+}
+
 }  // namespace
 
 void CutTwoCellTiles(int band, int part, SheetSide, const platform::Bitmap& two_cell_sheet,
@@ -152,7 +161,9 @@ void LoadGameBitmaps(const std::function<void()>& progress_step) {
     step();
     CutGrid(sh::kCornerSheet, cell, loaded.CornerImages);
     step();
-    CutGrid(sh::kLandSheet, cell, loaded.LandImages);
+    // A game's land stays what its sea needs, should the sheets be loaded again during it.
+    loaded.LandSet = Sheets.LandSet;
+    CutGrid(sh::LandSheetOf(loaded.LandSet), cell, loaded.LandImages);
     CutGrid(sh::kFlagSheet, flag_work, loaded.FlagImages);
     step();
     CutGrid(sh::kEmblemSheet, emblem_work, loaded.EmblemImages);
@@ -207,7 +218,17 @@ void LoadTextureSet(int region) {
         const sh::TileOrigin o = sh::TextureOrigin(region, i);
         CutTile(sheet, o.X, o.Y, cell, textures);
     }
+    const sh::LandClimate climate = screens::LandClimateOfSea(MapNumber, region);
+    platform::ImageList land = CutLandSet(climate, cell);
     TextureImages = std::move(textures);
+    LandImages = std::move(land);
+    Sheets.LandSet = climate;
+}
+
+void LoadLandSet(sh::LandClimate climate) {
+    platform::Bitmap cell = LoadCellTemplate();
+    LandImages = CutLandSet(climate, cell);
+    Sheets.LandSet = climate;
 }
 
 void ResetTerrainList() {

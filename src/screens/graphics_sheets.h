@@ -8,13 +8,16 @@
 
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
+#include "screens/sheet_layout.h"
 
 struct GraphicsSheets {
     platform::Bitmap BrushBitmap;
     platform::ImageList BackgroundImages{42, 42, true};
     platform::ImageList SymbolImages{42, 42, true};
     platform::ImageList CornerImages{42, 42, true};
+    // The land of LandSet's climate: temperate from start-up, then the land of each game's sea.
     platform::ImageList LandImages{42, 42, true};
+    screens::sheets::LandClimate LandSet = screens::sheets::LandClimate::Temperate;
     platform::ImageList FlagImages{52, 33, false};
     platform::ImageList EmblemImages{14, 10, false};
     platform::ImageList ActedEmblemImages{14, 10, false};
@@ -75,9 +78,15 @@ enum class SheetSide { Player, Computer };
 // the size it needs; the lists then stay as they were before the call. Needs the unit types.
 void LoadGameBitmaps(const std::function<void()>& progress_step = {});
 
-// Replaces TextureImages by the 34 object pictures of region 1..17 from BMP/MR_TEX.BMP. A region out
-// of range or a bad sheet raises an error and keeps the previous list.
+// Replaces TextureImages by the 34 object pictures of region 1..17 from BMP/MR_TEX.BMP, and LandImages
+// by the land of the sea's climate (LandClimateOfSea of MapNumber and the region), so it is called once
+// the game's land file is loaded. A region out of range or a bad sheet raises an error and keeps both
+// previous lists.
 void LoadTextureSet(int region);
+
+// Replaces LandImages by the 50 land and shore pictures of a climate's sheet. A bad sheet raises an
+// error and keeps the previous list.
+void LoadLandSet(screens::sheets::LandClimate climate);
 
 // TerrainImages := an opaque copy of the 20 background tiles.
 void ResetTerrainList();

@@ -33,7 +33,21 @@ inline constexpr int kCellSize = 42;
 inline constexpr GridSheet kBackgroundSheet{"MR_POZ.BMP", 42, 42, 20, 1, true};
 inline constexpr GridSheet kSymbolSheet{"MR_SIM.BMP", 42, 42, 16, 1, true};
 inline constexpr GridSheet kCornerSheet{"MR_COSAK.BMP", 42, 42, 4, 4, true};
-inline constexpr GridSheet kLandSheet{"MR_ZEM.BMP", 42, 42, 5, 10, true};
+// Land and shore pictures, one sheet per climate, each laid out alike: the five interior kinds, then
+// the 45 shore pieces. MR_ZEM.BMP is the temperate land, the one the sheets load at start-up; a game
+// loads the land of its sea's climate beside its region's textures.
+enum class LandClimate { Temperate, Mediterranean, Tropical, Arctic };
+inline constexpr int kLandClimates = 4;
+inline constexpr GridSheet kLandSheets[kLandClimates] = {
+    {"MR_ZEM.BMP", 42, 42, 5, 10, true},
+    {"MR_ZEM_SCRUB.BMP", 42, 42, 5, 10, true},
+    {"MR_ZEM_JUNGLE.BMP", 42, 42, 5, 10, true},
+    {"MR_ZEM_SNOW.BMP", 42, 42, 5, 10, true},
+};
+inline constexpr const GridSheet& kLandSheet = kLandSheets[0];
+constexpr const GridSheet& LandSheetOf(LandClimate climate) {
+    return kLandSheets[static_cast<int>(climate)];
+}
 inline constexpr GridSheet kFlagSheet{"ZASTAVE.BMP", 52, 33, 8, 1, false};
 inline constexpr GridSheet kEmblemSheet{"MR_OZN.BMP", 14, 10, 3, 16, false};
 inline constexpr GridSheet kActedEmblemSheet{"MR_OZN2.BMP", 14, 10, 3, 16, false};

@@ -43,6 +43,9 @@ TEST(ArtFiles, EveryFileTheGameNamesExists) {
         "BMP/MR_SIM.BMP",
         "BMP/MR_COSAK.BMP",
         "BMP/MR_ZEM.BMP",
+        "BMP/MR_ZEM_SCRUB.BMP",
+        "BMP/MR_ZEM_JUNGLE.BMP",
+        "BMP/MR_ZEM_SNOW.BMP",
         "BMP/ZASTAVE.BMP",
         "BMP/MR_OZN.BMP",
         "BMP/MR_OZN2.BMP",
@@ -140,11 +143,12 @@ TEST(ArtFiles, EveryFileTheGameNamesExists) {
 TEST(ArtFiles, EverySheetHasTheSizeOfItsLayout) {
     std::vector<std::pair<const sh::GridSheet*, const char*>> grids;
     const sh::GridSheet* all[] = {
-        &sh::kBackgroundSheet,    &sh::kSymbolSheet,        &sh::kCornerSheet,       &sh::kLandSheet,
-        &sh::kFlagSheet,          &sh::kEmblemSheet,        &sh::kActedEmblemSheet,  &sh::kEnemyEmblemSheet,
-        &sh::kPatternSheet,       &sh::kExplosionSheet,     &sh::kSmallFlagSheet,    &sh::kDamageSheet,
-        &sh::kTechKindSheet,      &sh::kUnitSheets[0],      &sh::kUnitSheets[1],     &sh::kUnitSheets[2],
-        &sh::kEnemyUnitSheets[0], &sh::kEnemyUnitSheets[1], &sh::kEnemyUnitSheets[2]};
+        &sh::kBackgroundSheet,    &sh::kSymbolSheet,       &sh::kCornerSheet,      &sh::kLandSheets[0],
+        &sh::kLandSheets[1],      &sh::kLandSheets[2],     &sh::kLandSheets[3],    &sh::kFlagSheet,
+        &sh::kEmblemSheet,        &sh::kActedEmblemSheet,  &sh::kEnemyEmblemSheet, &sh::kPatternSheet,
+        &sh::kExplosionSheet,     &sh::kSmallFlagSheet,    &sh::kDamageSheet,      &sh::kTechKindSheet,
+        &sh::kUnitSheets[0],      &sh::kUnitSheets[1],     &sh::kUnitSheets[2],    &sh::kEnemyUnitSheets[0],
+        &sh::kEnemyUnitSheets[1], &sh::kEnemyUnitSheets[2]};
     for (const sh::GridSheet* g : all) {
         SCOPED_TRACE(g->File);
         const Size s = PictureSize(std::string("BMP/") + g->File);
@@ -155,11 +159,11 @@ TEST(ArtFiles, EverySheetHasTheSizeOfItsLayout) {
         const char* file;
         int width, height;
     } others[] = {
-        {"BMP/MR_POZ.BMP", 860, 43},   {"BMP/MR_ZEM.BMP", 215, 430},    {"BMP/MR_OBJ2.BMP", 344, 731},
-        {"BMP/MR_new.BMP", 510, 1530}, {"BMP/MR_newPC.BMP", 510, 1530}, {"BMP/VELIKA.BMP", 968, 204},
-        {"BMP/MR_TEX.BMP", 1445, 731}, {"BMP/MR_MED.BMP", 213, 202},    {"BMP/MR_CIN.BMP", 51, 128},
-        {"BMP/ZASTAVE.BMP", 424, 34},  {"BMP/MR_OZN.BMP", 45, 176},     {"BMP/0.BMP", 42, 42},
-        {"BMP/bmPOM1.BMP", 70, 100},
+        {"BMP/MR_POZ.BMP", 860, 43},   {"BMP/MR_ZEM.BMP", 215, 430},  {"BMP/MR_ZEM_SNOW.BMP", 215, 430},
+        {"BMP/MR_OBJ2.BMP", 344, 731}, {"BMP/MR_new.BMP", 510, 1530}, {"BMP/MR_newPC.BMP", 510, 1530},
+        {"BMP/VELIKA.BMP", 968, 204},  {"BMP/MR_TEX.BMP", 1445, 731}, {"BMP/MR_MED.BMP", 213, 202},
+        {"BMP/MR_CIN.BMP", 51, 128},   {"BMP/ZASTAVE.BMP", 424, 34},  {"BMP/MR_OZN.BMP", 45, 176},
+        {"BMP/0.BMP", 42, 42},         {"BMP/bmPOM1.BMP", 70, 100},
     };
     for (const auto& o : others) {
         SCOPED_TRACE(o.file);

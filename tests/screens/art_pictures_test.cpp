@@ -18,6 +18,19 @@ using sheet_test::Transparent;
 
 class ArtPictures : public sheet_test::LoadedSheets {};
 
+namespace sh = screens::sheets;
+const char* const kClimateNames[sh::kLandClimates] = {"temperate", "mediterranean", "tropical", "arctic"};
+
+// Runs `check` with the land of every climate loaded in turn.
+template <class Check>
+void ForEachLandSet(Check&& check) {
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        SCOPED_TRACE(kClimateNames[c]);
+        LoadLandSet(static_cast<sh::LandClimate>(c));
+        check();
+    }
+}
+
 int TransparentCount(const platform::Bitmap& pic) {
     int n = 0;
     for (int y = 0; y < pic.Height(); ++y) {
@@ -30,8 +43,10 @@ int TransparentCount(const platform::Bitmap& pic) {
 TEST_F(ArtPictures, TerrainTilesAreOpaque) {
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(TransparentCount(Picture(BackgroundImages, i)), 0) << "background " << i;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(TransparentCount(Picture(LandImages, i)), 0) << "interior land " << i;
+    ForEachLandSet([] {
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(TransparentCount(Picture(LandImages, i)), 0) << "interior land " << i;
+    });
 }
 
 // The emblem spot of a heading (and the bar under it for sonar types), from the map drawing.
@@ -133,22 +148,24 @@ constexpr std::uint8_t kEdgeBit[4] = {kShoreNorth, kShoreEast, kShoreSouth, kSho
 constexpr std::uint8_t kCornerBit[4] = {kShoreNorthEast, kShoreSouthEast, kShoreSouthWest, kShoreNorthWest};
 
 TEST_F(ArtPictures, ShorePiecesShowTheirNeighbourMasks) {
-    for (int code = kFirstShoreCode; code <= kLastShoreCode; ++code) {
-        const std::uint8_t mask = ShoreMaskForCode(std::uint8_t(code));
-        const platform::Bitmap pic = Picture(LandImages, code - 8);
-        SCOPED_TRACE(testing::Message() << "code " << code << " mask " << int(mask));
-        EXPECT_FALSE(Transparent(pic, 21, 21));
-        for (int e = 0; e < 4; ++e)
-            EXPECT_EQ(Transparent(pic, kEdge[e].x, kEdge[e].y), !(mask & kEdgeBit[e])) << "edge " << e;
-        for (int c = 0; c < 4; ++c) {
-            const bool edges_land = (mask & kEdgeBit[c]) && (mask & kEdgeBit[(c + 1) % 4]);
-            if (edges_land)
-                EXPECT_EQ(Transparent(pic, kCorner[c].x, kCorner[c].y), !(mask & kCornerBit[c]))
-                    << "corner " << c;
-            else
-                EXPECT_TRUE(Transparent(pic, kCorner[c].x, kCorner[c].y)) << "corner " << c;
+    ForEachLandSet([] {
+        for (int code = kFirstShoreCode; code <= kLastShoreCode; ++code) {
+            const std::uint8_t mask = ShoreMaskForCode(std::uint8_t(code));
+            const platform::Bitmap pic = Picture(LandImages, code - 8);
+            SCOPED_TRACE(testing::Message() << "code " << code << " mask " << int(mask));
+            EXPECT_FALSE(Transparent(pic, 21, 21));
+            for (int e = 0; e < 4; ++e)
+                EXPECT_EQ(Transparent(pic, kEdge[e].x, kEdge[e].y), !(mask & kEdgeBit[e])) << "edge " << e;
+            for (int c = 0; c < 4; ++c) {
+                const bool edges_land = (mask & kEdgeBit[c]) && (mask & kEdgeBit[(c + 1) % 4]);
+                if (edges_land)
+                    EXPECT_EQ(Transparent(pic, kCorner[c].x, kCorner[c].y), !(mask & kCornerBit[c]))
+                        << "corner " << c;
+                else
+                    EXPECT_TRUE(Transparent(pic, kCorner[c].x, kCorner[c].y)) << "corner " << c;
+            }
         }
-    }
+    });
 }
 
 // The neighbour mask of cell (cx, cy) of a w x h patch of land (bit i of `land` is cell (i % w, i / w));
@@ -172,51 +189,84 @@ std::uint8_t CodeAt(int cx, int cy, int land, int w, int h) {
 constexpr std::uint8_t kBorrowedShape = kShoreNorth | kShoreEast | kShoreSouth | kShoreWest;
 
 TEST_F(ArtPictures, NeighbouringLandPiecesJoinAlongTheirCommonEdge) {
-    // Every land pattern around two land cells side by side (a 4 x 3 patch) and one above the other
-    // (3 x 4): where one piece shows water at the common edge, its neighbour shows water at the same
-    // place, give or take the odd pixel of a curve.
-    for (bool across : {true, false}) {
-        const int w = across ? 4 : 3, h = across ? 3 : 4;
-        const int ax = 1, ay = 1, bx = across ? 2 : 1, by = across ? 1 : 2;
-        int worst = 0;
-        for (int land = 0; land < (1 << 12); ++land) {
-            if (!((land >> (ay * w + ax)) & 1) || !((land >> (by * w + bx)) & 1)) continue;
-            if (MaskAt(ax, ay, land, w, h) == kBorrowedShape || MaskAt(bx, by, land, w, h) == kBorrowedShape)
-                continue;
-            const platform::Bitmap a = Picture(LandImages, CodeAt(ax, ay, land, w, h) - 8);
-            const platform::Bitmap b = Picture(LandImages, CodeAt(bx, by, land, w, h) - 8);
-            int differ = 0;
-            for (int i = 0; i < 42; ++i) {
-                differ += across ? Transparent(a, 41, i) != Transparent(b, 0, i)
-                                 : Transparent(a, i, 41) != Transparent(b, i, 0);
+    ForEachLandSet([] {
+        // Every land pattern around two land cells side by side (a 4 x 3 patch) and one above the other
+        // (3 x 4): where one piece shows water at the common edge, its neighbour shows water at the same
+        // place, give or take the odd pixel of a curve.
+        for (bool across : {true, false}) {
+            const int w = across ? 4 : 3, h = across ? 3 : 4;
+            const int ax = 1, ay = 1, bx = across ? 2 : 1, by = across ? 1 : 2;
+            int worst = 0;
+            for (int land = 0; land < (1 << 12); ++land) {
+                if (!((land >> (ay * w + ax)) & 1) || !((land >> (by * w + bx)) & 1)) continue;
+                if (MaskAt(ax, ay, land, w, h) == kBorrowedShape ||
+                    MaskAt(bx, by, land, w, h) == kBorrowedShape)
+                    continue;
+                const platform::Bitmap a = Picture(LandImages, CodeAt(ax, ay, land, w, h) - 8);
+                const platform::Bitmap b = Picture(LandImages, CodeAt(bx, by, land, w, h) - 8);
+                int differ = 0;
+                for (int i = 0; i < 42; ++i) {
+                    differ += across ? Transparent(a, 41, i) != Transparent(b, 0, i)
+                                     : Transparent(a, i, 41) != Transparent(b, i, 0);
+                }
+                worst = std::max(worst, differ);
             }
-            worst = std::max(worst, differ);
+            EXPECT_LE(worst, 2) << (across ? "side by side" : "one above the other");
         }
-        EXPECT_LE(worst, 2) << (across ? "side by side" : "one above the other");
-    }
+    });
 }
 
 TEST_F(ArtPictures, TheTwoMeadowsMatchAlongEveryEdge) {
     // The map mixes the two meadows cell by cell and lays them beside the shore pieces, whose land is
     // the first meadow: their edges must be the same grass, pixel for pixel, or the mix shows a grid.
-    const platform::Bitmap first = Picture(LandImages, 0), second = Picture(LandImages, 1);
-    int differ = 0, inside = 0;
-    for (int i = 0; i < 42; ++i) {
-        for (auto [x, y] : {std::pair{i, 0}, {i, 41}, {0, i}, {41, i}})
-            differ += first.Pixel(x, y) != second.Pixel(x, y);
-    }
-    for (int y = 12; y < 30; ++y)
+    ForEachLandSet([] {
+        const platform::Bitmap first = Picture(LandImages, 0), second = Picture(LandImages, 1);
+        int differ = 0, inside = 0;
+        for (int i = 0; i < 42; ++i) {
+            for (auto [x, y] : {std::pair{i, 0}, {i, 41}, {0, i}, {41, i}})
+                differ += first.Pixel(x, y) != second.Pixel(x, y);
+        }
+        for (int y = 12; y < 30; ++y)
+            for (int x = 12; x < 30; ++x)
+                inside += first.Pixel(x, y) != second.Pixel(x, y);
+        EXPECT_EQ(differ, 0);
+        EXPECT_GT(inside, 50) << "the second meadow looks just like the first";
+        // Along a shore piece's land edge, the grass is the meadow's grass.
+        const platform::Bitmap north_shore = Picture(
+            LandImages, ShoreCodeForMask(0xFF & ~kShoreNorth & ~kShoreNorthEast & ~kShoreNorthWest) - 8);
+        int shore_differ = 0;
         for (int x = 12; x < 30; ++x)
-            inside += first.Pixel(x, y) != second.Pixel(x, y);
-    EXPECT_EQ(differ, 0);
-    EXPECT_GT(inside, 50) << "the second meadow looks just like the first";
-    // Along a shore piece's land edge, the grass is the meadow's grass.
-    const platform::Bitmap north_shore =
-        Picture(LandImages, ShoreCodeForMask(0xFF & ~kShoreNorth & ~kShoreNorthEast & ~kShoreNorthWest) - 8);
-    int shore_differ = 0;
-    for (int x = 12; x < 30; ++x)
-        shore_differ += north_shore.Pixel(x, 41) != first.Pixel(x, 41);
-    EXPECT_EQ(shore_differ, 0);
+            shore_differ += north_shore.Pixel(x, 41) != first.Pixel(x, 41);
+        EXPECT_EQ(shore_differ, 0);
+    });
+}
+
+TEST_F(ArtPictures, EachClimateHasLandOfItsOwnColour) {
+    // The mean colour of the ground and of the woods: snow, scrub, jungle and fields must not be mistaken
+    // for one another.
+    platform::Colour mean[sh::kLandClimates][2];
+    int c = 0;
+    ForEachLandSet([&] {
+        for (int kind : {0, 2}) {
+            const platform::Bitmap pic = Picture(LandImages, kind);
+            long r = 0, g = 0, b = 0;
+            for (int y = 0; y < 42; ++y)
+                for (int x = 0; x < 42; ++x) {
+                    r += platform::RedOf(pic.Pixel(x, y));
+                    g += platform::GreenOf(pic.Pixel(x, y));
+                    b += platform::BlueOf(pic.Pixel(x, y));
+                }
+            mean[c][kind / 2] =
+                platform::RGB(static_cast<std::uint8_t>(r / 1764), static_cast<std::uint8_t>(g / 1764),
+                              static_cast<std::uint8_t>(b / 1764));
+        }
+        ++c;
+    });
+    for (int a = 0; a < sh::kLandClimates; ++a)
+        for (int b = a + 1; b < sh::kLandClimates; ++b)
+            for (int kind = 0; kind < 2; ++kind)
+                EXPECT_GT(Distance(mean[a][kind], mean[b][kind]), 40)
+                    << kClimateNames[a] << " and " << kClimateNames[b] << (kind ? " woods" : " ground");
 }
 
 TEST_F(ArtPictures, CornerPiecesStayInTheCornerTheyCross) {

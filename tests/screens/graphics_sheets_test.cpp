@@ -9,8 +9,10 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
+#include "screens/land_climate.h"
 #include "screens/sheet_layout.h"
 #include "sheet_test_support.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -252,6 +254,78 @@ TEST_F(GraphicsSheetsTest, BadSheetIsReportedByNameAndLeavesTheListsAsTheyWere) 
         EXPECT_TRUE(PictureIsTile(UnitIcons, 100, unit_before, 0, 0));
     }
     RootPath = GAME_DIR;
+}
+
+TEST_F(GraphicsSheetsTest, TheLandOfAGameIsTheLandOfItsSeasClimate) {
+    // The map decides, since Norway shares its regions with the Atlantic; a map the table does not know
+    // goes by its region.
+    using enum sh::LandClimate;
+    const struct {
+        int map, region;
+        sh::LandClimate climate;
+        const char* sheet;
+    } cases[] = {
+        {520, 3, Arctic, "BMP/MR_ZEM_SNOW.BMP"},
+        {561, 2, Arctic, "BMP/MR_ZEM_SNOW.BMP"},
+        {480, 3, Temperate, "BMP/MR_ZEM.BMP"},
+        {400, 7, Temperate, "BMP/MR_ZEM.BMP"},
+        {440, 6, Mediterranean, "BMP/MR_ZEM_SCRUB.BMP"},
+        {40, 11, Tropical, "BMP/MR_ZEM_JUNGLE.BMP"},
+        {270, 8, Tropical, "BMP/MR_ZEM_JUNGLE.BMP"},
+        {160, 16, Tropical, "BMP/MR_ZEM_JUNGLE.BMP"},
+        {999, 6, Mediterranean, "BMP/MR_ZEM_SCRUB.BMP"},
+        {0, 12, Tropical, "BMP/MR_ZEM_JUNGLE.BMP"},
+        {0, 17, Temperate, "BMP/MR_ZEM.BMP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "map " << c.map << " region " << c.region);
+        EXPECT_EQ(screens::LandClimateOfSea(c.map, c.region), c.climate);
+        MapNumber = static_cast<std::uint16_t>(c.map);
+        LoadTextureSet(c.region);
+        EXPECT_EQ(Sheets.LandSet, c.climate);
+        ASSERT_EQ(LandImages.Count(), 50);
+        const platform::Bitmap sheet = LoadBmp(c.sheet);
+        for (int i : {0, 4, 5, 49})
+            EXPECT_TRUE(
+                PictureIsTile(LandImages, i, sheet, sh::kLandSheet.Origin(i).X, sh::kLandSheet.Origin(i).Y));
+    }
+    // Loading the sheets again in a game keeps the game's land.
+    LoadGameBitmaps();
+    EXPECT_EQ(Sheets.LandSet, sh::LandClimate::Temperate);
+    LoadLandSet(sh::LandClimate::Arctic);
+    LoadGameBitmaps();
+    EXPECT_EQ(Sheets.LandSet, sh::LandClimate::Arctic);
+    EXPECT_TRUE(PictureIsTile(LandImages, 2, LoadBmp("BMP/MR_ZEM_SNOW.BMP"), 2 * 43, 0));
+    MapNumber = 0;
+}
+
+TEST_F(GraphicsSheetsTest, EveryShippedBattleHasASeaInTheClimateTable) {
+    // A sea that fell back on its region would show the wrong land without anyone noticing.
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_DIR) / "BAZE" / "ZEM")) {
+        const std::string name = e.path().filename().string();
+        if (name.size() < 9 || name[0] != 'F') continue;
+        const int map = std::stoi(name.substr(1));
+        EXPECT_EQ(screens::LandClimateOfSea(map, 1), screens::LandClimateOfSea(map, 6)) << name;
+    }
+}
+
+TEST_F(GraphicsSheetsTest, BadLandSheetKeepsTheGamesLandAndTextures) {
+    LoadTextureSet(4);
+    LoadLandSet(sh::LandClimate::Tropical);
+    const platform::Bitmap land_before = sheet_test::Picture(LandImages, 7);
+    const platform::Bitmap texture_before = sheet_test::Picture(TextureImages, 7);
+    BrokenSheet broken("MR_ZEM_SNOW.BMP",
+                       [](const fs::path& p) { platform::Bitmap(100, 100).SaveToFile(p.string()); });
+    RootPath = broken.Root();
+    MapNumber = 520;
+    EXPECT_THROW(LoadTextureSet(3), platform::GraphicError);
+    EXPECT_THROW(LoadLandSet(sh::LandClimate::Arctic), platform::GraphicError);
+    EXPECT_THROW(LoadLandSet(static_cast<sh::LandClimate>(7)), platform::GraphicError);
+    EXPECT_EQ(Sheets.LandSet, sh::LandClimate::Tropical);
+    EXPECT_TRUE(PictureIsTile(LandImages, 7, land_before, 0, 0));
+    EXPECT_TRUE(PictureIsTile(TextureImages, 7, texture_before, 0, 0));
+    RootPath = GAME_DIR;
+    MapNumber = 0;
 }
 
 }  // namespace

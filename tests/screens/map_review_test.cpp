@@ -12,9 +12,11 @@
 #include "rules/rules_hooks.h"
 #include "screens/golden.h"
 #include "screens/graphics_sheets.h"
+#include "screens/land_climate.h"
 #include "screens/map_renderer.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
+#include "state/map_grid.h"
 #include "state/new_game.h"
 #include "state/scenario.h"
 #include "state/unit_types.h"
@@ -129,6 +131,62 @@ TEST_F(MapReview, ShippedBattleAsItStarts) {
         EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
         renderer.SetMiniMapBox(nullptr);
         renderer.SetScreen(nullptr);
+    }
+}
+
+// The view origin of a window of `cells` cells that shows the most land while keeping a quarter of it
+// sea, so that the coast and the land behind it both show.
+void CentreOnTheCoast(int cells) {
+    auto land_at = [](int x, int y) {
+        const std::uint16_t v = MapGrid[x][y];
+        return v < PlayerUnitBase ? DecodeMapValue(v).Land == 1 : DecodeMapValue(Units[v].POZADINA).Land == 1;
+    };
+    int best = -1;
+    for (int y0 = 0; y0 + cells <= MapHeight; y0 += 2)
+        for (int x0 = 0; x0 + cells <= MapWidth; x0 += 2) {
+            int land = 0;
+            for (int y = y0 + 1; y <= y0 + cells; ++y)
+                for (int x = x0 + 1; x <= x0 + cells; ++x)
+                    land += land_at(x, y);
+            if (land * 4 > cells * cells * 3 || land <= best) continue;
+            best = land;
+            ScrollX = x0;
+            ScrollY = y0;
+        }
+}
+
+TEST_F(MapReview, EachClimateWithItsOwnLand) {
+    // The first battle of the file on a sea of each climate, its most land-rich stretch of coast in both
+    // looks: snow and rock, scrub, jungle and green fields, each from its own sheet.
+    namespace sh = screens::sheets;
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    const char* const names[sh::kLandClimates] = {"temperate", "scrub", "jungle", "snow"};
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        const auto climate = static_cast<sh::LandClimate>(c);
+        SCOPED_TRACE(names[c]);
+        std::uint16_t number = 0;
+        for (std::size_t i = 0; i < records.size() && number == 0; ++i)
+            if ((records[i].Kind == 1 || records[i].Kind == 2) &&
+                screens::LandClimateOfSea(records[i].MapNumber, records[i].Region) == climate)
+                number = static_cast<std::uint16_t>(i + 1);
+        ASSERT_NE(number, 0) << "no battle on a sea of this climate";
+        StartBattle(number);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Sheets.LandSet, climate);
+        for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
+            const bool tactical = look == screens::MapLook::Tactical;
+            renderer.SetLook(look);
+            CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
+            if (tactical)
+                renderer.RedrawTacticalView();
+            else
+                renderer.DrawStrategicView();
+            const platform::Bitmap& view = renderer.MapBox().Target();
+            platform::SavePng(
+                view, golden::ReviewPath(std::string("map_") + (tactical ? "tactical_" : "strategic_") +
+                                         names[c] + ".png"));
+            EXPECT_GT(Colours(view), 50);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // for people to look at. The same build always writes the same files.
 //
 // Usage: artgen GAME_DIR CONTACT_DIR
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -100,7 +101,15 @@ int main(int argc, char** argv) {
             artgen::PaintScreenPictures(4, artgen::ParseForces(ReadText(ARTGEN_FORCES_FILE)));
         for (const artgen::ScreenPicture& p : pictures)
             Save(p.image, game + "/" + p.path);
-        artgen::WritePng(contact + "/sample_map.png", artgen::SampleMap());
+        // One sample per climate, named after its land sheet (sample_map.png the temperate one).
+        for (int c = 0; c < screens::sheets::kLandClimates; ++c) {
+            const auto climate = static_cast<screens::sheets::LandClimate>(c);
+            std::string name = fs::path(screens::sheets::LandSheetOf(climate).File).stem().string();
+            name = c == 0 ? "sample_map" : "sample_map" + name.substr(6);
+            for (char& ch : name)
+                ch = char(std::tolower(static_cast<unsigned char>(ch)));
+            artgen::WritePng(contact + "/" + name + ".png", artgen::SampleMap(climate));
+        }
         artgen::WritePng(contact + "/units.png", artgen::Enlarge(artgen::UnitGallery(), 2));
         artgen::WritePng(contact + "/screens.png", Thumbnails(pictures, "BMP/MENI/"));
         artgen::WritePng(contact + "/scenarios.png", Thumbnails(pictures, "BMP/1/"));

@@ -10,7 +10,7 @@
 
 namespace artgen {
 
-Image SampleMap() {
+Image SampleMap(screens::sheets::LandClimate climate) {
     constexpr int kW = 20, kH = 14;
     std::vector<bool> land(kW * kH);
     for (int y = 0; y < kH; ++y) {
@@ -24,10 +24,8 @@ Image SampleMap() {
     std::vector<Image> sea, land_tiles(50);
     for (int i = 0; i < 9; ++i)
         sea.push_back(BackgroundTile(11 + i));
-    for (int i = 0; i < 50; ++i) {
-        land_tiles[i] =
-            i < 5 ? LandKindTile(i) : ShoreTile(ShoreMaskForCode(std::uint8_t(kFirstShoreCode + i - 5)));
-    }
+    for (int i = 0; i < 50; ++i)
+        land_tiles[i] = LandTile(climate, i);
     Image map(kW * 42, kH * 42);
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {

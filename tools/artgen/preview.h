@@ -3,10 +3,12 @@
 #pragma once
 
 #include "raster.h"
+#include "screens/sheet_layout.h"
 
 namespace artgen {
 
-Image SampleMap();
+// With the land of a climate.
+Image SampleMap(screens::sheets::LandClimate climate);
 // Every unit type of both sides on the sea, heading east and north-east, labelled with its class code,
 // so that the classes of one family can be compared side by side.
 Image UnitGallery();

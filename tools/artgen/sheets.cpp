@@ -133,6 +133,10 @@ std::string EmblemCode(int emblem) {
     return "";
 }
 
+Image LandSheet(sh::LandClimate climate) {
+    return GridOf(sh::LandSheetOf(climate), [climate](int i) { return LandTile(climate, i); });
+}
+
 Image SilhouetteSheet() {
     Image sheet(sh::kSilhouetteSheetWidth, sh::kSilhouetteSheetHeight);
     for (int n = 0; n < sh::kSilhouetteCount; ++n) {
@@ -194,13 +198,10 @@ std::vector<NamedImage> BuildSheets() {
     add(sh::kSymbolSheet.File, GridOf(sh::kSymbolSheet, [](int i) { return SymbolTile(i, true); }), 3);
     add(sh::kCornerSheet.File, GridOf(sh::kCornerSheet, [](int i) { return CornerTile(i / 4, i % 4 + 1); }),
         3);
-    add(sh::kLandSheet.File,
-        GridOf(sh::kLandSheet,
-               [](int i) {
-                   return i < 5 ? LandKindTile(i)
-                                : ShoreTile(ShoreMaskForCode(std::uint8_t(kFirstShoreCode + i - 5)));
-               }),
-        3);
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        const auto climate = static_cast<sh::LandClimate>(c);
+        add(sh::LandSheetOf(climate).File, LandSheet(climate), 3);
+    }
     add(sh::kFlagSheet.File, GridOf(sh::kFlagSheet, [](int i) { return FlagPicture(i + 1, 52, 33); }), 4);
     add(sh::kSmallFlagSheet.File,
         GridOf(sh::kSmallFlagSheet, [](int i) { return FlagPicture(i + 1, 17, 12); }), 6);

@@ -8,6 +8,8 @@
 
 namespace artgen {
 
+using screens::sheets::LandClimate;
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -40,60 +42,303 @@ Rgb StrategicSea(double x, double y, int kind) {
     return dot ? Mix(base, Hex(0xFFFFFF), 0.12) : base;
 }
 
-Rgb LandTexture(double x, double y, int kind) {
-    const double n = Fbm(x / 42.0 * 6.0, y / 42.0 * 6.0, 101 + kind * 7, 3, 6);
-    const double fine = Hash(int(x), int(y), 5 + kind);
-    switch (kind) {
-        case 0:
+// Noise that repeats every 42 pixels, `period` lattice cells across the tile.
+double TileNoise(double x, double y, std::uint32_t seed, int octaves, int period) {
+    return Fbm(x / 42.0 * period, y / 42.0 * period, seed, octaves, period);
+}
+
+// How far (0..1) a pixel lies from the tile's edge. The ground's second look changes over to a
+// second drawing of the same ground inside this margin, so its border is the first look pixel for
+// pixel and it joins every neighbour without a seam.
+double EdgeFade(double x, double y) {
+    const double edge = std::min(std::min(x, 42.0 - x), std::min(y, 42.0 - y));
+    return std::clamp((edge - 2.0) / 9.0, 0.0, 1.0);
+}
+
+// The crown nearest the viewer (the southernmost) covering a point, of trees scattered over a
+// jittered grid of `grid` pixels that repeats every 42 pixels. `keep` chooses the trees by where
+// their centres stand.
+struct Crown {
+    bool hit = false;
+    double dx = 0, dy = 0;  // from the crown's centre, in radii
+    double id = 0;          // 0..1, the same for every pixel of one crown
+    double cy = -1e9;       // the centre's row
+};
+template <class Keep>
+Crown CrownAt(double x, double y, int grid, double r_min, double r_max, double presence, std::uint32_t seed,
+              Keep&& keep) {
+    const int wrap = 42 / grid;
+    Crown best;
+    for (int j = -1; j <= 1; ++j) {
+        for (int i = -1; i <= 1; ++i) {
+            const int cx = int(std::floor(x / grid)) + i, cy = int(std::floor(y / grid)) + j;
+            const int wx = ((cx % wrap) + wrap) % wrap, wy = ((cy % wrap) + wrap) % wrap;
+            if (Hash(wx, wy, seed + 7) > presence) continue;
+            const double tx = cx * grid + grid * (0.2 + 0.6 * Hash(wx, wy, seed + 3));
+            const double ty = cy * grid + grid * (0.2 + 0.6 * Hash(wx, wy, seed + 4));
+            const double r = r_min + (r_max - r_min) * Hash(wx, wy, seed + 5);
+            const double dx = (x - tx) / r, dy = (y - ty) / r;
+            if (dx * dx + dy * dy >= 1.0 || ty < best.cy || !keep(tx, ty)) continue;
+            best = {true, dx, dy, Hash(wx, wy, seed + 6), ty};
+        }
+    }
+    return best;
+}
+Crown CrownAt(double x, double y, int grid, double r_min, double r_max, double presence, std::uint32_t seed) {
+    return CrownAt(x, y, grid, r_min, r_max, presence, seed, [](double, double) { return true; });
+}
+
+// The noise of a ground at one pixel: its first drawing, or for the second look a second drawing
+// of the same kind inside the tile's margin, so that the two looks differ without either showing a
+// patch, a ring or a dot that would repeat from cell to cell.
+class GroundNoise {
+  public:
+    GroundNoise(double x, double y, bool second) : x_(x), y_(y), w_(second ? EdgeFade(x, y) : 0.0) {}
+    double Field(std::uint32_t seed, int octaves, int period) const {
+        const double a = TileNoise(x_, y_, seed, octaves, period);
+        if (w_ <= 0) return a;
+        const double b = TileNoise(x_, y_, seed + kSecond, octaves, period);
+        return Blend(a, b);
+    }
+    double Fine(std::uint32_t seed) const {
+        const double a = Hash(int(x_), int(y_), seed);
+        return w_ <= 0 ? a : Blend(a, Hash(int(x_), int(y_), seed + kSecond));
+    }
+    Crown Crowns(int grid, double r_min, double r_max, double presence, std::uint32_t seed) const {
+        if (w_ <= 0 && !second_anywhere_) return CrownAt(x_, y_, grid, r_min, r_max, presence, seed);
+        const Crown a = CrownAt(x_, y_, grid, r_min, r_max, presence, seed,
+                                [](double tx, double ty) { return EdgeFade(tx, ty) < 0.5; });
+        const Crown b = CrownAt(x_, y_, grid, r_min, r_max, presence, seed + kSecond,
+                                [](double tx, double ty) { return EdgeFade(tx, ty) >= 0.5; });
+        return b.hit && (!a.hit || b.cy > a.cy) ? b : a;
+    }
+    GroundNoise& Second() {
+        second_anywhere_ = true;
+        return *this;
+    }
+
+  private:
+    static constexpr std::uint32_t kSecond = 977;
+    // Mixing two noises flattens them; the spread is made up again.
+    double Blend(double a, double b) const {
+        const double k = std::hypot(1.0 - w_, w_);
+        return std::clamp(0.5 + ((1.0 - w_) * (a - 0.5) + w_ * (b - 0.5)) / k, 0.0, 1.0);
+    }
+    double x_, y_, w_;
+    bool second_anywhere_ = false;
+};
+
+// Height of the land 0..1 and its slope towards the south-east: lit from the north-west, a rise
+// facing the light shows light and the far side shade. The rises are a few of them to a cell, so
+// that a stretch of hills does not repeat one big shape from cell to cell.
+struct Relief {
+    double height = 0, slope = 0;
+};
+Relief ReliefAt(double x, double y, std::uint32_t seed, int octaves, int period) {
+    const double e = TileNoise(x, y, seed, octaves, period);
+    const double ex = TileNoise(x + 1.5, y + 1.5, seed, octaves, period);
+    // Finer rises are steeper; they are lit as gently as broad ones.
+    return {e, (ex - e) * 2.0 / period};
+}
+Rgb Lit(Rgb c, const Relief& r, Rgb shade, Rgb light, double strength) {
+    return Mix(c, r.slope > 0 ? shade : light, std::min(0.75, std::fabs(r.slope) * strength));
+}
+
+// ---- the ground, kinds 0 and 1: the land each climate's shores join, in two looks ----
+
+Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
+    GroundNoise g(x, y, second);
+    if (second) g.Second();
+    const double n = g.Field(101, 3, 6);
+    const double fine = g.Fine(5);
+    switch (cl) {
+        case LandClimate::Mediterranean: {
+            // Dry, sunburnt ground with the low shrubs of the maquis dotted over it.
+            Rgb c = Mix(Mix(Hex(0xB49A62), Hex(0xC6AE7A), n), Hex(0xA48A56), fine * 0.3);
+            c = Mix(c, Hex(0xA09A5C), std::clamp((g.Field(121, 2, 7) - 0.5) * 1.5, 0.0, 0.45));
+            const Crown shrub = g.Crowns(6, 0.9, 1.7, 0.55, 131);
+            if (shrub.hit)
+                c = Mix(Hex(0x7E8048), Hex(0x545C32),
+                        std::clamp(0.5 + (shrub.dx + shrub.dy) * 0.5, 0.0, 1.0));
+            return c;
+        }
+        case LandClimate::Tropical: {
+            // Rain forest seen from above: a close canopy of small crowns in many greens.
+            const double canopy = g.Field(141, 3, 14);
+            Rgb c = Mix(Hex(0x2F6A2C), Hex(0x4A8E3A), n);
+            c = Mix(c, canopy > 0.5 ? Hex(0x5EA044) : Hex(0x24552A), std::fabs(canopy - 0.5) * 1.2);
+            return Mix(c, Hex(0x1E4A24), fine * 0.15);
+        }
+        case LandClimate::Arctic: {
+            // Snow with bare rock and heather showing where the wind has swept it thin.
+            Rgb c = Mix(Hex(0xE0E6EE), Hex(0xF4F6FA), n);
+            c = Mix(c, Hex(0xC4D0DE), std::clamp((0.45 - g.Field(151, 2, 6)) * 1.2, 0.0, 0.3));
+            const double rock = g.Field(161, 3, 10);
+            if (rock > 0.66)
+                c = Mix(c, Mix(Hex(0xA4A8AC), Hex(0x8C8E90), fine), std::min(0.4, (rock - 0.66) * 4.0));
+            return Mix(c, Hex(0xFFFFFF), fine * 0.1);
+        }
+        case LandClimate::Temperate:
+        default:
             return Mix(Mix(Hex(0x7FA35A), Hex(0x95B266), n), Hex(0x6C8F4A), fine * 0.25);
-        case 1: {
-            // The second meadow, mixed cell by cell with the first: the same grass with a soft,
-            // paler patch of pasture in it, faded to nothing before the cell's edge so that it joins
-            // any neighbour without a seam, and too faint to form a grid where such cells meet.
-            Rgb c = LandTexture(x, y, 0);
-            const double edge = std::min(std::min(x, 42.0 - x), std::min(y, 42.0 - y));
-            const double fade = std::clamp((edge - 2.0) / 8.0, 0.0, 1.0);
-            const double patch = 1.0 - std::hypot((x - 19.0) / 14.0, (y - 23.0) / 10.0) + (n - 0.5) * 0.8;
-            if (patch > 0) c = Mix(c, Hex(0xA4AE68), std::min(0.3, patch * 0.6) * fade);
-            return c;
-        }
-        case 2: {
-            // Woods: round tree tops over the meadow, close enough that the floor shows only
-            // between them, so the woods' edge is a line of trees rather than a dark square.
-            Rgb c = Scale(LandTexture(x, y, 0), 0.8);
-            for (int j = -1; j <= 1; ++j) {
-                for (int i = -1; i <= 1; ++i) {
-                    const int cx = int(std::floor(x / 7.0)) + i, cy = int(std::floor(y / 7.0)) + j;
-                    const int wx = ((cx % 6) + 6) % 6, wy = ((cy % 6) + 6) % 6;  // tiles every 42 pixels
-                    const double tx = cx * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 3),
-                                 ty = cy * 7.0 + 1.5 + 4.0 * Hash(wx, wy, 4);
-                    const double r = 2.6 + 1.2 * Hash(wx, wy, 5);
-                    const double d = std::hypot(x - tx, y - ty);
-                    if (d < r) c = Mix(Hex(0x64923F), Hex(0x36582A), d / r + (x - tx + y - ty) / (4 * r));
-                }
+    }
+}
+
+// ---- kind 2: woods ----
+
+Rgb Woods(LandClimate cl, double x, double y) {
+    switch (cl) {
+        case LandClimate::Mediterranean: {
+            // Olive groves and umbrella pines, each tree with its shadow on the dry ground.
+            const Rgb floor = Scale(Ground(cl, x, y), 0.94);
+            const Crown shadow = CrownAt(x - 1.5, y - 1.5, 7, 2.2, 3.2, 0.85, 301);
+            const Crown tree = CrownAt(x, y, 7, 2.2, 3.2, 0.85, 301);
+            if (tree.hit) {
+                const Rgb leaf = tree.id > 0.5 ? Hex(0x6E7A44) : Hex(0x54643A);
+                return Mix(Scale(leaf, 1.25), Scale(leaf, 0.7),
+                           std::clamp(0.5 + (tree.dx + tree.dy) * 0.4, 0.0, 1.0));
             }
-            return c;
+            return shadow.hit ? Mix(floor, Hex(0x6A5A3A), 0.45) : floor;
         }
-        case 3: {
-            // Hills: grassy rises, lit from the north-west.
-            const double e = Fbm(x / 42.0 * 3.0, y / 42.0 * 3.0, 303, 3, 3);
-            const double ex = Fbm((x + 1.5) / 42.0 * 3.0, (y + 1.5) / 42.0 * 3.0, 303, 3, 3);
-            Rgb c = Mix(Hex(0x86A058), Hex(0xA0A062), e);
-            return Mix(c, ex > e ? Hex(0x5A7038) : Hex(0xC4C88A), std::min(0.7, std::fabs(ex - e) * 12.0));
+        case LandClimate::Tropical: {
+            // Deep jungle: broad crowns crowding each other, dark between them.
+            const Crown tree = CrownAt(x, y, 6, 3.2, 4.6, 1.0, 311);
+            if (!tree.hit) return Hex(0x163A1C);
+            const Rgb leaf =
+                tree.id < 0.33 ? Hex(0x3A8234) : (tree.id < 0.66 ? Hex(0x2E6E2E) : Hex(0x4C9040));
+            const double t = std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0);
+            const double leaves = TileNoise(x, y, 312, 2, 21);
+            return Mix(Mix(Scale(leaf, 1.3), Scale(leaf, 0.6), t), Hex(0x1E4A22), leaves * 0.25);
         }
+        case LandClimate::Arctic: {
+            // Spruce forest in snow: dark, many-pointed crowns close together, their lit side
+            // white with snow, and blue shade on the snow between them.
+            auto spruce = [](const Crown& t) {
+                if (!t.hit) return false;
+                const double a = std::atan2(t.dy, t.dx) + t.id * 3.0;
+                return std::hypot(t.dx, t.dy) < 0.68 + 0.32 * std::fabs(std::cos(a * 4.0));
+            };
+            const Crown tree = CrownAt(x, y, 6, 2.6, 3.8, 0.95, 321);
+            if (spruce(tree)) {
+                const double lit = -(tree.dx + tree.dy);
+                if (lit > 0.55 && Hash(int(x), int(y), 322) < lit - 0.3) return Hex(0xDCE4EC);
+                const Rgb needles = tree.id > 0.5 ? Hex(0x3A5A46) : Hex(0x324E40);
+                return Mix(Scale(needles, 1.15), Scale(needles, 0.6), std::clamp(0.5 - lit * 0.4, 0.0, 1.0));
+            }
+            return Mix(Ground(cl, x, y), Hex(0x7A8CA4), 0.55);
+        }
+        case LandClimate::Temperate:
         default: {
-            // Mountains: grey rock, snow on the heights.
-            const double e = Fbm(x / 42.0 * 3.0, y / 42.0 * 3.0, 404, 4, 3);
-            const double ex = Fbm((x + 1) / 42.0 * 3.0, (y + 1) / 42.0 * 3.0, 404, 4, 3);
-            Rgb c = Mix(Hex(0x8C8478), Hex(0x6E675E), n);
-            if (e > 0.62) c = Mix(c, Hex(0xF0F0F4), std::min(1.0, (e - 0.62) * 6.0));
-            return Mix(c, ex > e ? Hex(0x4C463E) : Hex(0xD0CCC4), std::min(1.0, std::fabs(ex - e) * 30.0));
+            // Round tree tops over the meadow, close enough that the floor shows only between them.
+            const Crown tree = CrownAt(x, y, 7, 2.6, 3.8, 1.0, 3);
+            if (!tree.hit) return Scale(Ground(cl, x, y), 0.8);
+            return Mix(Hex(0x64923F), Hex(0x36582A), std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0));
         }
     }
 }
 
-Rgb LandKindShade(double x, double y, int kind) {
-    return LandTexture(x, y, kind);
+// ---- kind 3: hills ----
+
+Rgb Hills(LandClimate cl, double x, double y) {
+    const Relief r = ReliefAt(x, y, 303, 3, 5);
+    switch (cl) {
+        case LandClimate::Mediterranean: {
+            Rgb c = Mix(Hex(0xA88A58), Hex(0xC4A872), r.height);
+            const double shrub = TileNoise(x, y, 333, 2, 14);
+            if (shrub > 0.66) c = Mix(c, Hex(0x5E6A38), std::min(1.0, (shrub - 0.66) * 5.0));
+            return Lit(c, r, Hex(0x6E5632), Hex(0xE2D0A0), 12.0);
+        }
+        case LandClimate::Tropical: {
+            const Rgb c = Mix(Ground(cl, x, y), Hex(0x5A9840), r.height * 0.5);
+            return Lit(c, r, Hex(0x163E1E), Hex(0x8CC060), 12.0);
+        }
+        case LandClimate::Arctic: {
+            // Snow-covered fells with rock breaking through on the steep faces.
+            Rgb c = Ground(cl, x, y);
+            const double steep = std::fabs(r.slope) * 14.0 + TileNoise(x, y, 343, 2, 7) * 0.5;
+            if (steep > 0.75) c = Mix(c, Hex(0x6C6A6C), std::min(1.0, (steep - 0.75) * 3.0));
+            return Lit(c, r, Hex(0x8EA0BA), Hex(0xFFFFFF), 10.0);
+        }
+        case LandClimate::Temperate:
+        default: {
+            const Rgb c = Mix(Hex(0x86A058), Hex(0xA0A062), r.height);
+            return Lit(c, r, Hex(0x5A7038), Hex(0xC4C88A), 12.0);
+        }
+    }
+}
+
+// ---- kind 4: heights ----
+
+Rgb Heights(LandClimate cl, double x, double y) {
+    const double n = TileNoise(x, y, 405, 3, 6);
+    const Relief r = ReliefAt(x, y, 404, 3, 6);
+    switch (cl) {
+        case LandClimate::Mediterranean: {
+            // Bare limestone, pale and fissured, with scrub in the gullies.
+            Rgb c = Mix(Hex(0xC4BCAA), Hex(0xA69C88), n);
+            if (r.height < 0.4) c = Mix(c, Hex(0x6A7040), std::min(0.8, (0.4 - r.height) * 4.0));
+            return Mix(c, r.slope > 0 ? Hex(0x6A6254) : Hex(0xF0ECE0),
+                       std::min(1.0, std::fabs(r.slope) * 26.0));
+        }
+        case LandClimate::Tropical: {
+            // Volcanic heights: dark rock and ash above the forest line.
+            Rgb c = Mix(Hex(0x5E5448), Hex(0x786A58), n);
+            if (r.height < 0.42) c = Mix(c, Hex(0x3A7232), std::min(1.0, (0.42 - r.height) * 5.0));
+            return Mix(c, r.slope > 0 ? Hex(0x2E2822) : Hex(0xA89A84),
+                       std::min(1.0, std::fabs(r.slope) * 26.0));
+        }
+        case LandClimate::Arctic: {
+            // High mountains: grey rock ridges, snow lying everywhere but on the steepest faces.
+            Rgb c = Mix(Hex(0x66666E), Hex(0x84848C), n);
+            const double snow = r.height + 0.25 - std::fabs(r.slope) * 8.0;
+            if (snow > 0.45) c = Mix(c, Hex(0xEEF2F6), std::min(1.0, (snow - 0.45) * 4.0));
+            return Mix(c, r.slope > 0 ? Hex(0x46464E) : Hex(0xFFFFFF),
+                       std::min(0.8, std::fabs(r.slope) * 20.0));
+        }
+        case LandClimate::Temperate:
+        default: {
+            // Grey rock, snow on the heights.
+            Rgb c = Mix(Hex(0x8C8478), Hex(0x6E675E), n);
+            if (r.height > 0.62) c = Mix(c, Hex(0xF0F0F4), std::min(1.0, (r.height - 0.62) * 6.0));
+            return Mix(c, r.slope > 0 ? Hex(0x4C463E) : Hex(0xD0CCC4),
+                       std::min(1.0, std::fabs(r.slope) * 30.0));
+        }
+    }
+}
+
+Rgb LandTexture(LandClimate cl, double x, double y, int kind) {
+    switch (kind) {
+        case 0:
+            return Ground(cl, x, y);
+        case 1:
+            return Ground(cl, x, y, true);
+        case 2:
+            return Woods(cl, x, y);
+        case 3:
+            return Hills(cl, x, y);
+        default:
+            return Heights(cl, x, y);
+    }
+}
+
+// The strip between the water and the ground: the beach, the surf on it and, in the tropics, the
+// light water over the reef in front of it.
+struct Coast {
+    Rgb surf, beach, beach_dark, verge;
+    bool shallows;
+};
+Coast CoastOf(LandClimate cl) {
+    switch (cl) {
+        case LandClimate::Mediterranean:
+            return {Hex(0xE0ECF0), Hex(0xE8DCB4), Hex(0xB8A67C), Hex(0xCDBB8A), false};
+        case LandClimate::Tropical:
+            return {Hex(0xF0F8F8), Hex(0xF2E8C4), Hex(0xD8C898), Hex(0xB4B878), true};
+        case LandClimate::Arctic:
+            return {Hex(0xDCE8F0), Hex(0x8A8884), Hex(0x5E5C5A), Hex(0xC8CED4), false};
+        case LandClimate::Temperate:
+        default:
+            return {Hex(0xD8E8EE), Hex(0xE2D29A), Hex(0xC8B478), Hex(0xB8B078), false};
+    }
 }
 
 }  // namespace
@@ -112,11 +357,21 @@ Image BackgroundTile(int index) {
     return Opaque([](double x, double y, int) { return SeaAt(x, y); }, 0);
 }
 
-Image LandKindTile(int kind) {
-    return Opaque(LandKindShade, kind);
+Image LandKindTile(LandClimate climate, int kind) {
+    Image t(42, 42);
+    for (int y = 0; y < 42; ++y) {
+        for (int x = 0; x < 42; ++x)
+            t.Set(x, y, LandTexture(climate, x + 0.5, y + 0.5, kind));
+    }
+    return t;
 }
 
-Image ShoreTile(std::uint8_t mask) {
+Image LandTile(LandClimate climate, int index) {
+    return index < 5 ? LandKindTile(climate, index)
+                     : ShoreTile(climate, ShoreMaskForCode(std::uint8_t(kFirstShoreCode + index - 5)));
+}
+
+Image ShoreTile(LandClimate climate, std::uint8_t mask) {
     const bool n = mask & kShoreNorth, e = mask & kShoreEast, s = mask & kShoreSouth, w = mask & kShoreWest;
     const bool ne = mask & kShoreNorthEast, se = mask & kShoreSouthEast, sw = mask & kShoreSouthWest,
                nw = mask & kShoreNorthWest;
@@ -151,16 +406,22 @@ Image ShoreTile(std::uint8_t mask) {
         bay(n && w, nw, 0, 0);
         return m;
     };
+    const Coast coast = CoastOf(climate);
     Image t(42, 42);
     Render(t, [&](double x, double y) -> std::optional<Rgb> {
         const double m = margin(x, y);
+        if (coast.shallows && m < -1.4 && m > -5.5) {
+            // The reef's light water, thinning out into the sea in a scatter of pixels.
+            const double k = (-1.4 - m) / 4.1;
+            if (k > 0.55 && Hash(int(x), int(y), 19) < (k - 0.55) * 2.2) return std::nullopt;
+            return Mix(Hex(0x5CC8C8), Hex(0x2E86AE), k);
+        }
         if (m < -1.4) return std::nullopt;
-        if (m < 0.0) return Hex(0xD8E8EE);  // surf
-        if (m < 2.2)
-            return Mix(Hex(0xE2D29A), Hex(0xC8B478), Hash(int(x * 2), int(y * 2), 9) * 0.5);  // beach
-        if (m < 3.4) return Mix(LandTexture(x, y, 0), Hex(0xB8B078), 0.4);
-        // The grass of the pixel's centre, as the meadow tiles have it, so that they join exactly.
-        return LandTexture(std::floor(x) + 0.5, std::floor(y) + 0.5, 0);
+        if (m < 0.0) return coast.surf;
+        if (m < 2.2) return Mix(coast.beach, coast.beach_dark, Hash(int(x * 2), int(y * 2), 9) * 0.5);
+        if (m < 3.4) return Mix(Ground(climate, x, y), coast.verge, 0.4);
+        // The ground of the pixel's centre, as the interior tiles have it, so that they join exactly.
+        return Ground(climate, std::floor(x) + 0.5, std::floor(y) + 0.5);
     });
     return t;
 }

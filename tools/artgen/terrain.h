@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "raster.h"
+#include "screens/sheet_layout.h"
 
 namespace artgen {
 
@@ -13,9 +14,12 @@ namespace artgen {
 // 3 x 3 block of tactical sea (tile 11 + 3 * row + column), the rest plain sea. All opaque.
 Image BackgroundTile(int index);
 Image SymbolTile(int index, bool player_flagged);
-// Interior land kinds 0..4 (by distance from the water) and shore pieces by neighbour mask.
-Image LandKindTile(int kind);
-Image ShoreTile(std::uint8_t mask);
+// The land of a climate: interior kinds 0..4 (codes 8..12: the ground, its second look, woods, hills,
+// heights) and shore pieces by neighbour mask, whose land is the ground of kind 0.
+Image LandKindTile(screens::sheets::LandClimate climate, int kind);
+Image ShoreTile(screens::sheets::LandClimate climate, std::uint8_t mask);
+// Picture `index` 0..49 of a climate's land sheet: the interior kinds, then the shore codes 13..57.
+Image LandTile(screens::sheets::LandClimate climate, int index);
 Image PatternTile(int index);
 Image CornerTile(int set, int piece);
 // Object picture `index` (0..33) of region 1..17: one sea-cell feature beside a port.

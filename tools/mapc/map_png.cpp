@@ -3,6 +3,7 @@
 #include "map_source.h"
 #include "platform/Bitmap.h"
 #include "platform/Png.h"
+#include "screens/land_climate.h"
 #include "screens/sheet_layout.h"
 #include "state/shore_catalogue.h"
 
@@ -121,11 +122,13 @@ class Sheet {
 };
 
 // The cells as the battle's tactical view draws them: the sea tiles in their 3 x 3 pattern, the
-// land and shore pictures, the port symbols.
+// land and shore pictures of the map's climate, the port symbols.
 void DrawTiles(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& codes,
                const std::filesystem::path& bmp) {
     namespace sh = screens::sheets;
-    const Sheet sea(bmp, sh::kBackgroundSheet), land(bmp, sh::kLandSheet), symbols(bmp, sh::kSymbolSheet);
+    // The land of the sea's climate, as the game loads it for a battle on this map.
+    const Sheet sea(bmp, sh::kBackgroundSheet), symbols(bmp, sh::kSymbolSheet),
+        land(bmp, sh::LandSheetOf(screens::LandClimateOfSea(s.landFile, 0)));
     constexpr int cell = sh::kCellSize;
     for (int y = 1; y <= s.height; ++y)
         for (int x = 1; x <= s.width; ++x) {
