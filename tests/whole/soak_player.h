@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class SoakPlayer {
     void OnHeadquarters();
     void OnEndOfMission();
     void OnHallOfFame();
+    void OnTechnology();
+    void ClickMiniMap();
     void Deploy();
     void RandomOrder();
     bool Shoot();
@@ -74,15 +77,16 @@ class SoakPlayer {
     std::mt19937 pick_;
     GameRecord record_;
     bool stopped_ = false;
-    bool started_ = false;    // the game's button of the menu was clicked
-    bool rowChosen_ = false;  // on this visit of the side selection
-    bool purchased_ = false;  // this stage's production was visited
-    int kupiVisits_ = 0;
-    bool leaving_ = false;     // on the way out through the headquarters
-    bool stageEnded_ = false;  // the end of a mission was shown
+    bool started_ = false;                             // the game's button of the menu was clicked
+    bool rowChosen_ = false;                           // on this visit of the side selection
+    bool purchased_ = false;                           // this stage's production was visited
+    int kupiLooks_ = 0, hqLooks_ = 0, techLooks_ = 0;  // inputs on this visit of the screen
+    bool leaving_ = false;                             // on the way out through the headquarters
+    bool stageEnded_ = false;                          // the end of a mission was shown
     int battleInputs_ = 0;
     int hqTries_ = 0;
     int unnumbered_ = 0;
+    std::set<int> triedCells_;             // cells tried for a deployment (column * 256 + row)
     std::size_t boxesSeen_ = 0;            // message boxes of the game before this failure
     platform::Form* lastFront_ = nullptr;  // for SOAK_TRACE
     int stageTurns_ = 0;                   // the turn of the battle now
