@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <unordered_map>
 
 #include "platform/Clock.h"
+#include "platform/Damage.h"
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 #include "platform/Form.h"
@@ -50,6 +52,7 @@ Application::~Application() {
 
 HeadlessBackend& Application::UseHeadless() {
     backend_ = std::make_unique<HeadlessBackend>();
+    composed_ = false;
     return static_cast<HeadlessBackend&>(*backend_);
 }
 
@@ -57,6 +60,7 @@ bool Application::UseSdl(const std::string& title, std::string& error) {
     auto b = detail::MakeSdlBackend(title, error);
     if (!b) return false;
     backend_ = std::move(b);
+    composed_ = false;  // a new window has seen nothing yet
     return true;
 }
 
@@ -85,6 +89,9 @@ void Application::Unregister(Form* f) {
 }
 
 void Application::ControlGone(Control* c) {
+    // Another control may be made where this one was: what it painted is forgotten, and composed again.
+    if (std::any_of(painted_.begin(), painted_.end(), [c](const Painted& p) { return p.Who == c; }))
+        composed_ = false;
     if (capture_ == c) capture_ = nullptr;
     if (hover_ == c) hover_ = nullptr;
     if (pressed_ == c) pressed_ = nullptr;
@@ -468,43 +475,166 @@ void Application::ProcessMessages() {
     NoteIdle();
 }
 
+void Application::GatherLooks(std::vector<Painted>& out, LookRecord& forms) {
+    // The records of the last gathering are written over, so that their buffers are used again.
+    std::size_t n = 0;
+    forms.Clear();
+    for (Form* f : forms_) {
+        if (!f->Visible) continue;
+        forms << reinterpret_cast<std::uintptr_t>(f);
+        f->Look(forms);
+        int order = 0;
+        f->ForEachPainted({0, 0, Screen::Width, Screen::Height},
+                          [&out, &n, &order](Control& c, const Rect& r, const Rect& cl) {
+                              if (n == out.size()) out.emplace_back();
+                              Painted& p = out[n++];
+                              p.Who = &c;
+                              p.Area = cl;
+                              p.Look.Clear();
+                              p.Look << r << cl << order++ << c.EffectiveColor() << c.EffectiveFont()
+                                     << c.EffectivelyEnabled() << c.Focused();
+                              c.Look(p.Look);
+                          });
+    }
+    out.resize(n);
+}
+
+namespace {
+
+bool SameRecords(const Application::Painted& a, const Application::Painted& b) {
+    return a.Who == b.Who && a.Area == b.Area && a.Look.Bytes() == b.Look.Bytes();
+}
+
+// Adds to the damage where the controls painted now differ from those painted before.
+void AddChanges(const std::vector<Application::Painted>& before, const std::vector<Application::Painted>& now,
+                Damage& damage) {
+    // Mostly the same controls are painted in the same order, and compared side by side.
+    if (before.size() == now.size()) {
+        bool sameOrder = true;
+        for (std::size_t i = 0; i < now.size() && sameOrder; ++i)
+            sameOrder = before[i].Who == now[i].Who;
+        if (sameOrder) {
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i].Look.Changes() || !SameRecords(before[i], now[i])) {
+                    damage.Add(before[i].Area);
+                    damage.Add(now[i].Area);
+                }
+            return;
+        }
+    }
+    std::unordered_map<const Control*, const Application::Painted*> was, is;
+    for (const auto& p : before)
+        was[p.Who] = &p;
+    for (const auto& p : now) {
+        is[p.Who] = &p;
+        auto it = was.find(p.Who);
+        if (it == was.end()) {
+            damage.Add(p.Area);
+        } else if (p.Look.Changes() || !SameRecords(*it->second, p)) {
+            damage.Add(it->second->Area);
+            damage.Add(p.Area);
+        }
+    }
+    for (const auto& p : before)
+        if (!is.count(p.Who)) damage.Add(p.Area);
+}
+
+bool SameRecords(const std::vector<Application::Painted>& a, const std::vector<Application::Painted>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!SameRecords(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+// A frame composes again only where something changed since the last one: where a control's record
+// differs (its text, colour, place, state, or the pictures it shows), where a control came or went, and
+// where the tooltip is. A change of the forms themselves (shown, hidden, moved, drawn on) composes all.
 void Application::Compose() {
     for (Form* f : std::vector<Form*>(forms_))
         if (f->Visible && Contains(forms_, f)) f->PaintPending();
+    const Rect all{0, 0, Screen::Width, Screen::Height};
+    GatherLooks(gathered_, gatheredForms_);
+    const HintBox hint = HintNow();
+    Damage damage(all);
+    bool whole = !composed_ || gatheredForms_.Bytes() != formsLook_.Bytes();
+    if (!whole) {
+        AddChanges(painted_, gathered_, damage);
+        if (hintShown_.Shown && !(hint == hintShown_)) damage.Add(hintShown_.Box);
+        if (hint.Shown) damage.Add(hint.Box);
+        whole = damage.Area() * 10 >= std::int64_t(all.Width()) * all.Height() * 9;
+    }
+    if (whole) {
+        ComposeArea(all, hint);
+    } else {
+        for (const Rect& r : damage.Rects())
+            ComposeArea(r, hint);
+    }
+    // Painting may move or change controls (a label that takes the size of its caption, a page control
+    // that shows its active page): a frame drawn from records that no longer hold is drawn again whole.
+    // What is kept for the next frame is what the controls look like after painting.
+    GatherLooks(painted_, formsLook_);
+    if (!whole && (formsLook_.Bytes() != gatheredForms_.Bytes() || !SameRecords(painted_, gathered_))) {
+        whole = true;
+        ComposeArea(all, hint);
+        GatherLooks(painted_, formsLook_);
+    }
+    hintShown_ = hint;
+    composed_ = true;
+    changed_ = whole ? all : damage.Bounds();
+}
+
+void Application::ComposeArea(const Rect& area, const HintBox& hint) {
     Canvas& c = screen_.GetCanvas();
-    c.ResetClipRect();
+    c.SetClipRect(area);
     // Black shows only where no form lies; a form covering the screen makes the fill needless.
     bool covered = std::any_of(forms_.begin(), forms_.end(), [](Form* f) {
         return f->Visible && f->Left <= 0 && f->Top <= 0 && f->Left + f->Width >= Screen::Width &&
                f->Top + f->Height >= Screen::Height;
     });
-    if (!covered) screen_.Fill(clBlack);
+    if (!covered) {
+        c.Brush.Color = clBlack;
+        c.FillRect(area);
+    }
     // A grid's drawing event may show or hide forms: walk a copy of the list.
     for (Form* f : std::vector<Form*>(forms_))
-        if (Contains(forms_, f) && f->Visible) f->Compose(c);
-    ComposeHint();
+        if (Contains(forms_, f) && f->Visible) f->Compose(c, area);
+    c.SetClipRect(area);
+    DrawHint(hint);
+    c.ResetClipRect();
 }
 
-void Application::ComposeHint() {
-    if (!hover_ || buttonsDown_ || !hover_->Showing()) return;
-    if (NowMs() - hoverSince_ < kHintDelayMs) return;
+Application::HintBox Application::HintNow() const {
+    HintBox hint;
+    if (!hover_ || buttonsDown_ || !hover_->Showing()) return hint;
+    if (NowMs() - hoverSince_ < kHintDelayMs) return hint;
     bool show = false;
-    for (Control* c = hover_; c; c = c->Parent())
+    for (const Control* c = hover_; c; c = c->Parent())
         show |= c->ShowHint;
     std::string text = hover_->Hint.substr(0, hover_->Hint.find('|'));
-    if (!show || text.empty()) return;
+    if (!show || text.empty()) return hint;
+    const Font font;  // Arial, 8 points
+    int w = MeasureTextWidth(font, text) + 8, h = MeasureTextHeight(font) + 4;
+    int x = std::min(pointer_.X, Screen::Width - w), y = pointer_.Y + 20;
+    if (y + h > Screen::Height) y = pointer_.Y - h - 2;
+    hint.Shown = true;
+    hint.Box = {x, y, x + w, y + h};
+    hint.Text = std::move(text);
+    return hint;
+}
+
+void Application::DrawHint(const HintBox& hint) {
+    if (!hint.Shown) return;
     Canvas& c = screen_.GetCanvas();
     c.Restore({});
     c.Font.Name = "Arial";
     c.Font.Size = 8;
-    int w = c.TextWidth(text) + 8, h = c.TextHeight(text) + 4;
-    int x = std::min(pointer_.X, Screen::Width - w), y = pointer_.Y + 20;
-    if (y + h > Screen::Height) y = pointer_.Y - h - 2;
     c.Brush.Color = 0xE1FFFF;
     c.Pen.Color = clBlack;
-    c.Rectangle(x, y, x + w, y + h);
+    c.Rectangle(hint.Box);
     c.Brush.Style = BrushStyle::Clear;
-    c.TextOut(x + 4, y + 2, text);
+    c.TextOut(hint.Box.Left + 4, hint.Box.Top + 2, hint.Text);
 }
 
 const Bitmap& Application::ComposeNow() {
@@ -515,7 +645,7 @@ const Bitmap& Application::ComposeNow() {
 void Application::PresentNow() {
     backend_->Pump();
     Compose();
-    backend_->Present(screen_);
+    backend_->Present(screen_, changed_);
     lastPresent_ = NowMs();
 }
 
@@ -548,6 +678,9 @@ void Application::Reset() {
     OnException = nullptr;
     showingException_ = false;
     ShowMainForm = true;
+    composed_ = false;
+    painted_.clear();
+    gathered_.clear();
     if (backend_->Headless()) UseHeadless();
 }
 

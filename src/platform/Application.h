@@ -12,6 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Bitmap.h"
+#include "platform/Look.h"
 
 namespace platform {
 
@@ -82,8 +83,11 @@ class Application {
     void PresentIfDue();
     // Whether the player has closed the window and the loop has not seen it yet.
     bool QuitPending();
-    // Runs due paint events and composes the screen; returns it.
+    // Runs due paint events and composes the screen; returns it. Only the parts where something changed
+    // since the last frame are composed again.
     const Bitmap& ComposeNow();
+    // The next compose draws the whole screen anew, as if nothing had been composed before.
+    void ComposeWholeScreenNext() { composed_ = false; }
     const Bitmap& ScreenBitmap() const { return screen_; }
 
     // ---- exceptions ----
@@ -124,8 +128,30 @@ class Application {
     void Dispatch(Event& e);
     bool FireDueTimer();
     std::uint32_t MsToNextTimer();
+
+  public:
+    // What a control painted in a frame: where, and what its picture was made of.
+    struct Painted {
+        const Control* Who = nullptr;
+        Rect Area;
+        LookRecord Look;
+    };
+
+  private:
+    // The tooltip as it shows now (or not at all).
+    struct HintBox {
+        bool Shown = false;
+        Rect Box;
+        std::string Text;
+        friend bool operator==(const HintBox&, const HintBox&) = default;
+    };
     void Compose();
-    void ComposeHint();
+    // Composes the part of the screen in `area`, from the black ground up, the tooltip on top.
+    void ComposeArea(const Rect& area, const HintBox& hint);
+    // Where each visible control paints, and what with; the record of the forms themselves.
+    void GatherLooks(std::vector<Painted>& out, LookRecord& forms);
+    HintBox HintNow() const;
+    void DrawHint(const HintBox& hint);
     Form* FormAt(int x, int y);
     Form* TopmostUsable(Form* except);
     void NoteIdle();
@@ -151,6 +177,15 @@ class Application {
     std::uint32_t idleRounds_ = 0;
     std::uint32_t lastPresent_ = 0;
     Bitmap screen_;
+    // What the screen shows: with `composed_`, the last frame's controls and forms as gathered then.
+    bool composed_ = false;
+    std::vector<Painted> painted_;  // in the order painted, with the forms' record
+    LookRecord formsLook_;
+    std::vector<Painted> gathered_;  // the same before this frame is painted
+    LookRecord gatheredForms_;
+    HintBox hintShown_;
+    // The part of the screen the last compose drew: all a window needs to take again.
+    Rect changed_;
     struct Deferred {
         int depth = 0;
         std::function<void()> call;

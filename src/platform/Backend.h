@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Input.h"
+#include "platform/Types.h"
 
 namespace platform {
 
@@ -32,8 +33,8 @@ class Backend {
     virtual bool Poll(Event& e) = 0;
     // Waits until an event may be there, at most timeoutMs.
     virtual void Wait(std::uint32_t timeoutMs) = 0;
-    // Shows the composed logical screen.
-    virtual void Present(const Bitmap& screen) = 0;
+    // Shows the composed logical screen; only the pixels inside `changed` differ from the last one shown.
+    virtual void Present(const Bitmap& screen, const Rect& changed) = 0;
     // Starts a WAV, stopping the one playing; false when it cannot be played.
     virtual bool PlaySound(const std::string& path) = 0;
     virtual void StopSound() = 0;

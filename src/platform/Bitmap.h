@@ -52,19 +52,28 @@ class Bitmap {
     void SetPixel(int x, int y, Colour c) {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         pixels_[std::size_t(y) * width_ + x] = c & 0xFFFFFF;
+        Touch();
     }
     void Fill(Colour c) {
         std::fill(pixels_.begin(), pixels_.end(), c & 0xFFFFFF);
         Touch();
     }
-    // Rows of pixels, top row first, each value a Colour.
-    std::uint32_t* Data() { return pixels_.data(); }
+    // Rows of pixels, top row first, each value a Colour. Taking them for writing counts as a change
+    // (the screen composes a picture again when it changed); read through a const bitmap.
+    std::uint32_t* Data() {
+        Touch();
+        return pixels_.data();
+    }
     const std::uint32_t* Data() const { return pixels_.data(); }
-    std::uint32_t* ScanLine(int y) { return pixels_.data() + std::size_t(y) * width_; }
+    std::uint32_t* ScanLine(int y) {
+        Touch();
+        return pixels_.data() + std::size_t(y) * width_;
+    }
     const std::uint32_t* ScanLine(int y) const { return pixels_.data() + std::size_t(y) * width_; }
 
     Canvas& GetCanvas() { return *canvas_; }
-    // Marks that the pixels changed (forms and paint boxes use it to know what to present).
+    // Counts the changes to the pixels: the screen composes a form or a control again when the count of
+    // a picture it shows has moved.
     std::uint64_t Generation() const { return generation_; }
     void Touch() { ++generation_; }
 

@@ -18,9 +18,9 @@ inline Colour Apply(Colour dest, Colour c, PenMode mode) {
     return c & 0xFFFFFF;
 }
 
-inline Colour Blend(Colour dest, Colour src, unsigned alpha) {
-    if (alpha >= 255) return src;
-    if (alpha == 0) return dest;
+// Exact at both ends as well: alpha 0 gives dest, 255 gives src, so a text row blends every pixel of its
+// box in one loop without a branch, which the compiler turns into vector instructions.
+inline Colour Blend(Colour dest, Colour src, std::uint32_t alpha) {
     // Each channel is (s * alpha + d * (255 - alpha) + 127) / 255, rounded to the nearest; red and blue
     // are mixed side by side in 16-bit fields (no field passes 255 * 255 + 128), green on its own, and
     // t / 255 is taken as (t + (t >> 8)) >> 8, exact over that range. Anti-aliased text blends thousands
@@ -29,6 +29,12 @@ inline Colour Blend(Colour dest, Colour src, unsigned alpha) {
     const std::uint32_t rb = (dest & 0xFF00FF) * inv + (src & 0xFF00FF) * alpha + 0x800080;
     const std::uint32_t g = (dest & 0xFF00) * inv + (src & 0xFF00) * alpha + 0x8000;
     return (((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF) | (((g + ((g >> 8) & 0xFF00)) >> 8) & 0xFF00);
+}
+
+// One row of a text's coverage blended over the target in the ink colour.
+PLATFORM_WIDE_MOVES void BlendRow(std::uint32_t* row, const std::uint8_t* coverage, int n, Colour ink) {
+    for (int i = 0; i < n; ++i)
+        row[i] = Blend(row[i], ink, coverage[i]);
 }
 
 // A set of pixels over a bounding box, so a figure touches each pixel once.
@@ -95,7 +101,9 @@ void Canvas::PlotPen(int x, int y) {
 void Canvas::FillRect(const Rect& r0) {
     Rect r{std::min(r0.Left, r0.Right), std::min(r0.Top, r0.Bottom), std::max(r0.Left, r0.Right),
            std::max(r0.Top, r0.Bottom)};
-    for (int y = r.Top; y < r.Bottom; ++y)
+    // Only the rows inside the clip: a panel composed again under one of its labels fills a few rows.
+    const Rect clip = ClipRect();
+    for (int y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom); ++y)
         HLine(r.Left, r.Right, y, Brush.Color, false);
     target_.Touch();
 }
@@ -257,12 +265,9 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     const int firstRow = std::max(0, clip.Top - y), lastRow = std::min(mask.Height, clip.Bottom - y);
     const int firstCol = std::max(0, clip.Left - x), lastCol = std::min(mask.Width, clip.Right - x);
     const Colour ink = Font.Color & 0xFFFFFF;
-    for (int my = firstRow; my < lastRow; ++my) {
-        std::uint32_t* row = target_.ScanLine(y + my);
-        const std::uint8_t* cov = mask.Coverage.data() + std::size_t(my) * mask.Width;
-        for (int mx = firstCol; mx < lastCol; ++mx)
-            if (cov[mx]) row[x + mx] = cov[mx] == 255 ? ink : Blend(row[x + mx], ink, cov[mx]);
-    }
+    for (int my = firstRow; my < lastRow && firstCol < lastCol; ++my)
+        BlendRow(target_.ScanLine(y + my) + (x + firstCol),
+                 mask.Coverage.data() + std::size_t(my) * mask.Width + firstCol, lastCol - firstCol, ink);
     penPos_ = {x + mask.Width, y};
     target_.Touch();
 }

@@ -145,7 +145,14 @@ bool Control::Focused() const {
     return f && f->ActiveControl == this && f->Active();
 }
 
-void Control::Paint(Canvas&, const Rect&) {}
+void Control::Paint(Canvas&, const Rect&) {
+    drawsNothing_ = true;
+}
+
+// Until it has been painted once, a control is not known to draw nothing.
+void Control::Look(LookRecord& record) const {
+    if (!drawsNothing_) record.Changing();
+}
 
 void Control::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     if (OnMouseDown) OnMouseDown(b, s, x, y);

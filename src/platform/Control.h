@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/Font.h"
 #include "platform/Input.h"
+#include "platform/Look.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -97,6 +98,11 @@ class Control {
     virtual Rect ClientRect() const { return {0, 0, Width, Height}; }
     // Paints the control at its screen rectangle; the canvas is clipped to what may show.
     virtual void Paint(Canvas& canvas, const Rect& screenRect);
+    // Writes into the record what the control's picture depends on besides its place, colour, font,
+    // enabled and focus state (its text, its state, the pictures it shows), so that an unchanged control
+    // is not composed again. A class that paints in its own way writes its own record, or marks it as
+    // changing and is composed in every frame, as a control of this base that draws is.
+    virtual void Look(LookRecord& record) const;
     // Runs paint events that are due (before the screen is composed).
     virtual void PaintPending() {}
     virtual void MouseDown(MouseButton b, ShiftState s, int x, int y);
@@ -120,6 +126,8 @@ class Control {
   private:
     Control* parent_;
     std::vector<Control*> children_;
+    // Set when a paint reached this base's Paint, which draws nothing.
+    bool drawsNothing_ = false;
 };
 
 // Lines of text, for list boxes and memos.

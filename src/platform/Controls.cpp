@@ -117,6 +117,10 @@ void Label::Paint(Canvas& c, const Rect& r0) {
     DrawText(c, box, Caption, Alignment, false, WordWrap);
 }
 
+void Label::Look(LookRecord& record) const {
+    record << Caption << Alignment << Layout << Transparent << WordWrap << AutoSize;
+}
+
 // ---- Button ----
 
 void Button::Paint(Canvas& c, const Rect& r) {
@@ -133,6 +137,10 @@ void Button::Paint(Canvas& c, const Rect& r) {
     }
     c.Font = EffectiveFont();
     CentredText(c, r, Caption, EffectivelyEnabled(), down ? 1 : 0, down ? 1 : 0);
+}
+
+void Button::Look(LookRecord& record) const {
+    record << Caption << Default << pressed_ << (App().Hovered() == this);
 }
 
 void Button::MouseDown(MouseButton b, ShiftState s, int x, int y) {
@@ -183,6 +191,10 @@ void SpeedButton::Paint(Canvas& c, const Rect& r) {
     }
     c.Font = EffectiveFont();
     CentredText(c, {textLeft, r.Top, r.Right, r.Bottom}, Caption, EffectivelyEnabled(), shift, shift);
+}
+
+void SpeedButton::Look(LookRecord& record) const {
+    record << Caption << Glyph << Flat << Down << Transparent << pressed_ << (App().Hovered() == this);
 }
 
 void SpeedButton::MouseDown(MouseButton b, ShiftState s, int x, int y) {
@@ -239,6 +251,10 @@ void Edit::Paint(Canvas& c, const Rect& r) {
         int cx = x + c.TextWidth(Text.substr(0, std::size_t(CaretPos())));
         Fill(c, {cx, y + 1, cx + 1, y + h - 1}, c.Font.Color);
     }
+}
+
+void Edit::Look(LookRecord& record) const {
+    record << Text << ReadOnly << BorderStyleSingle << caret_ << selected_;
 }
 
 void Edit::FocusChanged(bool focused) {
@@ -337,6 +353,10 @@ void CheckBox::Paint(Canvas& c, const Rect& r) {
     c.TextOut(b.Right + 4, r.Top + (r.Height() - c.TextHeight(Caption)) / 2, Caption);
 }
 
+void CheckBox::Look(LookRecord& record) const {
+    record << Caption << Checked;
+}
+
 void CheckBox::Click() {
     Checked = !Checked;
     Control::Click();
@@ -380,6 +400,12 @@ void ListBox::Paint(Canvas& c, const Rect& r) {
         c.Brush.Style = BrushStyle::Clear;
         c.TextOut(inner.Left + 2, y, Items[i]);
     }
+}
+
+void ListBox::Look(LookRecord& record) const {
+    record << ItemIndex << TopIndex << ItemHeight << Items.Count();
+    for (const std::string& item : Items.Items())
+        record << item;
 }
 
 void ListBox::MouseDown(MouseButton b, ShiftState s, int x, int y) {
@@ -465,6 +491,12 @@ void Memo::Paint(Canvas& c, const Rect& r) {
             y += lh;
         }
     }
+}
+
+void Memo::Look(LookRecord& record) const {
+    record << Alignment << WordWrap << BorderStyleSingle << TopLine << Lines.Count();
+    for (const std::string& line : Lines.Items())
+        record << line;
 }
 
 void Memo::KeyDown(Key& key, ShiftState) {
@@ -700,6 +732,14 @@ void DrawGrid::Paint(Canvas& c, const Rect& r) {
     c.Draw(r.Left, r.Top, surface_);
 }
 
+// The grid's cells are drawn on its own surface before the frame is composed; the surface counts the
+// changes to its pixels.
+void DrawGrid::Look(LookRecord& record) const {
+    record << surface_;
+    for (int v : Signature())
+        record << v;
+}
+
 void DrawGrid::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     bool scroll = ScrollBars && RowCount - FixedRows > VisibleRowCount();
     if (b == MouseButton::Left && scroll && x >= Width - kScrollBar) {
@@ -759,6 +799,8 @@ int TabSheet::PageIndex() const {
 void TabSheet::Paint(Canvas& c, const Rect& r) {
     Fill(c, r, EffectiveColor());
 }
+
+void TabSheet::Look(LookRecord&) const {}
 
 std::vector<TabSheet*> PageControl::Pages() const {
     std::vector<TabSheet*> pages;
@@ -825,6 +867,12 @@ void PageControl::Paint(Canvas& c, const Rect& r) {
     }
 }
 
+void PageControl::Look(LookRecord& record) const {
+    record << ActivePageIndex << TabHeight << TabWidth << ShowTabs;
+    for (const TabSheet* page : Pages())
+        record << page->Caption << page->TabVisible;
+}
+
 void PageControl::MouseDown(MouseButton b, ShiftState s, int x, int y) {
     if (b == MouseButton::Left && ShowTabs && y < TabHeight) {
         auto pages = Pages();
@@ -871,6 +919,10 @@ void Panel::Paint(Canvas& c, const Rect& r) {
     c.TextOut(x, inner.Top + (inner.Height() - c.TextHeight(Caption)) / 2, Caption);
 }
 
+void Panel::Look(LookRecord& record) const {
+    record << Caption << BevelOuter << BevelInner << BevelWidth << BorderStyleSingle << Alignment;
+}
+
 // ---- Shape ----
 
 void Shape::Paint(Canvas& c, const Rect& r) {
@@ -893,6 +945,10 @@ void Shape::Paint(Canvas& c, const Rect& r) {
         c.Ellipse(x, y, x + w, y + h);
     else
         c.Rectangle(x, y, x + w, y + h);
+}
+
+void Shape::Look(LookRecord& record) const {
+    record << Kind << Pen.Color << Pen.Width << Pen.Mode << Pen.Style << Brush.Color << Brush.Style;
 }
 
 // ---- Image ----
@@ -931,6 +987,10 @@ void Image::Paint(Canvas& c, const Rect& r) {
     } else {
         c.Draw(r.Left, r.Top, Picture);
     }
+}
+
+void Image::Look(LookRecord& record) const {
+    record << Picture << Stretch << Center << Transparent;
 }
 
 // ---- PaintBox ----
@@ -973,6 +1033,10 @@ void PaintBox::Paint(Canvas& c, const Rect& r) {
     c.Draw(r.Left, r.Top, surface_);
 }
 
+void PaintBox::Look(LookRecord& record) const {
+    record << surface_;
+}
+
 // ---- ProgressBar ----
 
 void ProgressBar::StepIt() {
@@ -993,6 +1057,10 @@ void ProgressBar::Paint(Canvas& c, const Rect& r) {
     Rect inner{r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2};
     int w = int(std::int64_t(inner.Width()) * pos / span);
     Fill(c, {inner.Left, inner.Top, inner.Left + w, inner.Bottom}, Color == clDefault ? clNavy : Color);
+}
+
+void ProgressBar::Look(LookRecord& record) const {
+    record << Min << Max << Position << Color;
 }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ class Label : public Control {
     // beyond it, as the designed labels' texts did with the desktop's wider fonts.
     bool AutoSize = false;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     Rect PaintBounds() const override;
 };
 
@@ -45,6 +46,7 @@ class Button : public Control {
     bool IsWindowed() const override { return true; }
     bool CanFocus() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
     void Click() override;
@@ -67,6 +69,7 @@ class SpeedButton : public Control {
     bool AllowAllUp = false;
     bool Transparent = true;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void MouseUp(MouseButton b, ShiftState s, int x, int y) override;
     void Click() override;
@@ -97,6 +100,7 @@ class Edit : public Control {
     bool IsWindowed() const override { return true; }
     bool CanFocus() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void KeyDown(Key& key, ShiftState s) override;
     void KeyPress(char& ch) override;
     void FocusChanged(bool focused) override;
@@ -115,6 +119,7 @@ class CheckBox : public Control {
     bool IsWindowed() const override { return true; }
     bool CanFocus() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void Click() override;
     void KeyDown(Key& key, ShiftState s) override;
 };
@@ -132,6 +137,7 @@ class ListBox : public Control {
     int RowHeight() const;
     int VisibleRows() const;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     // The list fills its whole box before its rows: the form's ground under it is never seen.
     bool PaintsOpaque() const override { return true; }
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
@@ -151,6 +157,7 @@ class Memo : public Control {
     bool IsWindowed() const override { return true; }
     bool CanFocus() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void KeyDown(Key& key, ShiftState s) override;
     void KeyPress(char& ch) override;
 };
@@ -205,6 +212,7 @@ class DrawGrid : public Control {
     void Invalidate() override { dirty_ = true; }
     void PaintPending() override;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(Key& key, ShiftState s) override;
 
@@ -235,6 +243,7 @@ class PageControl : public Control {
     bool IsWindowed() const override { return true; }
     Rect ClientRect() const override;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     Control* ControlAt(int x, int y) override;
     // Shows the active page and hides the others.
@@ -250,6 +259,7 @@ class TabSheet : public Control {
     int PageIndex() const;
     bool IsWindowed() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
 };
 
 enum class Bevel { None, Raised, Lowered };
@@ -266,6 +276,7 @@ class Panel : public Control {
     platform::Alignment Alignment = platform::Alignment::Center;
     bool IsWindowed() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     // A panel fills its whole box in its colour: the form's ground under it is never seen.
     bool PaintsOpaque() const override { return true; }
 };
@@ -280,6 +291,7 @@ class Shape : public Control {
     platform::Pen Pen;
     platform::Brush Brush;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
 };
 
 // A picture, at its size or stretched, opaque or transparent; it has a canvas of its own.
@@ -295,6 +307,7 @@ class Image : public Control {
     void LoadFromFile(const std::string& path);
     Canvas& GetCanvas();
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
 };
 
 // A surface the screen draws on; what is drawn stays until drawn over. Its paint event runs when
@@ -308,6 +321,7 @@ class PaintBox : public Control {
     void Invalidate() override { paintPending_ = true; }
     void PaintPending() override;
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
     bool PaintsOpaque() const override { return !surface_.Transparent; }
 
   private:
@@ -328,6 +342,7 @@ class ProgressBar : public Control {
     void StepBy(int n);
     bool IsWindowed() const override { return true; }
     void Paint(Canvas& c, const Rect& r) override;
+    void Look(LookRecord& record) const override;
 };
 
 }  // namespace platform

@@ -21,6 +21,7 @@ class IconBox : public Control {
   public:
     using Control::Control;
     MessageIcon Icon = MessageIcon::None;
+    void Look(LookRecord& record) const override { record << Icon; }
     void Paint(Canvas& c, const Rect& r) override {
         Colour colour = Icon == MessageIcon::Error ? clRed : Icon == MessageIcon::Warning ? clYellow : clBlue;
         std::string mark = Icon == MessageIcon::Error      ? "X"

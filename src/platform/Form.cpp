@@ -189,8 +189,8 @@ void Form::PaintPending() {
 
 namespace {
 
-void PaintTree(Control* parent, Canvas& c, Point origin, const Rect& clip) {
-    static const Canvas::State defaults{};
+void WalkPainted(Control* parent, Point origin, const Rect& clip,
+                 const std::function<void(Control&, const Rect&, const Rect&)>& visit) {
     std::vector<Control*> order;
     for (Control* ch : parent->Children())
         if (!ch->IsWindowed()) order.push_back(ch);
@@ -201,11 +201,9 @@ void PaintTree(Control* parent, Canvas& c, Point origin, const Rect& clip) {
         Rect r = Bounds(origin.X + child->Left, origin.Y + child->Top, child->Width, child->Height);
         Rect cl = child->PaintBounds().Offset(origin.X, origin.Y).Intersect(clip);
         if (cl.Empty()) continue;
-        c.SetClipRect(cl);
-        c.Restore(defaults);
-        child->Paint(c, r);
+        visit(*child, r, cl);
         Rect cr = child->ClientRect().Offset(r.Left, r.Top);
-        PaintTree(child, c, {cr.Left, cr.Top}, cl.Intersect(r).Intersect(cr));
+        WalkPainted(child, {cr.Left, cr.Top}, cl.Intersect(r).Intersect(cr), visit);
     }
 }
 
@@ -247,9 +245,21 @@ void DrawSurfaceAround(Canvas& screen, int x, int y, const Bitmap& surface, cons
 
 }  // namespace
 
-void Form::Compose(Canvas& screen) {
+void Form::ForEachPainted(const Rect& area,
+                          const std::function<void(Control&, const Rect&, const Rect&)>& visit) {
+    Point o = ClientOrigin();
+    Rect client = Bounds(o.X, o.Y, ClientWidth(), ClientHeight());
+    WalkPainted(this, o, client.Intersect({0, 0, Screen::Width, Screen::Height}).Intersect(area), visit);
+}
+
+void Form::Look(LookRecord& record) const {
+    record << Left << Top << Width << Height << BorderStyle << surface_;
+    if (Bordered(BorderStyle)) record << Caption << Active();
+}
+
+void Form::Compose(Canvas& screen, const Rect& area) {
     Rect outer = Bounds(Left, Top, Width, Height);
-    screen.ResetClipRect();
+    screen.SetClipRect(area);
     if (Bordered(BorderStyle)) {
         screen.Restore({});
         screen.Brush.Color = clBtnFace;
@@ -259,18 +269,19 @@ void Form::Compose(Canvas& screen) {
         screen.Rectangle(outer);
         screen.Brush.Style = BrushStyle::Solid;
         screen.Brush.Color = Active() ? clNavy : clGray;
-        screen.FillRect(
-            {outer.Left + kFrame, outer.Top + kFrame, outer.Right - kFrame, outer.Top + kFrame + kCaption});
-        screen.SetClipRect(
-            {outer.Left + kFrame, outer.Top + kFrame, outer.Right - kFrame, outer.Top + kFrame + kCaption});
+        const Rect caption{outer.Left + kFrame, outer.Top + kFrame, outer.Right - kFrame,
+                           outer.Top + kFrame + kCaption};
+        screen.FillRect(caption);
+        screen.SetClipRect(caption.Intersect(area));
         screen.Font.Name = "Arial";
         screen.Font.Size = 9;
         screen.Font.Bold = true;
         screen.Font.Color = clWhite;
         screen.Brush.Style = BrushStyle::Clear;
-        screen.TextOut(outer.Left + kFrame + 4, outer.Top + kFrame + (kCaption - screen.TextHeight("X")) / 2,
-                       Caption);
-        screen.ResetClipRect();
+        if (!caption.Intersect(area).Empty())
+            screen.TextOut(outer.Left + kFrame + 4,
+                           outer.Top + kFrame + (kCaption - screen.TextHeight("X")) / 2, Caption);
+        screen.SetClipRect(area);
     }
     Point o = ClientOrigin();
     Rect client = Bounds(o.X, o.Y, ClientWidth(), ClientHeight());
@@ -278,14 +289,19 @@ void Form::Compose(Canvas& screen) {
     if (!surface_.Transparent)
         for (Control* ch : Children())
             if (ch->Visible && ch->PaintsOpaque()) {
-                const Rect r = ch->PaintBounds().Offset(o.X, o.Y).Intersect(client);
+                const Rect r = ch->PaintBounds().Offset(o.X, o.Y).Intersect(client).Intersect(area);
                 if (!r.Empty()) covered.push_back(r);
             }
     if (covered.empty())
         screen.Draw(o.X, o.Y, surface_);
     else
         DrawSurfaceAround(screen, o.X, o.Y, surface_, covered);
-    PaintTree(this, screen, o, client.Intersect({0, 0, screen.Width(), screen.Height()}));
+    static const Canvas::State defaults{};
+    ForEachPainted(area, [&screen](Control& child, const Rect& r, const Rect& cl) {
+        screen.SetClipRect(cl);
+        screen.Restore(defaults);
+        child.Paint(screen, r);
+    });
     screen.ResetClipRect();
 }
 

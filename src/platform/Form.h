@@ -94,8 +94,14 @@ class Form : public Control {
     }
     Rect ClientRect() const override { return {0, 0, ClientWidth(), ClientHeight()}; }
     void PaintPending() override;
-    // Draws the form (frame, surface, controls) onto the screen.
-    void Compose(Canvas& screen);
+    // Draws the part of the form (frame, surface, controls) that lies in `area` of the screen.
+    void Compose(Canvas& screen, const Rect& area);
+    // Every control that a compose of `area` paints, in the order it is painted, with its rectangle on
+    // the screen and the part of it that may show.
+    void ForEachPainted(const Rect& area,
+                        const std::function<void(Control&, const Rect&, const Rect&)>& visit);
+    // What the frame and surface of the form are made of (see LookRecord).
+    void Look(LookRecord& record) const override;
     void KeyDown(Key& key, ShiftState s) override;
     void KeyPress(char& ch) override;
     void KeyUp(Key& key, ShiftState s);

@@ -103,8 +103,9 @@ bool HeadlessBackend::Poll(Event& e) {
     return true;
 }
 
-void HeadlessBackend::Present(const Bitmap& screen) {
+void HeadlessBackend::Present(const Bitmap& screen, const Rect& changed) {
     frame_ = &screen;
+    Changed = changed;
     ++Presents;
 }
 

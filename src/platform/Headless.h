@@ -35,6 +35,8 @@ class HeadlessBackend : public Backend {
     // ---- what the program did ----
     std::vector<std::string> Sounds;  // paths of the sounds played, in order
     int Presents = 0;
+    // The part of the screen the last present said had changed.
+    Rect Changed;
     // The last composed screen (call Application::ComposeNow first to bring it up to date). Presenting
     // keeps the screen it was given rather than a copy, as a window shows the screen without keeping it.
     const Bitmap& LastFrame() const { return frame_ ? *frame_ : empty_; }
@@ -42,7 +44,7 @@ class HeadlessBackend : public Backend {
     // ---- Backend ----
     bool Poll(Event& e) override;
     void Wait(std::uint32_t) override {}
-    void Present(const Bitmap& screen) override;
+    void Present(const Bitmap& screen, const Rect& changed) override;
     bool PlaySound(const std::string& path) override;
     void StopSound() override {}
     bool Headless() const override { return true; }

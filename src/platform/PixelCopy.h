@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-// On a function that copies many rows: a second version of it for processors with 256-bit moves,
-// chosen when the program loads.
+// On a function that copies or blends many rows: a second version of it for processors with 256-bit
+// moves, chosen when the program loads.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define PLATFORM_WIDE_MOVES __attribute__((target_clones("avx2", "default")))
 #else

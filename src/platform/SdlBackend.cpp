@@ -167,8 +167,14 @@ class SdlBackend : public Backend {
         SDL_WaitEventTimeout(nullptr, int(timeoutMs));
     }
 
-    void Present(const Bitmap& screen) override {
-        SDL_UpdateTexture(texture_, nullptr, screen.Data(), screen.Width() * 4);
+    void Present(const Bitmap& screen, const Rect& changed) override {
+        // The texture keeps what it was given: only what changed goes to it. The window is drawn whole
+        // from it, as it may have been uncovered or resized since.
+        const Rect r = changed.Intersect({0, 0, screen.Width(), screen.Height()});
+        if (!r.Empty()) {
+            const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
+            SDL_UpdateTexture(texture_, &area, screen.ScanLine(r.Top) + r.Left, screen.Width() * 4);
+        }
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -188,10 +188,23 @@ std::string FontFileFor(const std::string& name, bool bold, bool italic) {
     return Lookup(FamilyFor(name), bold, italic).file;
 }
 
+// Labels are measured in every frame (where their caption reaches, how to align it): widths are kept.
 int MeasureTextWidth(const Font& font, const std::string& text) {
     if (text.empty()) return 0;
+    struct Key {
+        std::string name, text;
+        int size, styles;
+        bool operator<(const Key& o) const {
+            return std::tie(size, styles, text, name) < std::tie(o.size, o.styles, o.text, o.name);
+        }
+    };
+    static std::map<Key, int> widths;
+    Key key{font.Name, text, font.PixelSize(), font.Bold | font.Italic << 1 | font.Underline << 2};
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(OpenFont(font), Cp1250ToUtf8(text).c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(OpenFont(font), Cp1250ToUtf8(text).c_str(), &w, &h) != 0) w = 0;
+    if (widths.size() >= 4096) widths.clear();
+    widths.emplace(std::move(key), w);
     return w;
 }
 

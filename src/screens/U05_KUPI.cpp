@@ -99,6 +99,9 @@ void TF6_KUPI::FormShow() {
     RestrictionText(CurrentScenario.PurchaseRestriction, r1, r2);
     lbREST1.Caption = r1;
     lbREST2.Caption = r2;
+    // The free hunt's line is longer than the room right of the label.
+    FitCaption(lbREST1, 13, ClientWidth() - 4);
+    FitCaption(lbREST2, 13, ClientWidth() - 4);
     LbLOVA.Caption = std::to_string(ProductionPoints);
     InitRadarMasks();
     strip_ = LoadScreenPicture("BMP/MENI/KRATKITIRP.jpg", 790, 232, platform::clSilver);

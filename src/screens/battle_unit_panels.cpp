@@ -18,6 +18,8 @@ using platform::Colour;
 constexpr int PanelWidth = 205;
 constexpr int PanelHeight = 290;
 constexpr int EnemyOrigin = 130;
+// The captions of the rows stand left of the number boxes, which begin at x 44.
+constexpr int CaptionRoom = 44;
 
 bool IsEnemyPanel(uint16_t id) {
     return id > EnemyUnitBase;
@@ -124,6 +126,16 @@ void UnitPanels::DrawUnitInfo(uint16_t id, bool full) {
     ShadowedText(c, 2, 17, u.IME.Str(), side);
     c.Font.Size = ScaledFontSize(9);
     const char* captions[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
+    // The number boxes start at x 44: a caption wider than the room before them would lose its last
+    // letter under the box, so the captions shrink together until the widest one fits.
+    const auto widest = [&c, &captions] {
+        int w = 0;
+        for (const char* caption : captions)
+            w = std::max(w, c.TextWidth(caption) + 1);  // the yellow copy stands one pixel to the right
+        return w;
+    };
+    while (c.Font.Size > 6 && 1 + widest() > CaptionRoom)
+        --c.Font.Size;
     for (int k = 0; k < 4; ++k)
         ShadowedText(c, 1, 70 + 15 * k, captions[k], side);
     for (int kind = 1; kind <= 4; ++kind)

@@ -1,12 +1,13 @@
 // One cell of the battle map into CellBitmap: terrain, symbols, markers, reach mark, corner pieces, and
-// units with their emblems, armour bars and selection box. Every picture goes to (0, 0) of the cell
-// unless a spot is given; masked pictures let the ones below show through, and the first picture of
-// every cell (a sea or strategic tile) is opaque and covers it whole.
+// units with their emblems, aircraft markings, armour bars and selection box. Every picture goes to
+// (0, 0) of the cell unless a spot is given; masked pictures let the ones below show through, and the
+// first picture of every cell (a sea or strategic tile) is opaque and covers it whole.
 #include <algorithm>
 #include <iterator>
 
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
+#include "screens/nation_markings.h"
 #include "screens/sheet_layout.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
@@ -65,6 +66,15 @@ MarkerSprite MarkerSpriteOf(int code) {
     if (code < FirstMarkerCode || code > LastMarkerCode) return {};
     const int type = MarkerTypes[code - FirstMarkerCode];
     return {MarkerClassRow(type), type};
+}
+
+int PictureTypeOf(int type) {
+    const int group = UnitTypes[type].PictureGroup;
+    for (int t = 1; t <= 109; ++t) {
+        if (!UnitTypes[t].Code.Empty() && UnitTypes[t].PictureGroup == group && !TwoCellTypes.Contains(t))
+            return t;
+    }
+    return type;
 }
 
 bool IsMainUnitId(uint16_t id) {
@@ -219,6 +229,7 @@ void MapRenderer::RenderUnitLayers(uint16_t id) {
     const platform::ImageList& pictures = id > EnemyUnitBase ? EnemyUnitIcons : UnitIcons;
     const int frame = InBand(u.TIP, 107, 109) ? u.TIP - 102 : u.Heading;
     Put(pictures, u.BMP * 8 + frame);
+    DrawNationMarkings(id);
     DrawArmourBars(id);
     if (u.Selected == 1) Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
 }
@@ -234,6 +245,25 @@ void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
     Put(list, UnitTypes[u.TIP].Emblem, spot.X, spot.Y);
     if (SonarTypes.Contains(u.TIP))
         Box(spot.X + 1, spot.Y + 10, spot.X + 7, spot.Y + 12, platform::clYellow, platform::clYellow);
+}
+
+// The sheets hold one set of pictures per side, whatever nation it plays: the markings come from the
+// nation, painted pixel by pixel onto the plain patches the pictures leave on the wings.
+void MapRenderer::DrawNationMarkings(uint16_t id) {
+    if (!IsUnitId(id)) return;
+    const UnitRecord& u = Units[id];
+    if (!InBand(u.TIP, 80, 89)) return;
+    const int nation = id > EnemyUnitBase ? EnemyNation : PlayerNation;
+    const sheets::WingMarks marks = sheets::AircraftWingMarks(PictureTypeOf(u.TIP), u.Heading);
+    platform::Canvas& c = Target();
+    for (const sheets::TileOrigin m : {marks.Port, marks.Starboard}) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (const auto colour = NationMarkingAt(nation, dx, dy))
+                    c.SetPixel(targetX_ + m.X + dx, targetY_ + m.Y + dy, *colour);
+            }
+        }
+    }
 }
 
 void MapRenderer::DrawArmourBars(uint16_t id) {

@@ -45,6 +45,10 @@ struct MarkerSprite {
 };
 MarkerSprite MarkerSpriteOf(int code);
 
+// The type whose design a one-cell type's picture row shows: the lowest type drawn in that row (the two
+// naval aircraft share one). Its wings carry an aircraft's markings.
+int PictureTypeOf(int type);
+
 // A unit or a head cell (60001..60099, 60201..60299), not a second cell.
 bool IsMainUnitId(uint16_t id);
 
@@ -83,6 +87,8 @@ class MapRenderer {
     bool RenderMapCell(int column, int row);
     // The unit's class emblem at its spot for the heading.
     void DrawUnitEmblem(uint16_t id, int heading);
+    // An aircraft's nation markings on its wings, for the nation its side plays; nothing for other units.
+    void DrawNationMarkings(uint16_t id);
     // One bar per armour point along the unit's edge, in its side's colour.
     void DrawArmourBars(uint16_t id);
     // The neighbouring two-cell ship's own corner piece; false when no two-cell ship is beside it.

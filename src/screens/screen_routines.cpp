@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/Jpeg.h"
 #include "screens/graphics_sheets.h"
 #include "screens/sheet_layout.h"
@@ -50,6 +51,13 @@ int ScaledFontSize(int points) {
     const double v = points * FontScale;
     const double r = std::nearbyint(v);  // the default rounding mode takes halves to even
     return static_cast<int>(r);
+}
+
+void FitCaption(platform::Label& label, int pixels, int right) {
+    label.Font.Height = pixels;
+    while (label.Font.Height > 8 &&
+           label.Left + platform::MeasureTextWidth(label.Font, label.Caption) > right)
+        --label.Font.Height;
 }
 
 int MedalSetOffset(std::uint8_t nation) {

@@ -13,7 +13,8 @@
 
 namespace platform {
 class Canvas;
-}
+class Label;
+}  // namespace platform
 
 namespace screens {
 
@@ -29,6 +30,11 @@ platform::Font PixelFont(const char* name, int height, bool bold, platform::Colo
 
 // A font size in points times FontScale, a half rounded to the even neighbour.
 int ScaledFontSize(int points);
+
+// Gives `label` its font of `pixels` character height again, then a pixel smaller at a time (not
+// below 8) while its caption would run past x `right` of its parent: a long line stays whole on the
+// screen instead of losing its end at the edge.
+void FitCaption(platform::Label& label, int pixels, int right);
 
 // Six 70 x 100 medals from BMP/MR_MED.BMP: 0 major victory, 1 victory, 2 minor victory, and the same
 // again from 3 for the Third Reich, Japan and Italy. A missing or short sheet gives plain medals of

@@ -106,6 +106,70 @@ constexpr TileOrigin EmblemSpot(int type, int heading) {
 }
 inline constexpr int kHeadings = 8;
 
+// Aircraft sit off the middle of their tile, by type 80..89 and heading, by as much as keeps each clear
+// of its emblem spot and as far inside the tile as it goes: the generator draws them there, and the
+// map finds their wings from it.
+inline constexpr TileOrigin kAircraftShifts[10][8] = {
+    {{0, 0}, {0, 0}, {0, 0}, {0, 1}, {0, 0}, {0, -4}, {0, 0}, {0, -4}},     // 80
+    {{0, 0}, {0, 0}, {2, 0}, {0, 0}, {0, 0}, {0, -5}, {1, 0}, {0, -5}},     // 81
+    {{0, 0}, {0, 0}, {0, 0}, {0, 1}, {0, 0}, {0, -5}, {0, 0}, {0, -5}},     // 82
+    {{0, 0}, {1, 0}, {0, 0}, {0, 2}, {0, 0}, {0, -6}, {1, 0}, {0, -6}},     // 83
+    {{0, 0}, {0, 2}, {0, -2}, {0, 3}, {0, 0}, {4, -4}, {1, 0}, {-4, -4}},   // 84
+    {},                                                                     // 85, no aircraft
+    {{0, 0}, {1, 0}, {2, -2}, {0, 2}, {0, 0}, {0, -6}, {1, 0}, {0, -6}},    // 86
+    {{0, 0}, {0, 2}, {0, -3}, {0, 3}, {4, 0}, {3, -6}, {1, 0}, {-3, -6}},   // 87
+    {{0, -1}, {2, 3}, {0, -1}, {0, 4}, {2, 0}, {5, -6}, {2, 0}, {-5, -6}},  // 88
+    {},                                                                     // 89, no aircraft
+};
+constexpr TileOrigin AircraftShift(int type, int heading) {
+    return type >= 80 && type <= 89 && heading >= 0 && heading < 8 ? kAircraftShifts[type - 80][heading]
+                                                                   : TileOrigin{};
+}
+
+// Where an aircraft's nation markings sit in its own frame, by type 80..89: pixels forward of its
+// centre and out along either wing (between or beyond the engines). The generator keeps a plain patch
+// of wing under each; the map paints there the marking of the nation the aircraft flies for.
+struct WingMarkPlace {
+    double Forward;
+    double Out;
+};
+inline constexpr WingMarkPlace kWingMarkPlaces[10] = {
+    {1.0, 7.0},    // 80 fighter
+    {2.75, 10.5},  // 81 long-range fighter, outboard of its booms
+    {1.5, 8.5},    // 82
+    {0.25, 8.0},   // 83
+    {2.0, 12.0},   // 84 flying boat, outboard of its engines
+    {1.0, 8.0},    // 85, no aircraft
+    {1.85, 11.0},  // 86 bomber, outboard of its engines
+    {1.15, 15.0},  // 87 heavy bomber, outboard of all four engines
+    {1.3, 10.0},   // 88 strategic bomber, between its engines
+    {1.0, 8.0},    // 89, no aircraft
+};
+inline constexpr int kWingMarkSize = 5;  // a marking is 5 x 5 pixels round its centre pixel
+
+// The centre pixels of an aircraft's two markings (port wing, starboard wing) in its 42 x 42 tile.
+struct WingMarks {
+    TileOrigin Port;
+    TileOrigin Starboard;
+};
+constexpr WingMarks AircraftWingMarks(int type, int heading) {
+    constexpr double r = 0.70710678118654752;
+    constexpr double kCos[8] = {1, r, 0, -r, -1, -r, 0, r};
+    constexpr double kSin[8] = {0, r, 1, r, 0, -r, -1, -r};
+    const int h = ((heading % 8) + 8) % 8;
+    const int t = type >= 80 && type <= 89 ? type - 80 : 0;
+    const WingMarkPlace m = kWingMarkPlaces[t];
+    const TileOrigin shift = AircraftShift(type, h);
+    const double cx = 21.0 + shift.X, cy = 21.0 + shift.Y;
+    auto at = [&](double out) {
+        const double x = cx + m.Forward * kCos[h] - out * kSin[h];
+        const double y = cy + m.Forward * kSin[h] + out * kCos[h];
+        const int ix = static_cast<int>(x), iy = static_cast<int>(y);  // inside the tile: never negative
+        return TileOrigin{ix, iy};
+    };
+    return {at(-m.Out), at(m.Out)};
+}
+
 // Two-cell sheets: one 85-pixel band per two-cell picture row, two tile rows q, twelve tile columns k
 // laid as six pairs of adjacent tiles with a separator after each pair.
 inline constexpr const char* kTwoCellFile = "MR_new.BMP";

@@ -1,6 +1,7 @@
 // Drawing costs of the platform layer, each against a plain copy of the same number of pixels
 // measured in the same run (the counter "ratio_to_copy"):
-//  - composing and presenting a full 1024 x 768 frame of a battle-like form;
+//  - composing and presenting a 1024 x 768 frame of a battle-like form after a turn changed some of it,
+//    and the same frame composed whole;
 //  - drawing the 756 x 756 view from 324 cells of 42 x 42 the way the map is drawn: each cell
 //    rendered into one 42 x 42 bitmap (opaque terrain, masked unit) and copied into the view.
 #include <benchmark/benchmark.h>
@@ -61,17 +62,28 @@ class BattleLikeForm : public Form {
     ListBox events{this};
 };
 
+// What the screen costs after a turn: the map box drawn anew (as after a scroll or a whole redraw of
+// the view), the turn and points labels given new captions and a line added to the events list, then
+// the frame composed and presented. Only the compose and present are timed; what lies elsewhere on the
+// screen is as the last frame left it.
 void BM_ComposeAndPresentFrame(benchmark::State& state) {
     App().Reset();
     App().UseHeadless();
     BattleLikeForm form;
     form.Show();
-    form.map.GetCanvas().Brush.Color = clBlue;
-    form.map.GetCanvas().FillRect({0, 0, 756, 756});
     App().PresentNow();
     std::vector<std::uint32_t> from(1024 * 768, 1), to(1024 * 768);
     double drawNs = 0, copyNs = 0;
+    int turn = 0;
     for (auto _ : state) {
+        ++turn;
+        Canvas& box = form.map.GetCanvas();
+        box.Brush.Color = turn % 2 ? clBlue : clNavy;
+        box.FillRect({0, 0, 756, 756});
+        form.labels[0].Caption = "Turn " + std::to_string(turn);
+        form.labels[3].Caption = "Points " + std::to_string(7 * turn);
+        form.events.Items.Delete(0);
+        form.events.Items.Add("Turn " + std::to_string(turn) + ": event text");
         auto t0 = Clock::now();
         App().PresentNow();
         drawNs += Ns(t0, Clock::now());
@@ -82,6 +94,30 @@ void BM_ComposeAndPresentFrame(benchmark::State& state) {
     App().Reset();
 }
 BENCHMARK(BM_ComposeAndPresentFrame)->Unit(benchmark::kMicrosecond);
+
+// The same screen composed whole in every frame, as when a form has just been shown or drawn on.
+void BM_ComposeWholeFrame(benchmark::State& state) {
+    App().Reset();
+    App().UseHeadless();
+    BattleLikeForm form;
+    form.Show();
+    form.map.GetCanvas().Brush.Color = clBlue;
+    form.map.GetCanvas().FillRect({0, 0, 756, 756});
+    App().PresentNow();
+    std::vector<std::uint32_t> from(1024 * 768, 1), to(1024 * 768);
+    double drawNs = 0, copyNs = 0;
+    for (auto _ : state) {
+        App().ComposeWholeScreenNext();
+        auto t0 = Clock::now();
+        App().PresentNow();
+        drawNs += Ns(t0, Clock::now());
+        copyNs += PlainCopy(from, to);
+    }
+    state.counters["ratio_to_copy"] = drawNs / copyNs;
+    form.Hide();
+    App().Reset();
+}
+BENCHMARK(BM_ComposeWholeFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawViewFrom324Tiles(benchmark::State& state) {
     ImageList terrain(42, 42, false);

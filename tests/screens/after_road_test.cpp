@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "after_support.h"
+#include "golden.h"
 #include "platform/Clock.h"
 #include "rules/rules_hooks.h"
 #include "screens/U1_GLAVNI.h"
@@ -93,9 +94,7 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         queue->Click(o.X + x, o.Y + y);
     }
     void Review(const std::string& name) {
-        const auto dir = std::filesystem::path(GAME_DIR).parent_path() / "review" / "after";
-        std::filesystem::create_directories(dir);
-        platform::SavePng(platform::App().ComposeNow(), (dir / (name + ".png")).string());
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
     }
     void StartBattle() {
         F2_MENI->Show();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "golden.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -164,9 +165,7 @@ class AfterScreenTest : public AfterTest {
     }
     // A review picture of the screen as it stands, in the build folder.
     void SaveReview(const std::string& name) {
-        const fs::path dir = fs::path(GAME_DIR).parent_path() / "review" / "after";
-        fs::create_directories(dir);
-        platform::SavePng(platform::App().ComposeNow(), (dir / (name + ".png")).string());
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
     }
 };
 

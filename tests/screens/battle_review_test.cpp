@@ -1,10 +1,11 @@
 // The battle screen of a shipped death match over the real art, written into the build for review by
-// eye (build/.../review/battle_screen*.png); not compared with anything.
+// eye (build/.../review/screens/battle_*.png); not compared with anything.
 #include <gtest/gtest.h>
 
 #include "battle_screen_fixture.h"
 #include "golden.h"
 #include "platform/Png.h"
+#include "rules/commands.h"
 #include "support/shipped_scenarios.h"
 
 namespace battle_screen_test {
@@ -35,14 +36,59 @@ TEST_F(BattleReview, AShippedDeathMatchOnTheRealArtIsWrittenForReview) {
     queue->MouseMove(p.X, p.Y);
     f.InsertEventLine(0, "Review: the first turn");
     Settle();
-    platform::SavePng(platform::App().ComposeNow(), golden::ReviewPath("battle_screen.png"));
+    platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_screen"));
 
     // The strategic view of the same battle, where the map allows it.
     if (f.Panel1.sbtSTR.Enabled) {
         f.sbtSTRClick();
         Settle();
-        platform::SavePng(platform::App().ComposeNow(), golden::ReviewPath("battle_screen_strategic.png"));
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_screen_strategic"));
     }
+}
+
+// The moments of a battle a player meets on every turn, on a small sea laid out by hand over the real
+// art: a computer ship's panel under the pointer, fire mode waiting for the shot, the event list after
+// it, and the box that Alt+F4 brings up.
+TEST_F(BattleReview, TheMomentsOfATurnAreWrittenForReview) {
+    RootPath = GAME_DIR;
+    LoadGameBitmaps();
+    SetMap(36, 36);
+    const uint16_t own = AddOwn(40, 5, 5);
+    AddOwn(53, 10, 10);
+    const uint16_t seen = AddEnemy(40, 9, 5, true);
+    const uint16_t hidden = AddEnemy(40, 6, 8, false);
+    screens::TForm1& f = ShowBattle();
+    ASSERT_EQ(GMARKobj, own);
+    const platform::Point over = CellCentre(Units[seen].X, Units[seen].Y);
+    queue->MouseMove(over.X, over.Y);
+    Settle();
+    platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_enemy_under_pointer"));
+
+    // The move next to the hidden ship finds it: fire mode waits for the right click on it.
+    bool sawFireMode = false;
+    ClickCell(6, 7, platform::MouseButton::Right);
+    queue->Post([&] {
+        sawFireMode = rules::IsFireModeActive();
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_fire_mode"));
+    });
+    ClickCell(Units[hidden].X, Units[hidden].Y, platform::MouseButton::Right);
+    ClickCell(Units[hidden].X, Units[hidden].Y, platform::MouseButton::Right);
+    Settle();
+    EXPECT_TRUE(sawFireMode);
+    platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_after_fire"));
+
+    platform::ShiftState alt;
+    alt.Alt = true;
+    queue->KeyDown(platform::keys::F4, alt);
+    bool sawBox = false;
+    queue->Post([&] {
+        sawBox = platform::App().ActiveForm() != nullptr && platform::App().ActiveForm()->IsDialog();
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_game_over_box"));
+        queue->KeyDown(platform::keys::Return);
+    });
+    Settle();
+    EXPECT_TRUE(sawBox);
+    EXPECT_FALSE(f.Visible);
 }
 
 }  // namespace

@@ -80,9 +80,13 @@ platform::Bitmap DiffPicture(const platform::Bitmap& expected, const platform::B
 }
 
 std::string ReviewPath(const std::string& fileName) {
-    const fs::path dir = fs::current_path() / "review";
-    fs::create_directories(dir);
-    return (dir / fileName).string();
+    const fs::path file = fs::current_path() / "review" / fileName;
+    fs::create_directories(file.parent_path());
+    return file.string();
+}
+
+std::string ScreenReviewPath(const std::string& name) {
+    return ReviewPath("screens/" + name + ".png");
 }
 
 }  // namespace golden

@@ -15,7 +15,11 @@ namespace golden {
 
 ::testing::AssertionResult MatchesGolden(const platform::Bitmap& picture, const std::string& name);
 
-// Where a test writes review pictures of the real art: the build's review/ folder (created on demand).
+// Where a test writes review pictures of the real art: the build's review/ folder (created on demand);
+// the name may hold a subfolder.
 std::string ReviewPath(const std::string& fileName);
+// Where a picture of a whole screen as the player sees it goes: review/screens/<name>.png, one folder
+// to look through every screen of the game.
+std::string ScreenReviewPath(const std::string& name);
 
 }  // namespace golden

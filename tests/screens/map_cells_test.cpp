@@ -322,7 +322,7 @@ TEST_F(MapDrawing, AircraftOverAVisibleUnitShowsThatUnitBeneath) {
     renderer.RenderUnitCell(60003);
     // The ship's picture (an even picture row) shows where the plane's (an odd row) is transparent.
     EXPECT_EQ(Cell(7, 20), P(List::Units, ship.BMP * 8 + 4));
-    EXPECT_EQ(Cell(20, 12), P(List::Units, plane.BMP * 8 + 0));
+    EXPECT_EQ(Cell(20, 20), P(List::Units, plane.BMP * 8 + 0));
     Units[60002].VID = 0;
     renderer.RenderUnitCell(60003);
     EXPECT_EQ(Cell(7, 20), P(List::Terrain, kSea));

@@ -134,41 +134,60 @@ TEST_F(MapReview, ShippedBattleAsItStarts) {
     }
 }
 
-// The view origin of a window of `cells` cells that shows the most land while keeping a quarter of it
-// sea, so that the coast and the land behind it both show.
-void CentreOnTheCoast(int cells) {
-    auto land_at = [](int x, int y) {
-        const std::uint16_t v = MapGrid[x][y];
-        return v < PlayerUnitBase ? DecodeMapValue(v).Land == 1 : DecodeMapValue(Units[v].POZADINA).Land == 1;
+// The view origin of a window of `cells` cells that shows the most land, woods, hills and heights
+// weighing most, while keeping a fifth of it sea, so that the coast and every kind of land show.
+int CentreOnTheCoast(int cells) {
+    auto weight = [](int x, int y) {
+        std::uint16_t v = MapGrid[x][y];
+        if (v >= PlayerUnitBase) v = Units[v].POZADINA;
+        const CellInfo info = DecodeMapValue(v);
+        if (info.Land != 1) return 0;
+        return info.CodeGroup >= 12 && info.CodeGroup <= 14 ? 4 : 1;
     };
     int best = -1;
     for (int y0 = 0; y0 + cells <= MapHeight; y0 += 2)
         for (int x0 = 0; x0 + cells <= MapWidth; x0 += 2) {
-            int land = 0;
+            int land = 0, score = 0;
             for (int y = y0 + 1; y <= y0 + cells; ++y)
-                for (int x = x0 + 1; x <= x0 + cells; ++x)
-                    land += land_at(x, y);
-            if (land * 4 > cells * cells * 3 || land <= best) continue;
-            best = land;
+                for (int x = x0 + 1; x <= x0 + cells; ++x) {
+                    const int w = weight(x, y);
+                    land += w > 0;
+                    score += w;
+                }
+            if (land * 5 > cells * cells * 4 || score <= best) continue;
+            best = score;
             ScrollX = x0;
             ScrollY = y0;
         }
+    return best;
 }
 
 TEST_F(MapReview, EachClimateWithItsOwnLand) {
-    // The first battle of the file on a sea of each climate, its most land-rich stretch of coast in both
-    // looks: snow and rock, scrub, jungle and green fields, each from its own sheet.
+    // A battle on a sea of each climate, its richest stretch of coast in both looks: snow and rock,
+    // scrub, jungle and green fields, each from its own sheet.
     namespace sh = screens::sheets;
     const auto records = ReadScenarioFile(ScenarioFilePath());
     const char* const names[sh::kLandClimates] = {"temperate", "scrub", "jungle", "snow"};
     for (int c = 0; c < sh::kLandClimates; ++c) {
         const auto climate = static_cast<sh::LandClimate>(c);
         SCOPED_TRACE(names[c]);
+        // Of the seas of the climate, the one with the richest stretch of land.
         std::uint16_t number = 0;
-        for (std::size_t i = 0; i < records.size() && number == 0; ++i)
-            if ((records[i].Kind == 1 || records[i].Kind == 2) &&
-                screens::LandClimateOfSea(records[i].MapNumber, records[i].Region) == climate)
+        int best = -1;
+        std::set<std::uint16_t> maps;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if ((records[i].Kind != 1 && records[i].Kind != 2) ||
+                screens::LandClimateOfSea(records[i].MapNumber, records[i].Region) != climate ||
+                !maps.insert(records[i].MapNumber).second)
+                continue;
+            StartBattle(static_cast<std::uint16_t>(i + 1));
+            if (HasFatalFailure()) return;
+            const int score = CentreOnTheCoast(screens::TacticalCells);
+            if (score > best) {
+                best = score;
                 number = static_cast<std::uint16_t>(i + 1);
+            }
+        }
         ASSERT_NE(number, 0) << "no battle on a sea of this climate";
         StartBattle(number);
         if (HasFatalFailure()) return;

@@ -182,6 +182,7 @@ TEST_F(MessageScreenTest, AFailedSaveLeavesTheTurnAndTheBoxStaysOpen) {
             queue->Type("no such folder/x");
             queue->KeyDown(platform::keys::Return);
             Then([&] {
+                Review("save_game_refused");
                 queue->KeyDown(platform::keys::Return);  // the refusal's box
                 Then([&] {
                     EXPECT_TRUE(box.Visible);
@@ -240,7 +241,10 @@ TEST_F(MessageScreenFormTest, SaveGameRecordsTheTurnBeforeAndClosesTheBox) {
     const std::string name = ProposedSaveName();
     Then([&] {
         ClickControl(box.BTsave);
-        Then([&] { queue->KeyDown(platform::keys::Return); });
+        Then([&] {
+            Review("save_game_dialog");
+            queue->KeyDown(platform::keys::Return);
+        });
     });
     box.ShowModal();
     EXPECT_FALSE(box.Visible);

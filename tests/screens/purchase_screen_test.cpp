@@ -79,6 +79,34 @@ TEST_F(PurchaseScreenTest, FinishGoesBackWhereThePlayerCameFrom) {
     }
 }
 
+TEST_F(PurchaseScreenTest, EveryRestrictionLineStaysWholeOnTheScreen) {
+    struct Case {
+        std::uint8_t restriction;
+        const char* name;
+    } cases[] = {{0, "FREE HUNT GB"}, {1, "Convoy"}, {4, "Convoy"}, {2, "Convoy"}};
+    for (const Case& c : cases) {
+        CurrentScenario.PurchaseRestriction = c.restriction;
+        CurrentScenario.Name = c.name;
+        GVREME = 4;
+        F6_KUPI->Tag = 0;
+        queue->Post([&] {
+            for (const platform::Label* l : {&Purchase().lbREST1, &Purchase().lbREST2}) {
+                EXPECT_LE(l->Left + platform::MeasureTextWidth(l->Font, l->Caption), F6_KUPI->ClientWidth())
+                    << c.name << " " << int(c.restriction) << ": " << l->Caption;
+                // Only a line too long for the room is drawn smaller.
+                platform::Font full = l->Font;
+                full.Height = 13;
+                if (l->Left + platform::MeasureTextWidth(full, l->Caption) <= F6_KUPI->ClientWidth() - 4) {
+                    EXPECT_EQ(l->Font.Height, 13) << l->Caption;
+                }
+            }
+            ClickControl(Purchase().BTfinish);
+        });
+        F6_KUPI->ShowModal();
+    }
+    EXPECT_EQ(Purchase().lbREST2.Caption, "Submarines can not operate.");
+}
+
 TEST_F(PurchaseScreenTest, NothingBoughtStaysUnlessNothingCanBeBought) {
     // A game whose forces are all gone.
     for (int k = 1; k <= rules::PlayerSlotCount; ++k)

@@ -254,6 +254,7 @@ TEST_F(RoadTest, ALoadedGameOpensItsBriefingWithoutProductionAndGoesToTheBattle)
     Script s(queue);
     s.Step([&] { ClickControl(Menu().SBtLOAD); })
         .Step([&] {
+            Review("load_game_dialog");
             queue->Type(name + ".sav");
             queue->KeyDown(platform::keys::Return);
         })

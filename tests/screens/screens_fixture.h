@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "golden.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -101,9 +102,7 @@ class ScreensTest : public ::testing::Test {
 
     // Writes the composed screen into the build folder for review by eye.
     static void Review(const std::string& name) {
-        const std::filesystem::path dir = std::filesystem::path(GAME_DIR).parent_path() / "review";
-        std::filesystem::create_directories(dir);
-        platform::SavePng(platform::App().ComposeNow(), (dir / (name + ".png")).string());
+        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
     }
     static platform::Colour At(int x, int y) { return platform::App().ComposeNow().Pixel(x, y); }
     // A click at a point of a form's client area.

@@ -14,35 +14,48 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
-Image PaintChart(int width, int height, std::uint32_t seed, double darken) {
+Image PaintChart(int width, int height, std::uint32_t seed, double darken,
+                 const std::vector<ChartBand>& night) {
     Image img(width, height);
-    const double cx = width * 0.82, cy = height * 0.22, rose = std::min(width, height) * 0.12;
+    // The rose sits low at the left: the screens put their buttons and texts at the top and the right.
+    const double cx = width * 0.14, cy = height * 0.8, rose = std::min(width, height) * 0.12;
     for (int yi = 0; yi < height; ++yi) {
+        // How far this row lies inside a dark band (0 outside, 1 well inside), eased over 8 rows.
+        double dark = 0.0;
+        for (const ChartBand& b : night) {
+            const double inside = std::min(yi - b.y0, b.y1 - 1 - yi) / 8.0;
+            dark = std::max(dark, std::clamp(inside + 0.5, 0.0, 1.0));
+        }
         for (int xi = 0; xi < width; ++xi) {
             const double x = xi + 0.5, y = yi + 0.5;
             const double n = Fbm(x / 400.0 * 4, y / 400.0 * 4, seed, 4, 1 << 20);
             const double land = Fbm(x / 400.0 * 2.2, y / 400.0 * 2.2, seed + 5, 5, 1 << 20);
-            Rgb c = Mix(Hex(0x1C3A5E), Hex(0x284C74), n);
+            // Pale paper, so that the dark texts the screens print over the chart stay readable; the
+            // night palette only where a screen puts light texts.
+            const Rgb sea =
+                Mix(Mix(Hex(0xB9CCD6), Hex(0xA6BCCA), n), Mix(Hex(0x1C3A5E), Hex(0x284C74), n), dark);
+            Rgb c = sea;
             if (land > 0.6)
-                c = Mix(Hex(0x5A6A4A), Hex(0x7A7A58), (land - 0.6) * 3);
+                c = Mix(Mix(Hex(0xD8CCA4), Hex(0xC6B68A), (land - 0.6) * 3),
+                        Mix(Hex(0x5A6A4A), Hex(0x7A7A58), (land - 0.6) * 3), dark);
             else if (land > 0.585)
-                c = Hex(0xC8C0A0);
+                c = Mix(Hex(0x8A7A58), Hex(0xC8C0A0), dark);
             else if (std::fabs(std::fmod(land, 0.05) - 0.025) < 0.0015)
-                c = Mix(c, Hex(0x6A90B8), 0.5);  // depth lines
-            if (xi % 50 == 0 || yi % 50 == 0) c = Mix(c, Hex(0x8AA8C8), 0.35);
+                c = Mix(c, Mix(Hex(0x7E98AC), Hex(0x6A90B8), dark), 0.5);  // depth lines
+            if (xi % 50 == 0 || yi % 50 == 0) c = Mix(c, Mix(Hex(0x8CA2B4), Hex(0x8AA8C8), dark), 0.35);
             const double r = std::hypot(x - cx, y - cy);
-            if (std::fabs(r - rose) < 1.0 || std::fabs(r - rose * 0.8) < 0.7) c = Hex(0xC8B880);
+            if (std::fabs(r - rose) < 1.0 || std::fabs(r - rose * 0.8) < 0.7) c = Hex(0x9A7E50);
             const double a = std::atan2(y - cy, x - cx);
             const double point = std::fabs(std::cos(2 * a)) * (r < rose ? 1 : 0);
             if (r < rose && r < rose * (0.18 + 0.8 * std::pow(point, 8)))
-                c = Mix(Hex(0xC8B880), Hex(0x8A7A50), 0.5 + 0.5 * std::sin(4 * a));
+                c = Mix(Hex(0xB89A68), Hex(0x7A5E34), 0.5 + 0.5 * std::sin(4 * a));
             img.Set(xi, yi, Scale(c, 1.0 - darken));
         }
     }
     return img;
 }
 
-Image PaintSteel(int width, int height, std::uint32_t seed) {
+Image PaintSteel(int width, int height, std::uint32_t seed, bool textAtTopLeft) {
     Image img(width, height);
     for (int yi = 0; yi < height; ++yi) {
         for (int xi = 0; xi < width; ++xi) {
@@ -50,15 +63,34 @@ Image PaintSteel(int width, int height, std::uint32_t seed) {
             Rgb c = Mix(Hex(0x4A5666), Hex(0x62707E), brushed);
             const int ex = std::min(xi, width - 1 - xi), ey = std::min(yi, height - 1 - yi);
             if (ex < 3 || ey < 3) c = (xi < 3 || yi < 3) ? Hex(0x8A98A8) : Hex(0x262E38);
-            // Rivets every 24 pixels along the edges.
+            // Rivets every 24 pixels along the edges, where no text runs over them.
             for (int rx : {8, width - 9}) {
+                if (textAtTopLeft && rx == 8) continue;
                 if (std::abs(xi - rx) <= 2 && yi % 24 >= 10 && yi % 24 <= 14)
                     c = Mix(Hex(0x9AA8B8), Hex(0x2A323C), (xi - rx + 2) / 4.0);
             }
             for (int ry : {8, height - 9}) {
+                if (textAtTopLeft && ry == 8) continue;
                 if (std::abs(yi - ry) <= 2 && xi % 24 >= 10 && xi % 24 <= 14)
                     c = Mix(Hex(0x9AA8B8), Hex(0x2A323C), (yi - ry + 2) / 4.0);
             }
+            img.Set(xi, yi, c);
+        }
+    }
+    return img;
+}
+
+Image PaintLabelPlate(int width, int height, std::uint32_t seed) {
+    Image img(width, height);
+    for (int yi = 0; yi < height; ++yi) {
+        for (int xi = 0; xi < width; ++xi) {
+            const double brushed = Fbm(xi / 300.0, yi / 3.0, seed, 3, 1 << 20);
+            Rgb c = Mix(Hex(0xB4BCC4), Hex(0xCCD2D8), brushed);
+            const int ex = std::min(xi, width - 1 - xi), ey = std::min(yi, height - 1 - yi);
+            if (ex < 2 || ey < 2) c = (xi < 2 || yi < 2) ? Hex(0xE8ECF0) : Hex(0x6A7480);
+            const int ry = height - 6;
+            if (std::abs(yi - ry) <= 1 && xi % 24 >= 10 && xi % 24 <= 13)
+                c = Mix(Hex(0xE8ECF0), Hex(0x6A7480), (yi - ry + 1) / 2.0);
             img.Set(xi, yi, c);
         }
     }
@@ -104,9 +136,10 @@ Image PaintBlueprint(int width, int height, std::uint32_t seed) {
         }
     }
     // A battleship drawn twice, side elevation over plan, every part at the same station along the
-    // keel in both views; in the lower left, where the screen's list and panels leave the paper free.
+    // keel in both views; in the lower left, where the screen's list and panels leave the paper free,
+    // the masts below the colour legend the technology screen prints at the middle of the paper.
     const SideView ship{ShipKind::Battleship, 3, 0};
-    const double len = width * 0.54, x0 = width * 0.03, waterline = height * 0.66, keel = height * 0.86;
+    const double len = width * 0.5, x0 = width * 0.03, waterline = height * 0.72, keel = height * 0.88;
     const double half_beam = len * 0.07;
     const Rgb ink = Hex(0xE0ECFF), faint = Hex(0x8AA8D8);
     auto part = [&](double u, double h) { return ShipPartAt(ship, u, h, 1.0 / len); };

@@ -3,15 +3,24 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "raster.h"
 
 namespace artgen {
 
-// A sea chart: blue paper, grid, coastlines, a compass rose.
-Image PaintChart(int width, int height, std::uint32_t seed, double darken);
-// A steel plate with rivets along its edges.
-Image PaintSteel(int width, int height, std::uint32_t seed);
+// Rows of a chart kept in the dark night palette, where a screen prints light texts.
+struct ChartBand {
+    int y0 = 0, y1 = 0;
+};
+// A sea chart: pale paper, grid, coastlines, a compass rose; `night` bands in dark blue.
+Image PaintChart(int width, int height, std::uint32_t seed, double darken,
+                 const std::vector<ChartBand>& night = {});
+// A steel plate with rivets along its edges; with `textAtTopLeft` none along the top and the left,
+// where a panel's lines of text begin.
+Image PaintSteel(int width, int height, std::uint32_t seed, bool textAtTopLeft = false);
+// A light steel plate for dark labels to stand on: rivets only along its foot, under the text.
+Image PaintLabelPlate(int width, int height, std::uint32_t seed);
 // A technical drawing of a ship on dark blue.
 Image PaintBlueprint(int width, int height, std::uint32_t seed);
 // The game's emblem and title logo on the key colour.

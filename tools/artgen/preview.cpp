@@ -73,6 +73,8 @@ Image SampleMap(screens::sheets::LandClimate climate) {
                 put(type >= 80 ? AircraftPicture(type, placed % 8, side)
                                : OneCellShip(type, placed % 8, side),
                     x, y);
+                if (type >= 80)
+                    PaintNationMarkings(map, x * 42, y * 42, type, placed % 8, side == Side::Player ? 1 : 2);
             }
         }
     }
@@ -109,6 +111,12 @@ Image UnitGallery() {
                 };
                 sheet.Blit(picture(0), x0 + 21, y0 + 21, true);
                 sheet.Blit(picture(7), x0 + 105, y0 + 21, true);
+                if (IsAircraft(t)) {
+                    // The markings the map paints, of one nation for each side.
+                    const int nation = side ? 2 : 1;
+                    PaintNationMarkings(sheet, x0 + 21, y0 + 21, t, 0, nation);
+                    PaintNationMarkings(sheet, x0 + 105, y0 + 21, t, 7, nation);
+                }
             }
             DrawTinyText(sheet, x0 + 2, y0 + 86, UnitTypes[t].Code.Str() + " " + std::to_string(t), 0xFFFFFF);
         }

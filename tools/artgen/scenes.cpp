@@ -293,19 +293,24 @@ void PaintFjordSides(Image& img, const Scene& s, const Palette& p, const Land& l
             if (!land.InFjordWall(x, y, left)) continue;
             // Rock lit from the side of the sun, gullies of snow high up, dark firs along the water.
             const double n = Fbm(x / 60.0, y / 45.0, s.seed + 41, 3, 1 << 20);
-            const double nx = Fbm((x + 3) / 60.0, y / 45.0, s.seed + 41, 3, 1 << 20);
-            const double slope = (nx - n) * 25.0 * (left ? 1 : -1);
-            Rgb c = Mix(Hex(0x44484C), Hex(0x6A6E72), std::clamp(0.5 + slope, 0.0, 1.0));
-            c = Mix(c, Hex(0x2C3034), Fbm(x / 14.0, y / 90.0, s.seed + 43, 2, 1 << 20) * 0.3);
+            // Faces turned to the light: the lie of a smooth two-octave relief, taken across a few
+            // pixels so that the noise's lattice never shows as squares.
+            auto relief = [&](double px) { return Fbm(px / 70.0, y / 55.0, s.seed + 47, 2, 1 << 20); };
+            const double slope = (relief(x + 6) - relief(x - 6)) * 7.0 * (left ? 1 : -1);
+            Rgb c = Mix(Hex(0x44484C), Hex(0x6E7276), std::clamp(0.5 + slope + 0.3 * (n - 0.5), 0.0, 1.0));
+            // Gullies and ledges: streaks down the face.
+            c = Mix(c, Hex(0x2C3034), Fbm(x / 9.0, y / 80.0, s.seed + 43, 2, 1 << 20) * 0.35);
             const double ridge = land.FjordRidge(x, left);
             const double below_ridge = (y - ridge) / s.height;
             if (y < land.hz && below_ridge < 0.06 + 0.1 * n && n > 0.42)
                 c = Mix(Hex(0xD8DEE6), Hex(0xF6F8FA), n);
             const double shore =
                 left ? land.FjordLeft(std::max(y, land.hz)) - x : x - land.FjordRight(std::max(y, land.hz));
-            if (y > land.hz - s.height * 0.06 && shore < s.width * 0.08 &&
-                Fbm(x / 5.0, y / 7.0, s.seed + 45, 2, 1 << 20) > 0.45)
-                c = Mix(Hex(0x1A2A1E), Hex(0x2A3A2A), n);
+            // Dark firs along the water, a band with a ragged top edge.
+            const double band =
+                s.width * 0.075 * (0.55 + 0.9 * Fbm(x / 25.0, y / 25.0, s.seed + 45, 2, 1 << 20));
+            if (y > land.hz - s.height * 0.06 && shore < band)
+                c = Mix(Hex(0x18261C), Hex(0x2C3E2C), Fbm(x / 3.0, y / 4.0, s.seed + 46, 2, 1 << 20));
             // The walls fade as they run away into the fjord.
             const double away = std::clamp(1.0 - std::fabs(x - s.width / 2.0) / (s.width * 0.5), 0.0, 1.0);
             img.Set(xi, yi, Mix(Lit(c, p), p.horizon_sky, 0.55 * away * away + 0.08));

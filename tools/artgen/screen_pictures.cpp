@@ -71,6 +71,7 @@ Scene NationFleet(int nation, std::uint32_t seed, Hour hour, int aircraft) {
 Image NationScene(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     Scene s = NationFleet(nation, seed, hour, aircraft);
     s.keep_clear.push_back({250, 0, 800, 280});
+    s.keep_clear.push_back({0, 0, 250, 170});  // the briefing's flag, badge, score and turn at the left
     return PaintScene(s);
 }
 
@@ -161,16 +162,19 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
     add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0); });
-    add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.25); });
-    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.1); });
-    add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.15); });
+    add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
+    // The side selection's yellow heading over its list and its yellow buttons at the foot.
+    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{0, 20}, {552, 600}}); });
+    add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.05); });
     add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
     add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });
     add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
-    add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28); });
-    add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29); });
-    // The strip at the foot of the battle screen's button panel.
-    add(m + "panel1024.BMP", [] { return PaintSteel(200, 39, 30); });
+    // The unit panels print the unit's class, name and rows of figures from their top left corner.
+    add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28, true); });
+    add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29, true); });
+    // The strip at the foot of the battle screen's button panel: the turn, the points and the cell
+    // under the pointer stand on it in black and red.
+    add(m + "panel1024.BMP", [] { return PaintLabelPlate(200, 39, 30); });
     add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 2); });
     add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 0); });
     add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 1); });

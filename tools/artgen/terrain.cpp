@@ -1,6 +1,7 @@
 #include "terrain.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "state/shore_catalogue.h"
@@ -128,22 +129,6 @@ class GroundNoise {
     bool second_anywhere_ = false;
 };
 
-// Height of the land 0..1 and its slope towards the south-east: lit from the north-west, a rise
-// facing the light shows light and the far side shade. The rises are a few of them to a cell, so
-// that a stretch of hills does not repeat one big shape from cell to cell.
-struct Relief {
-    double height = 0, slope = 0;
-};
-Relief ReliefAt(double x, double y, std::uint32_t seed, int octaves, int period) {
-    const double e = TileNoise(x, y, seed, octaves, period);
-    const double ex = TileNoise(x + 1.5, y + 1.5, seed, octaves, period);
-    // Finer rises are steeper; they are lit as gently as broad ones.
-    return {e, (ex - e) * 2.0 / period};
-}
-Rgb Lit(Rgb c, const Relief& r, Rgb shade, Rgb light, double strength) {
-    return Mix(c, r.slope > 0 ? shade : light, std::min(0.75, std::fabs(r.slope) * strength));
-}
-
 // ---- the ground, kinds 0 and 1: the land each climate's shores join, in two looks ----
 
 Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
@@ -163,11 +148,17 @@ Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
             return c;
         }
         case LandClimate::Tropical: {
-            // Rain forest seen from above: a close canopy of small crowns in many greens.
-            const double canopy = g.Field(141, 3, 14);
-            Rgb c = Mix(Hex(0x2F6A2C), Hex(0x4A8E3A), n);
-            c = Mix(c, canopy > 0.5 ? Hex(0x5EA044) : Hex(0x24552A), std::fabs(canopy - 0.5) * 1.2);
-            return Mix(c, Hex(0x1E4A24), fine * 0.15);
+            // Rain forest seen from above: a close canopy of small crowns in many greens, lit from
+            // the north-west, with darker shade where they meet.
+            Rgb c = Mix(Hex(0x2A5E28), Hex(0x3C7A32), n);
+            const Crown crown = g.Crowns(6, 1.7, 2.9, 0.85, 141);
+            if (crown.hit) {
+                const Rgb leaf =
+                    crown.id < 0.4 ? Hex(0x3E8436) : (crown.id < 0.75 ? Hex(0x4A9040) : Hex(0x5C9C44));
+                c = Mix(Scale(leaf, 1.15), Scale(leaf, 0.72),
+                        std::clamp(0.5 + (crown.dx + crown.dy) * 0.4, 0.0, 1.0));
+            }
+            return Mix(c, Hex(0x1E4A24), fine * 0.12);
         }
         case LandClimate::Arctic: {
             // Snow with bare rock and heather showing where the wind has swept it thin.
@@ -202,10 +193,10 @@ Rgb Woods(LandClimate cl, double x, double y) {
         }
         case LandClimate::Tropical: {
             // Deep jungle: broad crowns crowding each other, dark between them.
-            const Crown tree = CrownAt(x, y, 6, 3.2, 4.6, 1.0, 311);
-            if (!tree.hit) return Hex(0x163A1C);
+            const Crown tree = CrownAt(x, y, 7, 3.6, 5.4, 1.0, 311);
+            if (!tree.hit) return Hex(0x10301A);
             const Rgb leaf =
-                tree.id < 0.33 ? Hex(0x3A8234) : (tree.id < 0.66 ? Hex(0x2E6E2E) : Hex(0x4C9040));
+                tree.id < 0.33 ? Hex(0x2E6E2C) : (tree.id < 0.66 ? Hex(0x245A28) : Hex(0x3A7C34));
             const double t = std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0);
             const double leaves = TileNoise(x, y, 312, 2, 21);
             return Mix(Mix(Scale(leaf, 1.3), Scale(leaf, 0.6), t), Hex(0x1E4A22), leaves * 0.25);
@@ -237,73 +228,110 @@ Rgb Woods(LandClimate cl, double x, double y) {
     }
 }
 
-// ---- kind 3: hills ----
+// ---- kinds 3 and 4: hills and heights ----
 
+// A height field of rises scattered over a jittered grid of `grid` pixels that repeats every 42
+// pixels: rounded swells summed into rolling country, or cones of which the highest counts, whose
+// meeting lines make the ridges of a range.
+double RiseHeight(double x, double y, int grid, double r_min, double r_max, std::uint32_t seed, bool cones) {
+    const int wrap = 42 / grid;
+    double h = 0;
+    for (int j = -1; j <= 1; ++j) {
+        for (int i = -1; i <= 1; ++i) {
+            const int cx = int(std::floor(x / grid)) + i, cy = int(std::floor(y / grid)) + j;
+            const int wx = ((cx % wrap) + wrap) % wrap, wy = ((cy % wrap) + wrap) % wrap;
+            const double tx = cx * grid + grid * (0.15 + 0.7 * Hash(wx, wy, seed + 3));
+            const double ty = cy * grid + grid * (0.15 + 0.7 * Hash(wx, wy, seed + 4));
+            const double r = r_min + (r_max - r_min) * Hash(wx, wy, seed + 5);
+            const double top = 0.65 + 0.35 * Hash(wx, wy, seed + 6);
+            const double d = std::hypot(x - tx, y - ty) / r;
+            if (d >= 1.0) continue;
+            if (cones)
+                h = std::max(h, top * (1.0 - d));
+            else
+                h += top * (1.0 - d * d) * (1.0 - d * d);
+        }
+    }
+    return h;
+}
+
+// How a point of a height field faces the light from the north-west: above 0 towards it.
+double Facing(double x, double y, const std::function<double(double, double)>& height, double strength) {
+    return (height(x - 0.8, y - 0.8) - height(x + 0.8, y + 0.8)) * strength;
+}
+
+Rgb Shaded(Rgb c, double facing, Rgb light, Rgb shade) {
+    return facing > 0 ? Mix(c, light, std::min(0.8, facing)) : Mix(c, shade, std::min(0.8, -facing));
+}
+
+// Rolling hills, a few swells to a cell and each its own size, lit from the north-west.
 Rgb Hills(LandClimate cl, double x, double y) {
-    const Relief r = ReliefAt(x, y, 303, 3, 5);
+    const double n = TileNoise(x, y, 303, 3, 6);
+    auto height = [](double px, double py) {
+        return RiseHeight(px, py, 14, 8.0, 13.0, 305, false) + 0.25 * TileNoise(px, py, 304, 2, 7);
+    };
+    const double facing = Facing(x, y, height, 2.2);
     switch (cl) {
         case LandClimate::Mediterranean: {
-            Rgb c = Mix(Hex(0xA88A58), Hex(0xC4A872), r.height);
-            const double shrub = TileNoise(x, y, 333, 2, 14);
-            if (shrub > 0.66) c = Mix(c, Hex(0x5E6A38), std::min(1.0, (shrub - 0.66) * 5.0));
-            return Lit(c, r, Hex(0x6E5632), Hex(0xE2D0A0), 12.0);
+            Rgb c = Mix(Hex(0xAE9262), Hex(0xC2A874), n);
+            if (TileNoise(x, y, 306, 2, 14) > 0.66) c = Mix(c, Hex(0x66703C), 0.7);
+            return Shaded(c, facing, Hex(0xDCCA9A), Hex(0x7E6240));
         }
-        case LandClimate::Tropical: {
-            const Rgb c = Mix(Ground(cl, x, y), Hex(0x5A9840), r.height * 0.5);
-            return Lit(c, r, Hex(0x163E1E), Hex(0x8CC060), 12.0);
-        }
+        case LandClimate::Tropical:
+            return Shaded(Ground(cl, x, y), facing, Hex(0x74AC50), Hex(0x24502A));
         case LandClimate::Arctic: {
-            // Snow-covered fells with rock breaking through on the steep faces.
             Rgb c = Ground(cl, x, y);
-            const double steep = std::fabs(r.slope) * 14.0 + TileNoise(x, y, 343, 2, 7) * 0.5;
-            if (steep > 0.75) c = Mix(c, Hex(0x6C6A6C), std::min(1.0, (steep - 0.75) * 3.0));
-            return Lit(c, r, Hex(0x8EA0BA), Hex(0xFFFFFF), 10.0);
+            if (facing < -0.35)
+                c = Mix(c, Hex(0x74727A), std::min(0.7, (-facing - 0.35) * 2.0));  // bare rock
+            return Shaded(c, facing, Hex(0xFFFFFF), Hex(0x8C9CB8));
         }
         case LandClimate::Temperate:
-        default: {
-            const Rgb c = Mix(Hex(0x86A058), Hex(0xA0A062), r.height);
-            return Lit(c, r, Hex(0x5A7038), Hex(0xC4C88A), 12.0);
-        }
+        default:
+            return Shaded(Mix(Hex(0x86A058), Hex(0x98A460), n), facing, Hex(0xC0C888), Hex(0x566C36));
     }
 }
 
-// ---- kind 4: heights ----
+// The colours of a mountain range: the rock, its lit and dark faces, what grows at the feet of the
+// peaks, and the height (0 at the foot, 1 at the top) above which snow lies.
+struct PeakLook {
+    Rgb rock, light, dark, foot;
+    double snow_line;
+};
 
+// Mountains whose ridges form where their slopes meet, the north-west faces in the light, snow on
+// the heights of the north.
 Rgb Heights(LandClimate cl, double x, double y) {
     const double n = TileNoise(x, y, 405, 3, 6);
-    const Relief r = ReliefAt(x, y, 404, 3, 6);
+    PeakLook look;
     switch (cl) {
-        case LandClimate::Mediterranean: {
-            // Bare limestone, pale and fissured, with scrub in the gullies.
-            Rgb c = Mix(Hex(0xC4BCAA), Hex(0xA69C88), n);
-            if (r.height < 0.4) c = Mix(c, Hex(0x6A7040), std::min(0.8, (0.4 - r.height) * 4.0));
-            return Mix(c, r.slope > 0 ? Hex(0x6A6254) : Hex(0xF0ECE0),
-                       std::min(1.0, std::fabs(r.slope) * 26.0));
-        }
-        case LandClimate::Tropical: {
-            // Volcanic heights: dark rock and ash above the forest line.
-            Rgb c = Mix(Hex(0x5E5448), Hex(0x786A58), n);
-            if (r.height < 0.42) c = Mix(c, Hex(0x3A7232), std::min(1.0, (0.42 - r.height) * 5.0));
-            return Mix(c, r.slope > 0 ? Hex(0x2E2822) : Hex(0xA89A84),
-                       std::min(1.0, std::fabs(r.slope) * 26.0));
-        }
-        case LandClimate::Arctic: {
-            // High mountains: grey rock ridges, snow lying everywhere but on the steepest faces.
-            Rgb c = Mix(Hex(0x66666E), Hex(0x84848C), n);
-            const double snow = r.height + 0.25 - std::fabs(r.slope) * 8.0;
-            if (snow > 0.45) c = Mix(c, Hex(0xEEF2F6), std::min(1.0, (snow - 0.45) * 4.0));
-            return Mix(c, r.slope > 0 ? Hex(0x46464E) : Hex(0xFFFFFF),
-                       std::min(0.8, std::fabs(r.slope) * 20.0));
-        }
+        case LandClimate::Mediterranean:
+            look = {Mix(Hex(0xB0A898), Hex(0x9A907E), n), Hex(0xE0DACA), Hex(0x6A6254), Hex(0x8A8450), 2.0};
+            break;
+        case LandClimate::Tropical:
+            look = {Mix(Hex(0x6A5E50), Hex(0x7C6E5C), n), Hex(0xAC9C84), Hex(0x2E2822), Hex(0x2F6A2C), 2.0};
+            break;
+        case LandClimate::Arctic:
+            look = {Mix(Hex(0x6C6C74), Hex(0x82828A), n), Hex(0xB4B4BC), Hex(0x3C3C44), Ground(cl, x, y),
+                    0.22};
+            break;
         case LandClimate::Temperate:
-        default: {
-            // Grey rock, snow on the heights.
-            Rgb c = Mix(Hex(0x8C8478), Hex(0x6E675E), n);
-            if (r.height > 0.62) c = Mix(c, Hex(0xF0F0F4), std::min(1.0, (r.height - 0.62) * 6.0));
-            return Mix(c, r.slope > 0 ? Hex(0x4C463E) : Hex(0xD0CCC4),
-                       std::min(1.0, std::fabs(r.slope) * 30.0));
-        }
+        default:
+            look = {Mix(Hex(0x8C8478), Hex(0x6E675E), n), Hex(0xD0CCC4), Hex(0x4C463E), Hex(0x86A058), 2.0};
+            break;
     }
+    auto height = [](double px, double py) {
+        return RiseHeight(px, py, 14, 10.0, 15.0, 406, true) + 0.12 * TileNoise(px, py, 407, 3, 7);
+    };
+    const double h = height(x, y);
+    const double facing = Facing(x, y, height, 5.0);
+    if (h < 0.12) return Mix(look.foot, look.rock, h / 0.12 * 0.6);
+    Rgb c = Shaded(look.rock, facing, look.light, look.dark);
+    // Snow lies on the heights but slides off the steep faces turned from the light.
+    if (h > look.snow_line && facing > -0.3) {
+        const Rgb snow = facing > 0 ? Hex(0xF4F6FA) : Hex(0xC8D2E0);
+        c = Mix(c, snow, std::min(1.0, std::min(h - look.snow_line, facing + 0.3) * 8.0));
+    }
+    return c;
 }
 
 Rgb LandTexture(LandClimate cl, double x, double y, int kind) {
@@ -557,10 +585,18 @@ Image CornerTile(int set, int piece) {
 
 namespace {
 
-enum class Climate { Temperate, Mediterranean, Tropical, Cold };
+// The climate of a region's objects. Regions 1..5 serve the North Atlantic and the Norwegian coast
+// alike, so their islets are bare rock and moss, at home on either.
+enum class Climate { Temperate, North, Mediterranean, Tropical, Cold };
 
 Climate ClimateOf(int region) {
     switch (region) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return Climate::North;
         case 6:
             return Climate::Mediterranean;
         case 8:
@@ -585,10 +621,12 @@ Image TextureTile(int region, int index) {
     // Objects stand on single sea cells beside the ports: each picture is whole in its own cell and
     // leaves the water around it clear.
     const Climate cl = ClimateOf(region);
-    const Rgb green = cl == Climate::Tropical
-                          ? Hex(0x3E8C3A)
-                          : (cl == Climate::Mediterranean ? Hex(0x8A9450) : Hex(0x5E7E44));
-    const Rgb sand = cl == Climate::Cold ? Hex(0xD8DCE0) : Hex(0xE0D09A);
+    const Rgb green = cl == Climate::Tropical        ? Hex(0x3E8C3A)
+                      : cl == Climate::Mediterranean ? Hex(0x8A9450)
+                      : cl == Climate::North         ? Hex(0x66744E)
+                                                     : Hex(0x5E7E44);
+    const Rgb sand =
+        cl == Climate::Cold ? Hex(0xD8DCE0) : (cl == Climate::North ? Hex(0xBEB6A0) : Hex(0xE0D09A));
     const Rgb rock = cl == Climate::Mediterranean ? Hex(0xB09A7A) : Hex(0x7E7A72);
     const Rgb foam = Hex(0xDCECF0);
     const std::uint32_t seed = std::uint32_t(region * 131 + index * 17);
@@ -690,6 +728,8 @@ Image TextureTile(int region, int index) {
                 if (rr < 0.28) return sand;
                 const double tree = Fbm(x / 42.0 * 10.0, y / 42.0 * 10.0, seed + 3, 2, 10);
                 if (cl == Climate::Cold) return Mix(Hex(0xF2F4F8), Hex(0x8C9498), tree * 0.6);
+                if (cl == Climate::North)
+                    return tree > 0.5 ? Mix(rock, Hex(0xA8A49A), n) : Mix(green, Scale(green, 0.7), tree);
                 return Mix(green, Scale(green, 0.6), tree);
             }
             case 7: {  // rocks awash

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "screens/nation_markings.h"
 #include "screens/sheet_layout.h"
 
 namespace artgen {
@@ -13,10 +14,10 @@ constexpr double kPi = std::numbers::pi;
 
 const SidePalette kPlayer{Hex(0x8C97A8), Hex(0x1C2C86), Hex(0x66728A), Hex(0xAAB4C4), Hex(0x58647C),
                           Hex(0x30364A), Hex(0x3A3E4A), Hex(0x5E6A80), Hex(0xE8ECF0), Hex(0xA89A7C),
-                          Hex(0x4A5666), Hex(0xD8E2EE), Hex(0xB4C0D0), Hex(0x1C2C86), Hex(0xF0F0F0)};
+                          Hex(0x4A5666), Hex(0xD8E2EE), Hex(0xB4C0D0)};
 const SidePalette kComputer{Hex(0xA8967E), Hex(0xA01818), Hex(0x86705E), Hex(0xC8B8A0), Hex(0x7A6452),
                             Hex(0x402E26), Hex(0x3E3430), Hex(0x9A7A52), Hex(0xF4E8D0), Hex(0xB09060),
-                            Hex(0x5C4C42), Hex(0xE8D8B8), Hex(0xC8B890), Hex(0xC01818), Hex(0xF8E8D8)};
+                            Hex(0x5C4C42), Hex(0xE8D8B8), Hex(0xC8B890)};
 
 struct Frame {
     double cx, cy, dx, dy;
@@ -338,12 +339,12 @@ ShipDesign DesignFor(int type) {
             return d;
         }
         case 23: {  // patrol boat: guns at both ends
-            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            ShipDesign d{Hull::Boat, 24, 8.5, {}};
             d.features = {B(1.5, 3.0, 2.2), T(6.5, 1.3, 1, 1), T(-6.5, 1.2, 1, -1), M(2.0, 0.5)};
             return d;
         }
         case 26: {  // torpedo boat: torpedo tubes on both sides
-            ShipDesign d{Hull::Boat, 22, 7.5, {}};
+            ShipDesign d{Hull::Boat, 24, 8.5, {}};
             d.features = {B(1.5, 3.0, 2.0),
                           {ShipFeature::Pipe, -4.0, 2.3, 3.0, 0.7},
                           {ShipFeature::Pipe, -4.0, -2.3, 3.0, 0.7},
@@ -442,14 +443,14 @@ PlaneDesign PlaneFor(int type) {
     PlaneDesign d;
     switch (type) {
         case 80:  // fighter: short, elliptical wings
-            d = {23, 3.4, 27, 6.0, 2.0, 1.0, 11, 3.2, {}};
+            d = {23, 3.4, 28, 7.5, 2.0, 1.0, 11, 3.2, {}};
             break;
-        case 81:  // long-range fighter: two engines on booms that carry the tail
-            d = {17, 3.2, 33, 5.5, 2.5, 0.2, 12, 3.0, {-5.5, 5.5}};
+        case 81:  // long-range fighter: two engines on booms that carry the tail, a short nacelle between
+            d = {22, 3.4, 33, 6.5, 3.0, 0.2, 12, 3.0, {-5.5, 5.5}};
             d.twin_boom = true;
             break;
         case 82:  // anti-submarine naval aircraft: long straight wings, depth charges below
-            d = {25, 3.6, 33, 6.0, 1.5, 0.0, 12, 3.6, {}};
+            d = {25, 3.6, 33, 6.5, 1.5, 0.0, 12, 3.6, {}};
             d.torpedo = true;
             break;
         case 83:  // naval torpedo bomber: broad wings, a torpedo under the belly
@@ -469,7 +470,7 @@ PlaneDesign PlaneFor(int type) {
             d.glazed_nose = true;
             break;
         default:  // strategic bomber: long slender wings and fuselage, twin fins
-            d = {34, 4.2, 41, 6.0, 1.5, 0.2, 15, 3.8, {-6.5, 6.5, -13.5, 13.5}};
+            d = {34, 4.2, 41, 6.0, 1.5, 0.2, 15, 3.8, {-6.0, 6.0, -14.0, 14.0}};
             d.twin_fin = true;
             d.glazed_nose = true;
             break;
@@ -477,7 +478,10 @@ PlaneDesign PlaneFor(int type) {
     return d;
 }
 
-std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, double u, double v) {
+using PlanePoint = std::pair<double, double>;  // u forward, v to starboard
+
+std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p,
+                               const std::vector<PlanePoint>& marks, double u, double v) {
     const Rgb body = p.wing;
     const double av = std::fabs(v);
     std::optional<Rgb> out;
@@ -488,13 +492,11 @@ std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, doubl
         const double chord =
             d.chord * (1.0 - 0.45 * k) * (k > 0.92 ? std::sqrt(std::max(0.0, (1.0 - k) / 0.08)) : 1.0);
         const double mid = d.wing_u - d.sweep * k * 2.0;
-        if (std::fabs(u - mid) <= chord / 2) {
-            out = body;
-            if (std::fabs(av - half_span * 0.62) < 2.2 && std::fabs(u - mid) < 2.2) {
-                out = (std::hypot(av - half_span * 0.62, u - mid) < 0.9) ? p.wing_mark_centre : p.wing_mark;
-                if (std::hypot(av - half_span * 0.62, u - mid) > 2.0) out = body;
-            }
-        }
+        if (std::fabs(u - mid) <= chord / 2) out = body;
+    }
+    // The plain patches where the map paints the nation's markings: always wing, even where it tapers.
+    for (const auto& [mu, mv] : marks) {
+        if (std::hypot(u - mu, v - mv) < 3.0) out = body;
     }
     // Tailplane.
     const double tail_u = -d.fus_len / 2 + d.tail_chord / 2 + 0.5;
@@ -510,7 +512,7 @@ std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, doubl
     }
     // Fuselage.
     const double t = (u + d.fus_len / 2) / d.fus_len;
-    if (t >= 0.0 && t <= 1.0) {
+    if (t >= (d.twin_boom ? 0.42 : 0.0) && t <= 1.0) {
         double w = d.fus_w / 2;
         if (t > 0.8)
             w *= std::sqrt(std::max(0.0, 1.0 - (t - 0.8) / 0.2)) * 0.6 + 0.4 * (1.0 - (t - 0.8) / 0.2);
@@ -546,35 +548,6 @@ std::optional<Rgb> SamplePlane(const PlaneDesign& d, const SidePalette& p, doubl
     return out;
 }
 
-// Moves a picture drawn by `draw(dx, dy)` off the emblem spot: tries small shifts, nearest first, and keeps
-// the first that leaves the spot free (or the one that covers least of it).
-template <class Draw>
-Image PlaceClearOfSpot(Draw&& draw, Spot spot, bool sonar) {
-    Image best;
-    int best_cost = 1 << 30;
-    for (int r = 0; r <= 6; ++r) {
-        for (int dy = -r; dy <= r; ++dy) {
-            for (int dx = -r; dx <= r; ++dx) {
-                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
-                Image tile = draw(dx, dy, 1);
-                int cost = 0;
-                for (int y = 0; y < 42; ++y) {
-                    for (int x = 0; x < 42; ++x) {
-                        if (tile.Get(x, y) != kKey && InSpot(x, y, spot, sonar)) ++cost;
-                    }
-                }
-                cost = cost * 4 + r;
-                if (cost < best_cost) {
-                    best_cost = cost;
-                    best = draw(dx, dy, 4);
-                }
-                if (cost == r) return best;
-            }
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 void ClearEmblemSpot(Image& tile, int type, int heading, bool sonar) {
@@ -592,26 +565,40 @@ Image OneCellShip(int type, int heading, Side side) {
     return tile;
 }
 
-Image AircraftPicture(int type, int heading, Side side) {
+Image AircraftPicture(int type, int heading, Side side, bool clear_spot) {
     const PlaneDesign d = PlaneFor(type);
     const SidePalette& p = PaletteOf(side);
-    auto draw = [&](int dx, int dy, int samples) {
-        Image tile(42, 42);
-        const Frame fr = FrameFor(21.0 + dx, 21.0 + dy, heading);
-        Render(
-            tile,
-            [&](double x, double y) {
-                double u, v;
-                fr.ToShip(x, y, u, v);
-                return SamplePlane(d, p, u, v);
-            },
-            samples);
-        Outline(tile, Scale(p.outline, 0.6));
-        return tile;
-    };
-    Image tile = PlaceClearOfSpot(draw, EmblemSpot(type, heading), type == 82);
-    ClearEmblemSpot(tile, type, heading, type == 82);
+    const Spot shift = screens::sheets::AircraftShift(type, heading);
+    const Frame fr = FrameFor(21.0 + shift.X, 21.0 + shift.Y, heading);
+    // The markings' centre pixels, taken into the aircraft's own frame.
+    const screens::sheets::WingMarks at = screens::sheets::AircraftWingMarks(type, heading);
+    std::vector<PlanePoint> marks;
+    for (const Spot m : {at.Port, at.Starboard}) {
+        double u, v;
+        fr.ToShip(m.X + 0.5, m.Y + 0.5, u, v);
+        marks.emplace_back(u, v);
+    }
+    Image tile(42, 42);
+    Render(tile, [&](double x, double y) {
+        double u, v;
+        fr.ToShip(x, y, u, v);
+        return SamplePlane(d, p, marks, u, v);
+    });
+    Outline(tile, Scale(p.outline, 0.6));
+    if (clear_spot) ClearEmblemSpot(tile, type, heading, type == 82);
     return tile;
+}
+
+void PaintNationMarkings(Image& tile, int x0, int y0, int type, int heading, int nation) {
+    const screens::sheets::WingMarks at = screens::sheets::AircraftWingMarks(type, heading);
+    for (const Spot m : {at.Port, at.Starboard}) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                if (const auto c = screens::NationMarkingAt(nation, dx, dy))
+                    tile.Set(x0 + m.X + dx, y0 + m.Y + dy, Colour(*c));
+            }
+        }
+    }
 }
 
 Image PortArtilleryPicture(int type, int heading, Side side) {

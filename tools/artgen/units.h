@@ -14,7 +14,7 @@ enum class Side { Player, Computer };
 struct SidePalette {
     Rgb deck, outline, super, super_top, turret, barrel, funnel, flight_deck, deck_mark, wood, sub_hull,
         sub_edge;
-    Rgb wing, wing_mark, wing_mark_centre;
+    Rgb wing;
 };
 const SidePalette& PaletteOf(Side side);
 
@@ -44,7 +44,12 @@ void DrawShip(Image& img, double cx, double cy, int heading, const ShipDesign& d
 
 // One-cell pictures, 42 x 42 on the key colour.
 Image OneCellShip(int type, int heading, Side side);
-Image AircraftPicture(int type, int heading, Side side);
+// An aircraft as the shared layout places it in its tile, plain patches on its wings for the nation's
+// markings; with `clear_spot` false the emblem spot is left as drawn (to check that nothing reaches it).
+Image AircraftPicture(int type, int heading, Side side, bool clear_spot = true);
+// The nation's markings on the wings of an aircraft picture whose tile lies at (x0, y0) of `tile`, as the
+// map paints them; for the contact sheets.
+void PaintNationMarkings(Image& tile, int x0, int y0, int type, int heading, int nation);
 Image PortArtilleryPicture(int type, int heading, Side side);
 Image RadarPicture(int type, Side side);
 

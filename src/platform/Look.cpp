@@ -1,0 +1,26 @@
+#include "platform/Look.h"
+
+#include "platform/Bitmap.h"
+
+namespace platform {
+
+LookRecord& LookRecord::operator<<(const std::string& text) {
+    *this << text.size();
+    bytes_ += text;
+    return *this;
+}
+
+LookRecord& LookRecord::operator<<(const Rect& r) {
+    return *this << r.Left << r.Top << r.Right << r.Bottom;
+}
+
+LookRecord& LookRecord::operator<<(const Font& f) {
+    return *this << f.Name << f.Size << f.Height << f.Bold << f.Italic << f.Underline << f.Color;
+}
+
+LookRecord& LookRecord::operator<<(const Bitmap& picture) {
+    return *this << reinterpret_cast<std::uintptr_t>(&picture) << picture.Generation() << picture.Width()
+                 << picture.Height() << picture.Transparent << picture.TransparentColor;
+}
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// A frame composes again only what changed since the last one: whatever changed, it must show the same
+// pixels as a frame composed whole from nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Screen.h"
+
+using namespace platform;
+
+namespace {
+
+// A battle-like screen: a map box, a panel with labels, a picture, a list, a button, a shape.
+struct Screenful {
+    Form form;
+    PaintBox map{&form};
+    Panel panel{&form};
+    Label turn{&panel};
+    Label points{&panel};
+    Image picture{&panel};
+    SpeedButton view{&panel};
+    ListBox events{&form};
+    Shape marker{&form};
+    Label loose{&form};
+
+    Screenful() {
+        form.WindowState = WindowState::Maximized;
+        form.Color = clTeal;
+        map.SetBounds(0, 0, 700, 700);
+        map.GetCanvas().Brush.Color = clBlue;
+        map.GetCanvas().FillRect({0, 0, 700, 700});
+        panel.SetBounds(720, 20, 280, 300);
+        panel.Color = clNavy;
+        turn.SetBounds(10, 10, 200, 20);
+        turn.Caption = "Turn 1";
+        turn.Transparent = true;
+        turn.Font.Color = clYellow;
+        turn.Font.Size = 12;
+        points.SetBounds(10, 40, 60, 20);
+        points.Caption = "Points 10";
+        points.AutoSize = true;
+        picture.SetBounds(10, 80, 64, 48);
+        picture.Picture = Bitmap(64, 48, clRed);
+        view.SetBounds(100, 80, 90, 24);
+        view.Caption = "Strategic";
+        events.SetBounds(720, 340, 280, 200);
+        for (int i = 0; i < 6; ++i)
+            events.Items.Add("Turn " + std::to_string(i) + ": a ship was sighted");
+        marker.SetBounds(740, 600, 60, 40);
+        marker.Kind = ShapeKind::Ellipse;
+        marker.Brush.Color = clLime;
+        loose.SetBounds(820, 600, 150, 20);
+        loose.Caption = "Convoy";
+        loose.Transparent = true;
+        form.Show();
+    }
+};
+
+struct Change {
+    const char* what;
+    std::function<void(Screenful&)> apply;
+};
+
+// The frame as composed after the change, and the same screen composed whole.
+void ExpectSameAsComposedWhole(const char* what) {
+    const Bitmap cached = App().ComposeNow();
+    App().ComposeWholeScreenNext();
+    const Bitmap& whole = App().ComposeNow();
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < Screen::Height; ++y)
+        for (int x = 0; x < Screen::Width; ++x)
+            if (cached.Pixel(x, y) != whole.Pixel(x, y) && differing++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(differing, 0) << what << ": first at " << firstX << "," << firstY;
+}
+
+}  // namespace
+
+TEST_F(AppTest, AFrameComposedFromItsChangesEqualsOneComposedWhole) {
+    std::unique_ptr<Label> doomed;
+    const std::vector<Change> changes = {
+        {"a caption", [](Screenful& s) { s.turn.Caption = "Turn 2"; }},
+        {"a longer caption of a sizing label", [](Screenful& s) { s.points.Caption = "Points 12345678"; }},
+        {"a shorter caption of a sizing label", [](Screenful& s) { s.points.Caption = "P"; }},
+        {"a font colour", [](Screenful& s) { s.turn.Font.Color = clWhite; }},
+        {"a panel's colour under its labels", [](Screenful& s) { s.panel.Color = clMaroon; }},
+        {"a picture drawn on", [](Screenful& s) { s.picture.GetCanvas().SetPixel(3, 3, clWhite); }},
+        {"a picture replaced", [](Screenful& s) { s.picture.Picture = Bitmap(40, 40, clGreen); }},
+        {"a control hidden", [](Screenful& s) { s.marker.Visible = false; }},
+        {"a control shown", [](Screenful& s) { s.marker.Visible = true; }},
+        {"a container hidden", [](Screenful& s) { s.panel.Visible = false; }},
+        {"a container shown", [](Screenful& s) { s.panel.Visible = true; }},
+        {"a control moved", [](Screenful& s) { s.loose.Left = 600; }},
+        {"a control brought over another",
+         [](Screenful& s) {
+             s.loose.Left = 745;
+             s.marker.BringToFront();
+         }},
+        {"a cell drawn in the map box",
+         [](Screenful& s) {
+             s.map.GetCanvas().Brush.Color = clYellow;
+             s.map.GetCanvas().FillRect({42, 42, 84, 84});
+         }},
+        {"a line added to a list", [](Screenful& s) { s.events.Items.Add("Turn 7: a port was taken"); }},
+        {"a button pressed down", [](Screenful& s) { s.view.Down = true; }},
+        {"the form drawn on",
+         [](Screenful& s) {
+             s.form.GetCanvas().Brush.Color = clPurple;
+             s.form.GetCanvas().FillRect({705, 0, 715, 768});
+         }},
+        {"a control made",
+         [&doomed](Screenful& s) {
+             doomed = std::make_unique<Label>(&s.form);
+             doomed->SetBounds(740, 700, 100, 20);
+             doomed->Caption = "Made";
+         }},
+        {"a control destroyed", [&doomed](Screenful&) { doomed.reset(); }},
+    };
+    Screenful s;
+    App().ComposeNow();
+    for (const Change& c : changes) {
+        c.apply(s);
+        ExpectSameAsComposedWhole(c.what);
+    }
+}
+
+TEST_F(AppTest, AFormOverAnotherAndGoneAgainLeavesTheScreenAsComposedWhole) {
+    Screenful s;
+    App().ComposeNow();
+    Form box;
+    box.BorderStyle = BorderStyle::Dialog;
+    box.Caption = "Sighting";
+    box.SetBounds(300, 250, 300, 150);
+    Label text(&box);
+    text.SetBounds(10, 10, 200, 20);
+    text.Caption = "An enemy convoy";
+    box.Show();
+    ExpectSameAsComposedWhole("a box shown");
+    text.Caption = "Two enemy convoys";
+    ExpectSameAsComposedWhole("a caption on the box");
+    box.Hide();
+    ExpectSameAsComposedWhole("the box hidden");
+}
+
+TEST_F(AppTest, OnlyWhatChangedIsPresented) {
+    Screenful s;
+    App().PresentNow();
+    EXPECT_EQ(queue->Changed, (Rect{0, 0, Screen::Width, Screen::Height}));
+    App().PresentNow();
+    EXPECT_TRUE(queue->Changed.Empty()) << "nothing changed";
+    s.loose.Caption = "Convoy sunk";
+    App().PresentNow();
+    const Rect label = s.loose.PaintBounds();
+    EXPECT_FALSE(queue->Changed.Empty());
+    EXPECT_TRUE(queue->Changed.Intersect(label) == queue->Changed) << "only the label's box";
+}
