@@ -678,6 +678,7 @@ void Application::Reset() {
     OnException = nullptr;
     showingException_ = false;
     ShowMainForm = true;
+    StallLimit = DefaultStallLimit;
     composed_ = false;
     painted_.clear();
     gathered_.clear();

@@ -100,8 +100,9 @@ class Application {
     // ---- tests ----
     // Hides every form, forgets activation and the queue, ends no loop; destroys owned forms.
     void Reset();
-    // Stop a headless loop that has waited this many rounds without input.
-    std::uint32_t StallLimit = 200000;
+    // Stop a headless loop that has waited this many rounds without input (Reset puts it back).
+    static constexpr std::uint32_t DefaultStallLimit = 200000;
+    std::uint32_t StallLimit = DefaultStallLimit;
     // Texts of the message boxes shown, for tests.
     std::vector<std::string> DialogLog;
 

@@ -1,15 +1,29 @@
 #include "screens/globals_reset.h"
 
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
 #include "rules/globals_reset.h"
 #include "screens/form_registry.h"
 #include "screens/graphics_sheets.h"
+#include "screens/score_tables.h"
+#include "screens/screen_routines.h"
+#include "screens/sounds.h"
 
 namespace screens {
 
 void ResetAllGlobals() {
-    rules::ResetAllGlobals();
-    Sheets = GraphicsSheets{};
+    // The application owns the forms the registry points to: both go together, and first, while the
+    // clocks and the view they may still use are in place.
+    platform::App().Reset();
     ClearFormRegistry();
+    rules::ResetAllGlobals();
+    platform::SetTimeSource(nullptr);
+    platform::SetLauncher(nullptr);
+    Sheets = GraphicsSheets{};
+    ForgetRankNames();
+    ForgetSilentSounds();
+    ForgetMissingPictures();
 }
 
 }  // namespace screens

@@ -91,9 +91,20 @@ const platform::Bitmap& PictureForVisit::Get(const std::string& relative, int wi
     return picture_;
 }
 
+namespace {
+std::set<std::string>& ReportedMissing() {
+    static std::set<std::string> reported;
+    return reported;
+}
+}  // namespace
+
+void ForgetMissingPictures() {
+    ReportedMissing().clear();
+}
+
 platform::Bitmap LoadScreenPicture(const std::string& relative, int width, int height,
                                    platform::Colour fill) {
-    static std::set<std::string> reported;
+    std::set<std::string>& reported = ReportedMissing();
     const std::string path = DataPath(relative).string();
     try {
         const auto dot = relative.find_last_of('.');

@@ -51,6 +51,8 @@ void PlayScreenSound(int code);
 // `fill` stands in.
 platform::Bitmap LoadScreenPicture(const std::string& relative, int width = 800, int height = 600,
                                    platform::Colour fill = platform::clGray);
+// Forgets which missing pictures were reported: the next failure of each is reported again.
+void ForgetMissingPictures();
 
 // A picture kept for a screen's visit: loaded the first time it is asked for, again only when
 // another file is asked for or the visit ends (Forget).

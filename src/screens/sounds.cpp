@@ -29,13 +29,21 @@ constexpr SoundRange SoundTable[] = {
     {200, 209, "BUM_ART.WAV"},  {250, 250, "POTOP.WAV"},    {253, 254, "1CLICK.wav"},
 };
 
+std::set<std::string>& SilenceLogged() {
+    static std::set<std::string> logged;
+    return logged;
+}
+
 // One line for each silent file, not one for every step of every move.
 void LogSilence(const std::string& what) {
-    static std::set<std::string> logged;
-    if (logged.insert(what).second) std::clog << "sound: " << what << ", staying silent\n";
+    if (SilenceLogged().insert(what).second) std::clog << "sound: " << what << ", staying silent\n";
 }
 
 }  // namespace
+
+void ForgetSilentSounds() {
+    SilenceLogged().clear();
+}
 
 std::string_view SoundFileOf(int code) {
     for (const SoundRange& r : SoundTable)

@@ -17,4 +17,7 @@ int SoundHoldMs(int code);
 // a missing file or a machine without sound stays silent and writes one log line.
 void PlaySoundByCode(int code);
 
+// Forgets which silences were logged: the next one of each is logged again.
+void ForgetSilentSounds();
+
 }  // namespace screens

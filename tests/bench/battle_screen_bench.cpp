@@ -15,6 +15,7 @@
 #include "rules/turn_cycle.h"
 #include "screens/U1_GLAVNI.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -35,14 +36,10 @@ struct Battle {
     FakeClock clock{1000, 1000};
 
     Battle() {
-        platform::App().Reset();
-        screens::ClearFormRegistry();
+        screens::ResetAllGlobals();
         queue = &platform::App().UseHeadless();
         InstallClock(&clock);
         platform::SetTimeSource([] { return ClockMs(); });
-        State = GameState{};
-        Types = TypeTables{};
-        Hooks = StateHooks{};
         rules::InstallRulesHooks();
         InitUnitTypes();
         InitRadarMasks();
@@ -68,12 +65,7 @@ struct Battle {
         platform::App().ProcessMessages();
         platform::App().ComposeNow();
     }
-    ~Battle() {
-        platform::App().Reset();
-        screens::ClearFormRegistry();
-        platform::SetTimeSource(nullptr);
-        InstallClock(nullptr);
-    }
+    ~Battle() { screens::ResetAllGlobals(); }
     static platform::Point Centre(int column, int row) {
         return {1 + (column - ScrollX - 1) * 42 + 21, 1 + (row - ScrollY - 1) * 42 + 21};
     }

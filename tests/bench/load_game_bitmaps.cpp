@@ -4,6 +4,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
@@ -11,6 +12,7 @@
 namespace {
 
 void BM_LoadGameBitmaps(benchmark::State& state) {
+    screens::ResetAllGlobals();
     RootPath = GAME_DIR;
     InitUnitTypes();
     for (auto _ : state) {
@@ -21,6 +23,7 @@ void BM_LoadGameBitmaps(benchmark::State& state) {
 BENCHMARK(BM_LoadGameBitmaps)->Unit(benchmark::kMillisecond);
 
 void BM_TextureSet(benchmark::State& state) {
+    screens::ResetAllGlobals();
     RootPath = GAME_DIR;
     for (auto _ : state)
         LoadTextureSet(int(state.iterations() % 17) + 1);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
 #include "state/game_state.h"
@@ -40,6 +41,7 @@ bool SetUpBattle() {
     static bool done = false, ok = false;
     if (done) return ok;
     done = true;
+    screens::ResetAllGlobals();  // the benchmarks below share this battle
     RootPath = GAME_DIR;
     InitUnitTypes();
     LoadGameBitmaps();

@@ -10,6 +10,7 @@
 #include "rules/battle_view.h"
 #include "rules/enemy_groups.h"
 #include "rules/enemy_phase.h"
+#include "rules/globals_reset.h"
 #include "rules/rules_common.h"
 #include "rules/rules_hooks.h"
 #include "rules/turn_cycle.h"
@@ -26,12 +27,13 @@
 
 namespace {
 
-bool SetUpBattle(std::uint16_t number, const ScenarioRecord& r) {
-    State = GameState{};
-    Hooks = StateHooks{};
+bool SetUpBattle(std::uint16_t number, const ScenarioRecord& r, FakeClock& clock) {
+    rules::ResetAllGlobals();
+    InstallClock(&clock);
+    InitUnitTypes();
+    InitRadarMasks();
     ResetGameState();
     ResetMissionState();
-    rules::ResetRulesSession();
     RootPath = GAME_DIR;
     ChooseScenario(r, number, 2);
     FogOfWar = 1;
@@ -50,15 +52,11 @@ bool SetUpBattle(std::uint16_t number, const ScenarioRecord& r) {
 
 void BM_EnemyPhaseOfTheBiggestBattle(benchmark::State& state) {
     FakeClock clock(0, 1000000);
-    InstallClock(&clock);
-    Types = TypeTables{};
-    InitUnitTypes();
-    InitRadarMasks();
+    rules::ResetAllGlobals();
     RootPath = GAME_DIR;
     const std::filesystem::path path = ScenarioFilePath();
     if (!std::filesystem::exists(path)) {
         state.SkipWithError("no scenario file in the game folder");
-        InstallClock(nullptr);
         return;
     }
     const std::vector<ScenarioRecord> records = ReadScenarioFile(path);
@@ -67,14 +65,14 @@ void BM_EnemyPhaseOfTheBiggestBattle(benchmark::State& state) {
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].Kind != 1 && records[i].Kind != 2) continue;
         const auto number = static_cast<std::uint16_t>(i + 1);
-        if (SetUpBattle(number, records[i]) && EnemyUnitCount > most) {
+        if (SetUpBattle(number, records[i], clock) && EnemyUnitCount > most) {
             most = EnemyUnitCount;
             biggest = number;
         }
     }
-    if (biggest == 0 || !SetUpBattle(biggest, records[biggest - 1u])) {
+    if (biggest == 0 || !SetUpBattle(biggest, records[biggest - 1u], clock)) {
         state.SkipWithError("no battle could be set up");
-        InstallClock(nullptr);
+        rules::ResetAllGlobals();
         return;
     }
     const GameState start = State;
@@ -88,7 +86,7 @@ void BM_EnemyPhaseOfTheBiggestBattle(benchmark::State& state) {
         rules::RunEnemyTurn();
     }
     state.SetLabel(records[biggest - 1u].Name.Str() + ", " + std::to_string(most) + " computer units");
-    InstallClock(nullptr);
+    rules::ResetAllGlobals();
 }
 
 BENCHMARK(BM_EnemyPhaseOfTheBiggestBattle)->Unit(benchmark::kMicrosecond);

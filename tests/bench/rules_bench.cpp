@@ -4,6 +4,7 @@
 
 #include "rules/battle_view.h"
 #include "rules/commands.h"
+#include "rules/globals_reset.h"
 #include "rules/move_range.h"
 #include "rules/radar.h"
 #include "rules/route_search.h"
@@ -29,8 +30,6 @@ uint16_t Place(uint16_t id, int type, int x, int y, bool visible) {
 // 96 x 96 sea with sector lines and a scatter of islands; 89 player units in the west half and 61
 // computer units in the east half, 150 in all.
 void BuildBigBattle() {
-    State = GameState{};
-    Types = TypeTables{};
     InitUnitTypes();
     InitRadarMasks();
     SetRandomSeed(7);
@@ -72,11 +71,14 @@ void BuildBigBattle() {
 struct Bench {
     ScopedFakeClock clock{0, 100000};  // every pause ends after two readings
     QuietView view;
+    // Every global as at program load, then the clock, the view and the battle.
     Bench() {
+        rules::ResetAllGlobals();
+        InstallClock(&*clock);
         rules::InstallView(&view);
         BuildBigBattle();
     }
-    ~Bench() { rules::InstallView(nullptr); }
+    ~Bench() { rules::ResetAllGlobals(); }
 };
 
 void BM_FloodMoveRange(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "rules/rules_hooks.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/program.h"
 #include "state/clock.h"
@@ -20,14 +21,11 @@ namespace {
 
 void BM_StartUpToMainMenu(benchmark::State& state) {
     FakeClock clock(0, 50);
-    InstallClock(&clock);
-    platform::SetTimeSource([] { return ClockMs(); });
     for (auto _ : state) {
-        platform::App().Reset();
+        screens::ResetAllGlobals();
         platform::App().UseHeadless();
-        screens::ClearFormRegistry();
-        ResetSharedState();
-        Sheets = GraphicsSheets{};
+        InstallClock(&clock);
+        platform::SetTimeSource([] { return ClockMs(); });
         InitializeAtStartUp();
         RootPath = GAME_DIR;
         rules::InstallRulesHooks();
@@ -38,9 +36,7 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
         if (!DatabasesLoaded || platform::App().ActiveForm() != screens::F2_MENI)
             state.SkipWithError("no menu");
     }
-    platform::App().Reset();
-    screens::ClearFormRegistry();
-    InstallClock(nullptr);
+    screens::ResetAllGlobals();
 }
 BENCHMARK(BM_StartUpToMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

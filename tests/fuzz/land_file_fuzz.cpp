@@ -13,6 +13,7 @@
 #include "state/hooks.h"
 #include "state/land_file.h"
 #include "state/map_grid.h"
+#include "state/resets.h"
 
 namespace {
 const std::filesystem::path& Root() {
@@ -26,7 +27,7 @@ const std::filesystem::path& Root() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    State = GameState{};
+    ResetSharedState();
     RootPath = Root().string();
     Objectives[1].Kind = data && size > 0 ? data[0] % 3 : 0;
     bool reported = false;

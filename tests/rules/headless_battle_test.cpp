@@ -90,16 +90,8 @@ class HeadlessBattle : public RulesTest {
     }
 
     BattleOutcome Play(uint32_t seed) {
-        State = GameState{};
-        Types = TypeTables{};
-        InitUnitTypes();
-        InitRadarMasks();
+        Restart();
         SetRandomSeed(seed);
-        Difficulty = 2;
-        FogOfWar = 1;
-        OrderMode = 1;
-        rules::ResetRulesSession();
-        view_ = RecordingView{};
         BuildBattle();
         EXPECT_TRUE(MapAndUnitsAgree());
 

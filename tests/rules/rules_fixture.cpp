@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/globals_reset.h"
 #include "rules/overlays.h"
 #include "rules/rules_hooks.h"
 #include "state/hooks.h"
@@ -22,6 +23,14 @@ int RecordingView::Count(const std::string& prefix) const {
 }
 
 RulesTest::RulesTest() {
+    Restart();
+}
+
+void RulesTest::Restart() {
+    rules::ResetAllGlobals();
+    *clock_ = FakeClock{};
+    InstallClock(&*clock_);
+    view_ = RecordingView{};
     rules::InstallRulesHooks();
     InitUnitTypes();
     InitRadarMasks();
@@ -36,7 +45,7 @@ RulesTest::RulesTest() {
 }
 
 RulesTest::~RulesTest() {
-    // The view goes before the guard's reset: nothing may draw into it once it is gone.
+    // The view goes before the test program's reset: nothing may draw into it once it is gone.
     rules::InstallView(nullptr);
 }
 

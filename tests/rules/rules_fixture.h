@@ -14,7 +14,6 @@
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
-#include "support/globals_guard.h"
 
 namespace rules_test {
 
@@ -107,6 +106,10 @@ class RulesTest : public ::testing::Test {
     RulesTest();
     ~RulesTest() override;
 
+    // Every global back as at program load (rules::ResetAllGlobals), then this set-up again with the
+    // clock at its start and the view empty: for a test that plays more than one battle.
+    void Restart();
+
     // A unit of the given type at (x, y), ready to act: the player's ids 60001.., the computer's 60201...
     // Two-cell ships get their second cell behind the head; a diagonal one lays its corner pieces.
     uint16_t AddPlayerUnit(int type, int x, int y, int heading = 0);
@@ -121,7 +124,6 @@ class RulesTest : public ::testing::Test {
     // behind it), no cell names a unit that is not there, and nothing stands under a unit.
     ::testing::AssertionResult MapAndUnitsAgree() const;
 
-    GlobalsGuard globals_;  // first: the reset comes before the clock and the view below
     ScopedFakeClock clock_;
     RecordingView view_;
     static std::vector<int> pauses_;

@@ -30,10 +30,8 @@ class AfterTheBattleRoad : public after_test::AfterTest {
   protected:
     void SetUp() override {
         AfterTest::SetUp();
-        platform::App().Reset();
         queue = &platform::App().UseHeadless();
         platform::SetTimeSource([] { return ClockMs(); });
-        ClearFormRegistry();
         InitializeAtStartUp();
         RootPath = root.string();
         rules::InstallRulesHooks();
@@ -49,11 +47,10 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         ASSERT_NE(battle, nullptr);
     }
     void TearDown() override {
+        // The screens go while the fixture's clock still runs; the test program's reset does the rest.
         platform::App().Reset();
         ClearFormRegistry();
         rules::InstallView(nullptr);
-        platform::SetTimeSource(nullptr);
-        Sheets = GraphicsSheets{};
         AfterTest::TearDown();
     }
     // A sea with one own destroyer and one hidden computer destroyer close by, the last enemy of a

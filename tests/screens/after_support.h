@@ -24,6 +24,7 @@
 #include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/score_tables.h"
+#include "sheet_test_support.h"
 #include "state/game_state.h"
 #include "state/resets.h"
 #include "state/unit_types.h"
@@ -99,24 +100,19 @@ T& Make(platform::Form*& slot) {
     return f;
 }
 
-// Every test starts from the state at program load, with its own game folder as RootPath.
+// Every test starts from the state at program load (the test program resets every global around
+// each test), with its own game folder as RootPath.
 class AfterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        screens::ResetAllGlobals();
         InitUnitTypes();
         root = ScratchRoot("root");
         fs::remove_all(root);
         fs::create_directories(root);
         LinkGameFolder(root);
         RootPath = root.string();
-        screens::ForgetRankNames();
     }
-    void TearDown() override {
-        screens::ForgetRankNames();
-        fs::remove_all(root);
-        screens::ResetAllGlobals();
-    }
+    void TearDown() override { fs::remove_all(root); }
     fs::path root;
 };
 
@@ -125,23 +121,12 @@ class AfterScreenTest : public AfterTest {
   protected:
     void SetUp() override {
         AfterTest::SetUp();
-        platform::App().Reset();
         platform::App().UseHeadless();
-        platform::App().DialogLog.clear();
-        screens::ClearFormRegistry();
         // The menu is the main form: closing any other screen leaves the program running.
         menu = &platform::App().CreateForm<StandIn>();
         screens::F2_MENI = menu;
-        Sheets = GraphicsSheets{};
-        LoadGameBitmaps();
+        Sheets = sheet_test::RealSheets();
         FontScale = 1.0;
-    }
-    void TearDown() override {
-        platform::SetLauncher({});
-        platform::App().Reset();
-        screens::ClearFormRegistry();
-        Sheets = GraphicsSheets{};
-        AfterTest::TearDown();
     }
     StandIn* menu = nullptr;
     platform::HeadlessBackend& Queue() { return platform::App().Headless(); }

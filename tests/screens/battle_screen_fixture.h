@@ -17,6 +17,7 @@
 #include "rules/rules_hooks.h"
 #include "screens/U1_GLAVNI.h"
 #include "screens/form_registry.h"
+#include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -48,20 +49,20 @@ class StandInScreen : public platform::Form {
 
 class BattleScreenTest : public ::testing::Test {
   public:
-    BattleScreenTest() {
-        platform::SetTimeSource([] { return ClockMs(); });
-        Restart();
-    }
-    // A fresh application with the stand-in screens and a fresh game state (the picture lists stay).
+    BattleScreenTest() { Restart(); }
+    // Every global back as at program load (screens::ResetAllGlobals) but the picture lists the test
+    // chose, then a fresh application with the stand-in screens, the fake clock at its start and the
+    // small battle's state.
     void Restart() {
-        platform::App().Reset();
-        screens::ClearFormRegistry();
+        GraphicsSheets kept = std::move(Sheets);
+        screens::ResetAllGlobals();
+        Sheets = std::move(kept);
+        *clock_ = FakeClock(1000, 1);
+        InstallClock(&*clock_);
+        platform::SetTimeSource([] { return ClockMs(); });
         queue = &platform::App().UseHeadless();
         battle = nullptr;
         shown.clear();
-        State = GameState{};
-        Types = TypeTables{};
-        Hooks = StateHooks{};
         rules::InstallRulesHooks();
         InitUnitTypes();
         InitRadarMasks();
@@ -79,13 +80,11 @@ class BattleScreenTest : public ::testing::Test {
         screens::F6_KUPI = &platform::App().CreateForm<StandInScreen>(&shown, "purchase");
         screens::F_TECH = &platform::App().CreateForm<StandInScreen>(&shown, "technology");
     }
+    // The test program's reset follows; the battle screen goes first, while the clock still runs.
     ~BattleScreenTest() override {
         platform::App().Reset();
         screens::ClearFormRegistry();
         rules::InstallView(nullptr);
-        platform::SetTimeSource(nullptr);
-        State = GameState{};
-        Sheets = GraphicsSheets{};
     }
 
     // A sea of width x height cells; call before adding units.

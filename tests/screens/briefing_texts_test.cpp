@@ -14,11 +14,7 @@ using namespace screens;
 
 class BriefingTextsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetSharedState();
-        InitUnitTypes();
-    }
-    void TearDown() override { ResetSharedState(); }
+    void SetUp() override { InitUnitTypes(); }
 };
 
 TEST_F(BriefingTextsTest, ObjectiveSentencesByKindWithTheirPlurals) {

@@ -20,7 +20,6 @@ class DifficultyScreenTest : public before_test::ScreensTest {
 };
 
 TEST(LevelLayout, EachLineDrawsItsPictureInsigniaOrFrame) {
-    ResetSharedState();
     InitUnitTypes();
     const int ship = UnitTypes[40].PictureGroup;
     const int cruiser = UnitTypes[50].PictureGroup;
@@ -68,7 +67,6 @@ TEST(LevelLayout, TheFileIsReadToItsEndAndBadTextIsReported) {
         EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos);
     }
     // The shipped layout is whole: every line draws something.
-    ResetSharedState();
     InitUnitTypes();
     const std::vector<LevelItem> shipped = ReadLevelLayout(std::string(GAME_DIR) + "/BAZE/LEVEL.TXT");
     ASSERT_FALSE(shipped.empty());

@@ -14,6 +14,7 @@
 #include "screens/graphics_sheets.h"
 #include "screens/land_climate.h"
 #include "screens/map_renderer.h"
+#include "sheet_test_support.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/map_grid.h"
@@ -27,21 +28,12 @@ namespace {
 class MapReview : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
-        Types = TypeTables{};
         RootPath = GAME_DIR;
         InitUnitTypes();
-        Sheets = GraphicsSheets{};
-        LoadGameBitmaps();
+        Sheets = sheet_test::RealSheets();
         Hooks.LoadTextureSet = [](std::uint8_t region) { LoadTextureSet(region); };
         rules::InstallEnemyGroupsHook();
         rules::InstallRulesHooks();
-    }
-    void TearDown() override {
-        Hooks = StateHooks{};
-        Sheets = GraphicsSheets{};
-        Types = TypeTables{};
-        State = GameState{};
     }
 
     // Scenario `number` of the file (from 1) set up as the briefing does, with every unit in sight so

@@ -24,6 +24,7 @@
 #include "screens/globals_reset.h"
 #include "screens/graphics_sheets.h"
 #include "screens/program.h"
+#include "sheet_test_support.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -46,23 +47,13 @@ class BattleStandIn : public platform::Form {
     int activations = 0;
 };
 
-inline const GraphicsSheets& RealSheets() {
-    static const GraphicsSheets sheets = [] {
-        const std::string saved = RootPath;
-        RootPath = GAME_DIR;
-        Sheets = GraphicsSheets{};
-        LoadGameBitmaps();
-        RootPath = saved;
-        return Sheets;
-    }();
-    return sheets;
-}
+using sheet_test::RealSheets;
 
+// The test program resets every global before and after each test (reset_every_test.cpp): this
+// sets up what the screens need on top.
 class ScreensTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        platform::App().Reset();
-        screens::ResetAllGlobals();  // before the fake clock: the reset puts the system clock back
         queue = &platform::App().UseHeadless();
         InstallClock(&clock);
         platform::SetTimeSource([] { return ClockMs(); });
@@ -72,9 +63,9 @@ class ScreensTest : public ::testing::Test {
         Sheets = RealSheets();
     }
     void TearDown() override {
+        // The application's forms may still read the clock below as they go.
         platform::App().Reset();
         platform::SetTimeSource(nullptr);
-        screens::ResetAllGlobals();
     }
 
     // The program's screens, as start-up creates them, already windowed as the start screen leaves

@@ -25,25 +25,33 @@ inline platform::Bitmap LoadBmp(const std::string& relative) {
     return b;
 }
 
-// Loads the real sheets of the game folder into fresh lists; puts the state back afterwards.
+// The real sheets of the game folder, loaded once per test program. A test takes a copy
+// (`Sheets = RealSheets();`); the test program's reset empties the lists again afterwards.
+inline const GraphicsSheets& RealSheets() {
+    static const GraphicsSheets sheets = [] {
+        const std::string savedRoot = RootPath;
+        const TypeTables savedTypes = Types;
+        RootPath = GAME_DIR;
+        InitUnitTypes();
+        const GraphicsSheets savedSheets = Sheets;
+        LoadGameBitmaps();
+        GraphicsSheets loaded = Sheets;
+        Sheets = savedSheets;
+        Types = savedTypes;
+        RootPath = savedRoot;
+        return loaded;
+    }();
+    return sheets;
+}
+
+// The real sheets of the game folder in the lists, the game folder as RootPath and the unit types.
 class LoadedSheets : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved_root_ = RootPath;
         RootPath = GAME_DIR;
-        Types = TypeTables{};
         InitUnitTypes();
-        Sheets = GraphicsSheets{};
-        LoadGameBitmaps();
+        Sheets = RealSheets();
     }
-    void TearDown() override {
-        Sheets = GraphicsSheets{};
-        Types = TypeTables{};
-        RootPath = saved_root_;
-    }
-
-  private:
-    std::string saved_root_;
 };
 
 // True when picture `index` of `list` shows exactly the tile at (x, y) of `sheet` (key colour where

@@ -47,17 +47,9 @@ std::string Expected(int code) {
 class Sounds : public ::testing::Test {
   protected:
     void SetUp() override {
-        State = GameState{};
         RootPath = GAME_DIR;
-        platform::App().Reset();
         queue = &platform::App().UseHeadless();
         platform::SetTimeSource([] { return ClockMs(); });
-    }
-    void TearDown() override {
-        Hooks = StateHooks{};
-        platform::App().Reset();
-        platform::SetTimeSource(nullptr);
-        State = GameState{};
     }
     platform::HeadlessBackend* queue = nullptr;
 };

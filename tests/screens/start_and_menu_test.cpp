@@ -23,10 +23,6 @@ class StartAndMenuTest : public before_test::ScreensTest {
   protected:
     TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
     TF0_KARA& Start() { return *dynamic_cast<TF0_KARA*>(F0_KARA); }
-    void TearDown() override {
-        platform::SetLauncher(nullptr);
-        ScreensTest::TearDown();
-    }
 };
 
 TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {

@@ -17,7 +17,6 @@ using after_test::StandIn;
 using platform::App;
 
 TEST(TechnologyTable, EveryKindListsAllItsRowsInOrder) {
-    ResetSharedState();
     FillTechnologyTable();
     int filled = 0;
     for (int i = 1; i <= 100; ++i)

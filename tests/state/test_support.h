@@ -15,16 +15,14 @@
 #include "state/scenario.h"
 #include "state/unit_types.h"
 
-// Every test of the state starts from the state at program load and leaves no hooks behind.
+// Every test of the state starts from the state at program load and leaves nothing behind (the test
+// program resets the shared state around every test: reset_every_test.cpp); this records messages.
 class StateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetSharedState();
         Hooks.ShowMessage = [this](const std::string& text) { messages.push_back(text); };
     }
     void TearDown() override {
-        Hooks = StateHooks{};
-        InstallClock(nullptr);
         if (!scratch.empty()) std::filesystem::remove_all(scratch);
     }
 

@@ -6,6 +6,7 @@
 # every step stay in the folder given as the third argument.
 # Exit 77 (skipped) only when xvfb-run is not installed.
 set -u
+window_dir=$(cd "$(dirname "$0")" && pwd)
 
 window_runs() {
   program="$1"; game="$2"; shots="$3"; shift 3
@@ -94,14 +95,49 @@ unacted() {
 }
 # The banner between the phases stands under the button panel in one of its colours.
 banner() {
-  local c
-  for c in 0,0,128 0,255,255 255,0,0 0,0,0 255,255,0; do
-    [ "$(count_colour 190 8 764 583 "$c")" -gt 800 ] && return 0
-  done
-  return 1
+  convert "$shots/now.png" -crop 190x8+764+583 +repage -format %c histogram:info: |
+    awk '$2 ~ /^\((0,0,128|0,255,255|255,0,0|0,0,0|255,255,0)\)$/ && $1 > 800 { found = 1 } END { exit !found }'
 }
 # The turn's status message, with its SAVE GAME button.
 turn_status_up() { [ "$(pixel 345 488)" = "212,208,200" ]; }
+# Fire mode: the unit that stood or moved has a seen enemy in range and waits for the shot. A seen
+# enemy carries its strength marks in red above it: a right click on each such cell in turn until the
+# unit's panel shows a shot spent (its FIRE row); again while fire mode lasts (a unit may have more
+# shots). What the shot did shows on the target's cell: its marks shrink after a hit.
+fire_at_contacts() {
+  local cells c x y fired
+  keep fire_mode
+  echo "$run: fire mode"
+  for _ in 1 2 3 4 5 6; do
+    hq_enabled && break
+    crop "$shots/fire_row.png" 150 14 800 270
+    cells=$(convert "$shots/now.png" -crop 756x756+0+0 +repage txt:- |
+      awk -F'[,: ]+' '/#FF0000/ { k = int(($1 - 1) / 42) "," int(($2 - 1) / 42); if (!(k in s)) { s[k] = 1; print k } }' | head -12)
+    [ -n "$cells" ] || fail "fire mode with no seen enemy on the map"
+    fired=0
+    for c in $cells; do
+      x=$((1 + ${c%,*} * 42)); y=$((1 + ${c#*,} * 42))
+      crop "$shots/target.png" 42 42 "$x" "$y"
+      xdotool mousemove $((x + 21)) $((y + 21)); sleep 0.2; xdotool click 3
+      for _ in $(seq 1 15); do
+        sleep 0.2; shot
+        if differs_from "$shots/fire_row.png" 150 14 800 270 || hq_enabled; then fired=1; break; fi
+      done
+      [ $fired = 1 ] && break
+    done
+    [ $fired = 1 ] || fail "no click on a seen enemy made the shot"
+    keep shot_made
+    shots_made=$((shots_made + 1))
+    if differs_from "$shots/target.png" 42 42 "$x" "$y"; then
+      echo "$run: shot made at the cell $c, which shows it"
+    else
+      echo "$run: shot made at the cell $c, which looks the same (a miss)"
+    fi
+    sleep 0.5; shot
+  done
+  hq_enabled || fail "fire mode did not end after the shots"
+}
+shots_made=0
 # Stands every unit that has not acted, one click at a time, each after the last has been seen to
 # act (a click queued while the phase changes hands would land on whatever screen follows). Then waits
 # for the next turn's status, which a key closes (phase_end=turn), or for the screen that the given
@@ -119,14 +155,15 @@ stand_all() {
       if [ $clicked = 1 ]; then phase_end=turn; return 0; fi
       sleep 0.5; continue
     fi
+    # Fire mode can come with the last unit's scan, too.
+    if ! hq_enabled && ! banner; then fire_at_contacts; continue; fi
     before=$(unacted)
     if [ "$before" -gt 0 ] && ! banner; then
-      hq_enabled || fail "fire mode while standing"
       xdotool mousemove 781 478 click 1            # STAND
       clicked=1
-      for _ in $(seq 1 40); do
+      for _ in $(seq 1 30); do
         sleep 0.15; shot
-        [ "$(unacted)" -lt "$before" ] || banner || turn_status_up && break
+        [ "$(unacted)" -lt "$before" ] || ! hq_enabled && break
       done
       continue
     fi

@@ -61,7 +61,8 @@ done
 # pressed again until the box has taken it.
 sleep 2
 xdotool key alt+F4
-for i in $(seq 1 40); do
+# A loaded machine under the sanitizers can take long over the last move and the box: up to two minutes.
+for i in $(seq 1 120); do
   sleep 1
   kill -0 $pid 2>/dev/null || break
   xdotool key Return

@@ -39,14 +39,23 @@ bool SameName(const std::string& a, const char* b) {
     return true;
 }
 
-const ScenarioRecord* RecordOfKey(int key) {
-    static const bool ready = [] {
+// The built-in scenarios, kept apart from the game's one table: whatever is done to that one later
+// (a test's reset, a loaded scenario file), the pictures are drawn from the same records.
+const ScenarioTableType& BuiltInScenarios() {
+    static const ScenarioTableType table = [] {
+        const ScenarioTableType saved = ScenarioTable;
         DefineBuiltInScenarios();
-        return true;
+        const ScenarioTableType built = ScenarioTable;
+        ScenarioTable = saved;
+        return built;
     }();
-    (void)ready;
-    for (long i = 1; i <= MaxScenarios && ScenarioTable[i].Number != 0; ++i)
-        if (ScenarioTable[i].Key == key && ScenarioTable[i].Kind != 3) return &ScenarioTable[i];
+    return table;
+}
+
+const ScenarioRecord* RecordOfKey(int key) {
+    const ScenarioTableType& table = BuiltInScenarios();
+    for (long i = 1; i <= MaxScenarios && table[i].Number != 0; ++i)
+        if (table[i].Key == key && table[i].Kind != 3) return &table[i];
     return nullptr;
 }
 

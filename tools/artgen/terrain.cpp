@@ -278,7 +278,7 @@ Rgb Hills(LandClimate cl, double x, double y) {
             return Shaded(c, facing, Hex(0xDCCA9A), Hex(0x7E6240));
         }
         case LandClimate::Tropical:
-            return Shaded(Ground(cl, x, y), facing, Hex(0x74AC50), Hex(0x24502A));
+            return Shaded(Ground(cl, x, y), facing, Hex(0x68A24A), Hex(0x2A5A2C));
         case LandClimate::Arctic: {
             Rgb c = Ground(cl, x, y);
             if (facing < -0.35)
