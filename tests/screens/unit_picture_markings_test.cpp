@@ -10,12 +10,15 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Png.h"
+#include "screens/U05_KUPI.h"
+#include "screens/U12_tech.h"
 #include "screens/U90_FLOTA.h"
 #include "screens/U95_HQ.h"
 #include "screens/loss_table.h"
 #include "screens/map_renderer.h"
 #include "screens/nation_markings.h"
 #include "screens/sheet_layout.h"
+#include "screens/technology.h"
 #include "screens/unit_pictures.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
@@ -202,6 +205,66 @@ TEST_F(MarkedScreens, TheHeadquartersListShowsTheMarkings) {
         EXPECT_EQ(Count(s, picture, marking_colours::Blue) > 0, aircraft) << "type " << tip;
     }
     SaveReview("headquarters_aircraft_markings");
+}
+
+TEST_F(MarkedScreens, TheAircraftTechnologyListsEveryAircraftWithItsMarking) {
+    auto& tech = after_test::Make<TF_TECH>(F_TECH);
+    after_test::Windowed(tech);
+    GameType = 2;
+    PlayerNation = 1;  // the United States: a white star on a blue disc
+    tech.Show();
+    platform::App().ComposeNow();
+    int row = 0;
+    for (int r = 1; r <= tech.RowsShown && row == 0; ++r)
+        if (TechnologyList[r].Group == 8) row = r;
+    ASSERT_NE(row, 0);
+    tech.DrawTechnologyDetail(row);
+    // The eight types down the panel at y 75 + 42k, facing east.
+    const int types[] = {80, 81, 82, 83, 84, 86, 87, 88};
+    for (int k = 1; k <= 8; ++k) {
+        const auto marks = sheets::AircraftWingMarks(PictureTypeOf(types[k - 1]), 0);
+        for (const sheets::TileOrigin m : {marks.Port, marks.Starboard}) {
+            EXPECT_EQ(tech.Detail.Pixel(72 + m.X, 75 + 42 * k + m.Y), marking_colours::White) << k;
+            EXPECT_EQ(tech.Detail.Pixel(72 + m.X, 75 + 42 * k + m.Y - 2), marking_colours::Blue) << k;
+        }
+    }
+    platform::App().ComposeNow();
+    SaveReview("technology_aircraft_markings");
+}
+
+TEST_F(MarkedScreens, ThePurchaseListShowsTheAircraftBoughtWithTheirMarkings) {
+    auto& purchase = after_test::Make<TF6_KUPI>(F6_KUPI);
+    after_test::Windowed(purchase);
+    GameType = 2;
+    PlayerNation = 8;  // Italy: black and white rings
+    ProductionPoints = 900;
+    purchase.Show();
+    platform::App().ComposeNow();
+    // Two fighters in this visit, in the first icon columns of the fighters' row, which is scrolled
+    // into view.
+    int row = 0;
+    for (int r = 1; r <= rules::PurchaseRowCount && row == 0; ++r)
+        if (rules::PurchaseRowType(r) == 80) row = r;
+    ASSERT_NE(row, 0);
+    const std::uint16_t icon = static_cast<std::uint16_t>(UnitTypes[80].PictureGroup * 8);
+    purchase.List.Counts[static_cast<std::size_t>(row)] = 2;
+    purchase.List.Icons[1][static_cast<std::size_t>(row)] = icon;
+    purchase.List.Icons[2][static_cast<std::size_t>(row)] = icon;
+    purchase.DG1.TopRow = row;
+    purchase.DG1.SetRow(row);
+    purchase.Invalidate();
+    platform::App().ComposeNow();
+    const auto marks = sheets::AircraftWingMarks(80, 0);
+    for (const int col : {8, 9}) {
+        const platform::Rect cell = purchase.DG1.CellRect(col, row);
+        for (const sheets::TileOrigin m : {marks.Port, marks.Starboard}) {
+            EXPECT_EQ(purchase.DG1.GetCanvas().Pixel(cell.Left + m.X, cell.Top + m.Y),
+                      marking_colours::Black);
+            EXPECT_EQ(purchase.DG1.GetCanvas().Pixel(cell.Left + m.X - 1, cell.Top + m.Y),
+                      marking_colours::White);
+        }
+    }
+    SaveReview("purchase_aircraft_markings");
 }
 
 }  // namespace
