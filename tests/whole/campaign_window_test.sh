@@ -67,7 +67,9 @@ last_turn() {
   xdotool key Escape
   cp "$shots/now.png" "$shots/message.png"; last="$shots/message.png"
   wait_for "second stage briefing" 60 briefing_points
-  differs_from "$shots/stage1_name.png" 300 20 386 106 || fail "the briefing still names the first stage"
+  # The briefing shows itself before the next stage is set up ("L O A D I N G"); under the sanitizers
+  # on a loaded machine the set-up takes a while, and the stage's own texts follow it.
+  wait_for "the second stage named in its briefing" 180 differs_from "$shots/stage1_name.png" 300 20 386 106
   differs_from "$shots/stage1_medals.png" 130 100 145 240 || fail "the first stage's medal is not in the briefing"
   echo "$run: the next stage's briefing, with the first stage's medal"
   kill -TERM $pid
