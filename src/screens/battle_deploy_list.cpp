@@ -79,8 +79,9 @@ void DeployList::DrawDeployRow(uint16_t id, int row, bool show) {
         c.Rectangle(2, y, 207, y + 21);
         return;
     }
+    // A silver frame on the list's navy: the row's yellow text could not be read on a silver fill.
     c.Pen.Color = platform::clSilver;
-    c.Brush.Color = platform::clSilver;
+    c.Brush.Color = platform::clNavy;
     c.Rectangle(2, y, 217, y + 21);
     SetRowFont(c);
     c.Brush.Style = platform::BrushStyle::Clear;

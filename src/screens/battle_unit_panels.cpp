@@ -21,6 +21,15 @@ constexpr int PanelHeight = 290;
 constexpr int EnemyOrigin = 130;
 // The captions of the rows stand left of the number boxes, which begin at x 44.
 constexpr int CaptionRoom = 44;
+// The unit's flag in the panel's top right corner.
+constexpr int FlagLeft = 152;
+
+// Makes the canvas's font a point smaller at a time (not below 6) until `text` and its yellow copy
+// one pixel to the right fit in the `room` pixels from where it starts.
+void ShrinkToFit(Canvas& c, const std::string& text, int room) {
+    while (c.Font.Size > 6 && c.TextWidth(text) + 1 > room)
+        --c.Font.Size;
+}
 
 bool IsEnemyPanel(uint16_t id) {
     return id > EnemyUnitBase;
@@ -115,28 +124,25 @@ void UnitPanels::DrawUnitInfo(uint16_t id, bool full) {
     DrawFromList(SilhouetteImages, c, 3, 37, SilhouetteIndexOf(u.TIP));
     Box(c, 6, 37, 24, 49, platform::clBlue);
     DrawFromList(IsPlayerUnit(id) ? EmblemImages : EnemyEmblemImages, c, 7, 38, t.Emblem);
-    DrawNationFlag(c, 152, 1, IsPlayerUnit(id) ? PlayerNation : EnemyNation);
+    DrawNationFlag(c, FlagLeft, 1, IsPlayerUnit(id) ? PlayerNation : EnemyNation);
 
     const Colour side = SideColour(id);
     c.Font.Name = "ARIAL";
     c.Font.Bold = true;
     c.Font.Size = ScaledFontSize(9);
     ShadowedText(c, 2, 1, t.Code.Str(), side);
+    // The longest class names and ship names would run into the flag at the right.
+    ShrinkToFit(c, t.Name.Str(), FlagLeft - 30);
     ShadowedText(c, 30, 1, t.Name.Str(), side);
     c.Font.Size = ScaledFontSize(10);
+    ShrinkToFit(c, u.IME.Str(), FlagLeft - 2);
     ShadowedText(c, 2, 17, u.IME.Str(), side);
     c.Font.Size = ScaledFontSize(9);
-    const char* captions[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
     // The number boxes start at x 44: a caption wider than the room before them would lose its last
     // letter under the box, so the captions shrink together until the widest one fits.
-    const auto widest = [&c, &captions] {
-        int w = 0;
-        for (const char* caption : captions)
-            w = std::max(w, c.TextWidth(caption) + 1);  // the yellow copy stands one pixel to the right
-        return w;
-    };
-    while (c.Font.Size > 6 && 1 + widest() > CaptionRoom)
-        --c.Font.Size;
+    const char* captions[] = {"FIRE", "ARMOR", "SPEED", "SONAR"};
+    for (const char* caption : captions)
+        ShrinkToFit(c, caption, CaptionRoom - 1);
     for (int k = 0; k < 4; ++k)
         ShadowedText(c, 1, 70 + 15 * k, captions[k], side);
     for (int kind = 1; kind <= 4; ++kind)

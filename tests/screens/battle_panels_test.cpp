@@ -71,6 +71,16 @@ TEST_F(BattlePanels, TheOwnUnitPanelShowsItsRowsMarksAndSightPattern) {
     EXPECT_EQ(b.Pixel(195, 25), kFlag);
 }
 
+TEST_F(BattlePanels, ALongShipNameStopsShortOfTheFlag) {
+    const uint16_t ship = AddOwn(40, 5, 5);
+    Units[ship].IME = "WWWWWWWWWWWWWWW";  // as long and as wide as a name can be
+    ShowBattle();
+    battle->DrawUnitInfo(ship, true);
+    for (int y = 1; y < 1 + FlagImages.Height(); ++y)
+        for (int x = 152; x < 152 + FlagImages.Width(); ++x)
+            ASSERT_EQ(Box().Pixel(x, y), kFlag) << "the flag at " << x << "," << y;
+}
+
 TEST_F(BattlePanels, SightPatternsOfTransportersAndSubmarines) {
     const uint16_t transporter = AddOwn(1, 5, 5);
     const uint16_t submarine = AddOwn(10, 8, 8);
@@ -201,8 +211,10 @@ TEST_F(BattleDeployment, BoughtUnitsArePlacedFromTheListOneByOne) {
     EXPECT_TRUE(f.PBAVION.Visible);
     EXPECT_FALSE(f.ISPIS.Visible);
     EXPECT_FALSE(f.Panel1.btHQ.Enabled);
-    for (int n = 1; n <= 3; ++n)
-        EXPECT_EQ(ScreenAt(Row(n)), platform::clSilver) << "row " << n;
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(ScreenAt(Row(n)), platform::clNavy) << "row " << n << ": yellow text reads on navy";
+        EXPECT_EQ(ScreenAt({758 + 100, Row(n).Y - 10}), platform::clSilver) << "row " << n << "'s frame";
+    }
     EXPECT_NE(std::find(shown.begin(), shown.end(), "message 52"), shown.end()) << "how to deploy";
     ASSERT_TRUE(f.Active());
 
@@ -222,7 +234,7 @@ TEST_F(BattleDeployment, BoughtUnitsArePlacedFromTheListOneByOne) {
     EXPECT_EQ(DeployUnit, 0) << "a placed row cannot be chosen again";
     f.Invalidate();
     Settle();
-    EXPECT_EQ(ScreenAt(Row(3)), platform::clSilver) << "a repaint keeps the rows";
+    EXPECT_EQ(ScreenAt({758 + 100, Row(3).Y - 10}), platform::clSilver) << "a repaint keeps the rows";
 
     queue->Click(Row(3).X, Row(3).Y);
     ClickCell(12, 9);

@@ -91,5 +91,31 @@ TEST_F(BattleReview, TheMomentsOfATurnAreWrittenForReview) {
     EXPECT_FALSE(f.Visible);
 }
 
+// Aircraft and guns bought during a battle wait in the list beside the map until the player puts them
+// at a port: the list with one of them chosen.
+TEST_F(BattleReview, TheDeploymentListIsWrittenForReview) {
+    RootPath = GAME_DIR;
+    LoadGameBitmaps();
+    SetMap(36, 36);
+    for (int x = 10; x <= 16; ++x)
+        for (int y = 5; y <= 12; ++y)
+            MapGrid[x][y] = ValueLand;
+    battle_setup::AddPort(10, 8, 1, 1, 0);
+    AddOwn(40, 5, 5);
+    for (int type : {80, 81, 100}) {
+        GNOBROD = static_cast<uint8_t>(GNOBROD + 1);
+        Put(static_cast<uint16_t>(PlayerUnitBase + GNOBROD), type, 0, 0, 0, true);
+    }
+    DeploymentActive = 1;
+    screens::TForm1& f = ShowBattle();
+    for (int i = 0; i < 100 && !f.PBAVION.Visible; ++i)
+        platform::App().ProcessMessages();
+    ASSERT_TRUE(f.PBAVION.Visible);
+    queue->Click(758 + 185, 208 + 23 + 10);  // the second row
+    Settle();
+    EXPECT_NE(DeployUnit, 0);
+    platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath("battle_deployment_list"));
+}
+
 }  // namespace
 }  // namespace battle_screen_test
