@@ -271,7 +271,9 @@ void UnitPanels::DrawGroupList() {
         c.TextOut(2, y0 + 6, UnitTypes[u.TIP].Code.Str());
         ShadowedText(c, 22, y0 + 6, u.IME.Str(), platform::clNavy);
         DrawUnitPicture(c, UnitIcons, 120, y0 - 9, u.BMP * 8 + 4, PlayerNation);
-        if (u.TIP >= 50) DrawFromList(UnitIcons, c, 162, y0 - 9, (u.BMP + 1) * 8 + 4);
+        // Only a two-cell ship has its stern in the next picture row; an aircraft's next row is
+        // another aircraft.
+        if (u.TIP >= 50 && u.TIP <= 79) DrawFromList(UnitIcons, c, 162, y0 - 9, (u.BMP + 1) * 8 + 4);
         const int values[] = {u.PALJBA, u.oklop, u.Speed};
         const int starts[] = {2, 35, 80};
         const Colour colours[] = {platform::clRed, platform::clBlack, platform::clBlue};

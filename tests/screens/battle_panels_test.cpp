@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle_screen_fixture.h"
 #include "probe_images.h"
@@ -142,6 +143,24 @@ TEST_F(BattlePanels, TheGroupListShowsTenMembers) {
     battle->DrawGroupList();
     EXPECT_EQ(Box().Pixel(3, 25 * 9 + 23), platform::clRed) << "the tenth member's FIRE squares";
     EXPECT_NE(Box().Pixel(3, 25 * 10 + 23), platform::clRed) << "no eleventh row";
+}
+
+TEST_F(BattlePanels, TheGroupListShowsASecondPictureOnlyForATwoCellShip) {
+    const uint16_t fighter = AddOwn(80, 2, 3);
+    const uint16_t cruiser = AddOwn(53, 4, 3);
+    ShowBattle();
+    GroupSelection[0] = 2;
+    GroupSelection[1] = fighter;
+    GroupSelection[2] = cruiser;
+    battle->DrawGroupList();
+    // The picture right of the first, at (162, y0 - 9): the cruiser's stern, nothing for the fighter.
+    for (const auto& [i, stern] : {std::pair{1, false}, std::pair{2, true}}) {
+        const int index = (Units[GroupSelection[i]].BMP + 1) * 8 + 4;
+        const platform::Rect r = probe::OpaqueRegion(probe::List::Units, index);
+        const int y = 25 * (i - 1) - 9 + r.Bottom - 1;
+        EXPECT_EQ(Box().Pixel(162 + r.Left + 1, y) == probe::ProbeColour(probe::List::Units, index), stern)
+            << i;
+    }
 }
 
 TEST_F(BattlePanels, TheRosterShowsWhoHasActed) {
