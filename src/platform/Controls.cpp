@@ -105,7 +105,9 @@ void Label::Paint(Canvas& c, const Rect& r0) {
         Height = h;
     }
     c.Font = EffectiveFont();
-    if (!EffectivelyEnabled()) c.Font.Color = kDisabledText;
+    // As on the desktop, only a label's own state greys it: the labels of a disabled page or panel
+    // still read in their colours.
+    if (!Enabled) c.Font.Color = kDisabledText;
     if (!Transparent) Fill(c, r, EffectiveColor());
     c.Brush.Style = BrushStyle::Clear;
     Rect box = r;

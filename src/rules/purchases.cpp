@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "rules/deployment.h"
 #include "rules/ports.h"
 #include "state/game_state.h"
 #include "state/unit_creation.h"
@@ -166,7 +167,12 @@ bool AnyPurchasePossible(const PurchaseList& list) {
 }
 
 int CreatePurchasedUnits(const PurchaseList& list) {
-    DeploymentActive = 0;
+    // Units of an earlier visit that still wait to be placed keep the deployment going: ending it here
+    // would leave them paid for and off the map for good, with HQ disabled by the deployment list.
+    bool stillWaiting = false;
+    for (int k = 1; k <= PlayerSlotCount && DeploymentActive != 0 && !stillWaiting; ++k)
+        stillWaiting = IsWaitingForDeployment(static_cast<std::uint16_t>(PlayerUnitBase + k));
+    DeploymentActive = stillWaiting ? 1 : 0;
     bool any = false;
     int refunded = 0;
     for (int r = 1; r <= PurchaseRowCount; ++r) {

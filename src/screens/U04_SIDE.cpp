@@ -8,6 +8,7 @@
 #include "screens/form_registry.h"
 #include "screens/graphics_sheets.h"
 #include "screens/screen_routines.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/scenario.h"
@@ -46,7 +47,7 @@ void TwoTone(platform::Canvas& c, int x, int y, const std::string& text) {
 
 void ClassPicture(platform::Canvas& c, const platform::Rect& r, int index) {
     platform::Bitmap work(42, 42, platform::clBlue);
-    if (index >= 0 && index < UnitIcons.Count()) UnitIcons.Draw(work.GetCanvas(), 0, 0, index);
+    DrawUnitPicture(work.GetCanvas(), UnitIcons, 0, 0, index, PlayerNation);
     c.StretchDraw(r, work);
 }
 

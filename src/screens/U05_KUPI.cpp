@@ -6,6 +6,7 @@
 #include "screens/graphics_sheets.h"
 #include "screens/screen_routines.h"
 #include "screens/u80_UVOD.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "state/unit_types.h"
@@ -194,7 +195,7 @@ void TF6_KUPI::DG1DrawCell(int col, int row, const platform::Rect& r, bool selec
         default: {
             const std::uint16_t icon =
                 List.Icons[static_cast<std::size_t>(col - 7)][static_cast<std::size_t>(row)];
-            if (icon != rules::kNoIcon && icon < UnitIcons.Count()) UnitIcons.Draw(c, r.Left, r.Top, icon);
+            if (icon != rules::kNoIcon) DrawUnitPicture(c, UnitIcons, r.Left, r.Top, icon, PlayerNation);
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "screens/form_registry.h"
 #include "screens/graphics_sheets.h"
 #include "screens/technology.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "state/unit_types.h"
@@ -58,7 +59,7 @@ void DrawTypePicture(Canvas& c, std::uint8_t type, int x, int y, int sternX) {
     auto one = [&](int index, int at) {
         cell.GetCanvas().Brush.Color = clBlue;
         cell.GetCanvas().FillRect({0, 0, 42, 42});
-        if (index >= 0 && index < UnitIcons.Count()) UnitIcons.Draw(cell.GetCanvas(), 0, 0, index);
+        DrawUnitPicture(cell.GetCanvas(), UnitIcons, 0, 0, index, PlayerNation);
         c.StretchDraw({at, y, at + 21, y + 21}, cell);
     };
     const int group = UnitTypes[type].PictureGroup;
@@ -233,7 +234,7 @@ void TF_TECH::DrawTechnologyDetail(int row) {
             const std::uint8_t type = codes[static_cast<std::size_t>(k - 1)];
             Bitmap cell(42, 42, clBlue);
             const int group = UnitTypes[type].PictureGroup;
-            if (group * 8 < UnitIcons.Count()) UnitIcons.Draw(cell.GetCanvas(), 0, 0, group * 8);
+            DrawUnitPicture(cell.GetCanvas(), UnitIcons, 0, 0, group * 8, PlayerNation);
             d.Draw(72, 75 + 42 * k, cell);
             if (type >= 50 && type <= 79) {
                 Bitmap stern(42, 42, clBlue);

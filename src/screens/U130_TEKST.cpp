@@ -6,6 +6,7 @@
 #include "screens/graphics_sheets.h"
 #include "screens/screen_routines.h"
 #include "screens/sheet_layout.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 #include "state/text_reader.h"
@@ -195,7 +196,7 @@ void TF130_TEKST::DrawLevelItem(const LevelItem& item) {
     for (const LevelDrawOp& op : LevelItemOps(item, error)) {
         switch (op.Kind) {
             case LevelDrawKind::UnitPicture:
-                if (op.Index < UnitIcons.Count()) UnitIcons.Draw(c, op.X, op.Y, op.Index);
+                DrawUnitPicture(c, UnitIcons, op.X, op.Y, op.Index, PlayerNation);
                 break;
             case LevelDrawKind::Frame:
                 c.Pen.Color = platform::clGray;

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "screens/graphics_sheets.h"
 #include "screens/loss_table.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 
@@ -174,7 +175,7 @@ void TF90_FLOTA::DrawOwnForces() {
     for (const ForceSlot& s : layout.Slots) {
         const UnitRecord& u = Units[s.Id];
         const int pic = 8 * u.BMP + 6;
-        if (pic < UnitIcons.Count()) UnitIcons.Draw(c, s.X, s.Y, pic);
+        DrawUnitPicture(c, UnitIcons, s.X, s.Y, pic, PlayerNation);
         const int emblem = UnitTypes[u.TIP].Emblem;
         if (emblem < ActedEmblemImages.Count()) ActedEmblemImages.Draw(c, s.X + 27, s.Y + 3, emblem);
         const int rear = 8 * (u.BMP + 1) + 6;

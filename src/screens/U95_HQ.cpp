@@ -11,6 +11,7 @@
 #include "screens/form_registry.h"
 #include "screens/graphics_sheets.h"
 #include "screens/screen_routines.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 #include "state/unit_types.h"
@@ -191,7 +192,7 @@ void TF95_HQ::DrawUnitRow(Canvas& c, const HQRow& row) {
     auto picture = [&](int index, int x) {
         cell.GetCanvas().Brush.Color = clBlue;
         cell.GetCanvas().FillRect({0, 0, 42, 42});
-        if (index >= 0 && index < UnitIcons.Count()) UnitIcons.Draw(cell.GetCanvas(), 0, 0, index);
+        DrawUnitPicture(cell.GetCanvas(), UnitIcons, 0, 0, index, PlayerNation);
         c.StretchDraw({x, y, x + 21, y + 21}, cell);
     };
     const int f = (u.TIP >= 107 && u.TIP <= 109) ? u.TIP - 102 : 0;

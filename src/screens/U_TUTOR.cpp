@@ -36,9 +36,19 @@ const char* TutorialPicture(int page) {
     return pictures[(page >= 0 && page < TutorialPages) ? page : 0];
 }
 
+Colour PalePrint(Colour c) {
+    Colour out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const Colour v = (c >> shift) & 0xFFu;
+        out |= (v + (255 - v) * 3 / 5) << shift;
+    }
+    return out;
+}
+
 namespace {
 
 constexpr Colour kPage = clDefault;
+constexpr int PageTextPixels = 11;
 constexpr Colour kFace = clBtnFace;
 
 }  // namespace
@@ -124,8 +134,9 @@ const std::vector<TutorialText>& TutorialTexts() {
         {5, 248, 108, "Unit turns radar on ", kPage, clBlue},
         {5, 249, 123, "and discovers enemy ship ", kPage, clBlue},
         {5, 215, 171, "Player opens fire to the enemy ", kPage, clBlue},
-        {5, 151, 209, " When player moves all his units, ", clGreen, clGreen},
-        {5, 151, 225, " that will be the end of player's phase", clGreen, clGreen},
+        // In green on green these two lines could not be read: yellow like the other green lines.
+        {5, 151, 209, " When player moves all his units, ", clGreen, clYellow},
+        {5, 151, 225, " that will be the end of player's phase", clGreen, clYellow},
         {5, 127, 245, " END OF PLAYER PHASE", clBlue, clYellow},
         {5, 148, 269, " All radar ranges are disabled and", clGreen, clYellow},
         {5, 147, 286, " all discovered enemy units become invisible", clGreen, clYellow},
@@ -285,10 +296,12 @@ TFTUTOR::TFTUTOR() {
     for (const TutorialText& t : TutorialTexts()) {
         auto l = std::make_unique<Label>(Sheets[static_cast<std::size_t>(t.Page)].get());
         l->Caption = t.Text;
-        l->Font = PixelFont("Arial", 15, true, t.Colour);
+        // The pages' labels are set in the desktop's small default size: their places leave room
+        // for no more, and in the window's 15 pixels they ran into one another.
+        l->Font = PixelFont("Arial", PageTextPixels, true, t.Colour);
         l->Transparent = t.Background == kPage;
         if (!l->Transparent) l->Color = t.Background;
-        l->SetBounds(t.X, t.Y, MeasureTextWidth(l->Font, t.Text) + 1, 18);
+        l->SetBounds(t.X, t.Y, MeasureTextWidth(l->Font, t.Text) + 1, MeasureTextHeight(l->Font));
         parts_.push_back(std::move(l));
     }
     btNEXT.OnClick = [this] { btNEXTClick(); };
@@ -336,7 +349,11 @@ void TFTUTOR::LoadTutorialPicture() {
     const auto p = static_cast<std::size_t>(Pager.Page);
     if (loaded_[p]) return;
     // A missing picture leaves a plain page behind the texts.
-    Images[p]->Picture = LoadScreenPicture(TutorialPicture(Pager.Page), 757, 417, clGray);
+    Bitmap picture = LoadScreenPicture(TutorialPicture(Pager.Page), 757, 417, clGray);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.SetPixel(x, y, PalePrint(picture.Pixel(x, y)));
+    Images[p]->Picture = std::move(picture);
     loaded_[p] = true;
 }
 

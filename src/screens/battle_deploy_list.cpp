@@ -6,6 +6,7 @@
 #include "rules/deployment.h"
 #include "screens/battle_unit_panels.h"
 #include "screens/graphics_sheets.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 
@@ -87,7 +88,7 @@ void DeployList::DrawDeployRow(uint16_t id, int row, bool show) {
     CellBitmap.SetSize(42, 42);
     CellBitmap.Fill(platform::clBlue);
     const int picture = UnitTypes[Units[id].TIP].PictureGroup * 8 + 6;
-    if (picture < UnitIcons.Count()) UnitIcons.Draw(CellBitmap.GetCanvas(), 0, 0, picture);
+    DrawUnitPicture(CellBitmap.GetCanvas(), UnitIcons, 0, 0, picture, PlayerNation);
     c.StretchDraw(platform::Rect{2, y, 23, y + 21}, CellBitmap);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screens/graphics_sheets.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "state/unit_types.h"
@@ -263,7 +264,7 @@ void UnitPanels::DrawGroupList() {
         c.Font.Color = platform::clBlack;
         c.TextOut(2, y0 + 6, UnitTypes[u.TIP].Code.Str());
         ShadowedText(c, 22, y0 + 6, u.IME.Str(), platform::clNavy);
-        DrawFromList(UnitIcons, c, 120, y0 - 9, u.BMP * 8 + 4);
+        DrawUnitPicture(c, UnitIcons, 120, y0 - 9, u.BMP * 8 + 4, PlayerNation);
         if (u.TIP >= 50) DrawFromList(UnitIcons, c, 162, y0 - 9, (u.BMP + 1) * 8 + 4);
         const int values[] = {u.PALJBA, u.oklop, u.Speed};
         const int starts[] = {2, 35, 80};

@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "screens/graphics_sheets.h"
 #include "screens/screen_routines.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 
@@ -158,7 +159,8 @@ void DrawPictures(platform::Canvas& canvas, std::uint8_t side, int x0) {
         }
         cell.GetCanvas().Brush.Color = platform::clBlue;
         cell.GetCanvas().FillRect({0, 0, 42, 42});
-        if (p.IconIndex < UnitIcons.Count()) UnitIcons.Draw(cell.GetCanvas(), 0, 0, p.IconIndex);
+        DrawUnitPicture(cell.GetCanvas(), UnitIcons, 0, 0, p.IconIndex,
+                        side == 1 ? PlayerNation : EnemyNation);
         canvas.StretchDraw(p.Square, cell);
     }
 }

@@ -7,9 +7,9 @@
 
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
-#include "screens/nation_markings.h"
 #include "screens/object_pictures.h"
 #include "screens/sheet_layout.h"
+#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/unit_types.h"
@@ -263,22 +263,13 @@ void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
 }
 
 // The sheets hold one set of pictures per side, whatever nation it plays: the markings come from the
-// nation, painted pixel by pixel onto the plain patches the pictures leave on the wings.
+// nation, painted onto the plain patches the pictures leave on the wings.
 void MapRenderer::DrawNationMarkings(uint16_t id) {
     if (!IsUnitId(id)) return;
     const UnitRecord& u = Units[id];
     if (!InBand(u.TIP, 80, 89)) return;
     const int nation = id > EnemyUnitBase ? EnemyNation : PlayerNation;
-    const sheets::WingMarks marks = sheets::AircraftWingMarks(PictureTypeOf(u.TIP), u.Heading);
-    platform::Canvas& c = Target();
-    for (const sheets::TileOrigin m : {marks.Port, marks.Starboard}) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                if (const auto colour = NationMarkingAt(nation, dx, dy))
-                    c.SetPixel(targetX_ + m.X + dx, targetY_ + m.Y + dy, *colour);
-            }
-        }
-    }
+    PaintNationMarkings(Target(), targetX_, targetY_, PictureTypeOf(u.TIP), u.Heading, nation);
 }
 
 void MapRenderer::DrawArmourBars(uint16_t id) {

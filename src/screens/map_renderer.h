@@ -180,6 +180,7 @@ class MapRenderer {
     };
     void DrawMiniMapCells(int width, int height);
 
+    static platform::Canvas& OwnBox(platform::Bitmap& box, int width, int height);
     platform::Canvas& Target();
     void Put(const platform::ImageList& list, int index, int x = 0, int y = 0);
     void Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush);

@@ -85,10 +85,14 @@ MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& f
     }
 }
 
-MapRenderer::MapRenderer()
-    : ownMapBox_(MapBoxSize, MapBoxSize, platform::clBlack),
-      ownMiniMap_(MiniMapArea, MiniMapArea, platform::clBlack),
-      ownScreen_(1024, 768, platform::clBlack) {}
+MapRenderer::MapRenderer() : ownMiniMap_(MiniMapArea, MiniMapArea, platform::clBlack) {}
+
+// The renderer's own map box and screen stand in only while no screen lends it its own (a view drawn
+// alone, as in a test); the battle screen lends both, so they are made on first use, never there.
+platform::Canvas& MapRenderer::OwnBox(platform::Bitmap& box, int width, int height) {
+    if (box.Width() == 0) box = platform::Bitmap(width, height, platform::clBlack);
+    return box.GetCanvas();
+}
 
 void MapRenderer::SetMapBox(platform::Canvas* canvas) {
     mapBox_ = canvas;
@@ -100,13 +104,13 @@ void MapRenderer::SetScreen(platform::Canvas* canvas) {
     screen_ = canvas;
 }
 platform::Canvas& MapRenderer::MapBox() {
-    return mapBox_ ? *mapBox_ : ownMapBox_.GetCanvas();
+    return mapBox_ ? *mapBox_ : OwnBox(ownMapBox_, MapBoxSize, MapBoxSize);
 }
 platform::Canvas& MapRenderer::MiniMapBox() {
     return miniMapBox_ ? *miniMapBox_ : ownMiniMap_.GetCanvas();
 }
 platform::Canvas& MapRenderer::ScreenCanvas() {
-    return screen_ ? *screen_ : ownScreen_.GetCanvas();
+    return screen_ ? *screen_ : OwnBox(ownScreen_, 1024, 768);
 }
 
 bool MapRenderer::InView(int column, int row) const {

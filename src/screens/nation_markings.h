@@ -1,6 +1,7 @@
-// The marking each nation's aircraft carry on their wings, as a 5 x 5 pattern: the map paints it over an
-// aircraft's picture at the spots of AircraftWingMarks, for the nation the aircraft's side plays. The unit
-// sheets are per side, not per nation, so the pictures themselves leave the wings plain.
+// The marking each nation's aircraft carry on their wings, as a 5 x 5 pattern: the map and every screen
+// that shows unit pictures paint it over an aircraft's picture at the spots of AircraftWingMarks, for the
+// nation the aircraft's side plays (unit_pictures.h). The unit sheets are per side, not per nation, so
+// the pictures themselves leave the wings plain.
 #pragma once
 
 #include <optional>

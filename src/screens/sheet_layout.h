@@ -116,14 +116,34 @@ inline constexpr TileOrigin kAircraftShifts[10][8] = {
     {{0, 0}, {1, 0}, {0, 0}, {0, 2}, {0, 0}, {0, -6}, {1, 0}, {0, -6}},     // 83
     {{0, 0}, {0, 2}, {0, -2}, {0, 3}, {0, 0}, {4, -4}, {1, 0}, {-4, -4}},   // 84
     {},                                                                     // 85, no aircraft
-    {{0, 0}, {1, 0}, {2, -2}, {0, 2}, {0, 0}, {0, -6}, {1, 0}, {0, -6}},    // 86
-    {{0, 0}, {0, 2}, {0, -3}, {0, 3}, {4, 0}, {3, -6}, {1, 0}, {-3, -6}},   // 87
-    {{0, -1}, {2, 3}, {0, -1}, {0, 4}, {2, 0}, {5, -6}, {2, 0}, {-5, -6}},  // 88
+    {{0, 0}, {1, 0}, {2, -2}, {0, 2}, {0, 0}, {4, -5}, {1, 0}, {-4, -5}},   // 86
+    {{0, 0}, {1, 1}, {0, -3}, {5, 2}, {4, 0}, {4, -4}, {1, 0}, {-4, -4}},   // 87
+    {{0, -1}, {2, 3}, {0, -1}, {0, 3}, {2, 0}, {4, -5}, {2, 0}, {-4, -5}},  // 88
     {},                                                                     // 89, no aircraft
 };
 constexpr TileOrigin AircraftShift(int type, int heading) {
     return type >= 80 && type <= 89 && heading >= 0 && heading < 8 ? kAircraftShifts[type - 80][heading]
                                                                    : TileOrigin{};
+}
+
+// The broadest aircraft, turned to a diagonal and moved clear of their emblem spot, would reach past
+// the tile's edge with a wingtip: there they are drawn a little smaller, by type 80..89 and heading.
+// Their markings move in with the wings.
+inline constexpr double kAircraftScales[10][8] = {
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 80
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 81
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 82
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 83
+    {1, 1, 1, 1, 1, 0.93, 1, 0.93},        // 84 flying boat
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 85, no aircraft
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 86
+    {1, 0.99, 1, 0.96, 1, 0.87, 1, 0.87},  // 87 heavy bomber
+    {1, 0.95, 1, 0.95, 1, 0.84, 1, 0.84},  // 88 strategic bomber
+    {1, 1, 1, 1, 1, 1, 1, 1},              // 89, no aircraft
+};
+constexpr double AircraftScale(int type, int heading) {
+    return type >= 80 && type <= 89 && heading >= 0 && heading < 8 ? kAircraftScales[type - 80][heading]
+                                                                   : 1.0;
 }
 
 // Where an aircraft's nation markings sit in its own frame, by type 80..89: pixels forward of its
@@ -158,7 +178,8 @@ constexpr WingMarks AircraftWingMarks(int type, int heading) {
     constexpr double kSin[8] = {0, r, 1, r, 0, -r, -1, -r};
     const int h = ((heading % 8) + 8) % 8;
     const int t = type >= 80 && type <= 89 ? type - 80 : 0;
-    const WingMarkPlace m = kWingMarkPlaces[t];
+    const double scale = AircraftScale(type, h);
+    const WingMarkPlace m{kWingMarkPlaces[t].Forward * scale, kWingMarkPlaces[t].Out * scale};
     const TileOrigin shift = AircraftShift(type, h);
     const double cx = 21.0 + shift.X, cy = 21.0 + shift.Y;
     auto at = [&](double out) {

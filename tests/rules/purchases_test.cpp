@@ -168,11 +168,20 @@ TEST_F(PurchasesTest, TheListBecomesUnitsAtTheFirstFreeSlots) {
     EXPECT_EQ(GNOAVION, 1);
     EXPECT_TRUE(DeploymentActive);
 
-    // A visit that bought nothing changes nothing.
-    DeploymentActive = 1;
+    // A visit that bought nothing changes nothing: the aircraft and the artillery still wait.
+    EXPECT_EQ(CreatePurchasedUnits(PurchaseList{}), 0);
+    EXPECT_TRUE(DeploymentActive);
+    EXPECT_EQ(GNOBROD, 4);
+    // Nor does one that bought only ships.
+    PurchaseList ships;
+    ASSERT_EQ(BuyOrReturnUnit(ships, 23, true).Result, PurchaseResult::Bought);
+    CreatePurchasedUnits(ships);  // the ship itself may find no place on this small sea
+    EXPECT_TRUE(DeploymentActive);
+    // Once both are placed, the next visit ends the deployment.
+    Units[60002].X = Units[60004].X = 6;
+    Units[60002].Y = Units[60004].Y = 5;
     EXPECT_EQ(CreatePurchasedUnits(PurchaseList{}), 0);
     EXPECT_FALSE(DeploymentActive);
-    EXPECT_EQ(GNOBROD, 4);
 }
 
 TEST_F(PurchasesTest, FinishingNeedsAUnitUnlessNothingCanBeBought) {

@@ -174,6 +174,23 @@ TEST_F(AircraftArt, NoAircraftReachesItsEmblemSpot) {
     }
 }
 
+TEST_F(AircraftArt, AtTheDiagonalsEveryAircraftKeepsItsWingtipsInsideItsTile) {
+    // Drawn pixels on the tile's outer ring would mean a wingtip or propeller cut off by the edge.
+    for (const int type : kAircraftTypes) {
+        for (const int heading : {1, 3, 5, 7}) {
+            for (const artgen::Side side : {artgen::Side::Player, artgen::Side::Computer}) {
+                const artgen::Image pic = artgen::AircraftPicture(type, heading, side);
+                int onEdge = 0;
+                for (int i = 0; i < 42; ++i) {
+                    for (const Pixel& p : {Pixel{i, 0}, Pixel{i, 41}, Pixel{0, i}, Pixel{41, i}})
+                        onEdge += pic.Get(p.first, p.second) != artgen::kKey;
+                }
+                EXPECT_EQ(onEdge, 0) << "type " << type << " heading " << heading;
+            }
+        }
+    }
+}
+
 // Every aircraft type (rows) at the eight headings (columns), the player's on the left and the
 // computer's on the right, drawn by the map with the marking of one nation on both sides.
 TEST_F(AircraftArt, ReviewEveryNationsAircraftOnTheSea) {

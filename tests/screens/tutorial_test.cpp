@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "after_support.h"
 #include "screens/U_TUTOR.h"
 #include "screens/screen_routines.h"
@@ -54,7 +57,7 @@ TEST_F(TutorialTest, SevenPagesWithTheirPicturesAndTexts) {
         EXPECT_EQ(tutor->PC.ActivePageIndex, page);
         const platform::Bitmap picture = LoadScreenPicture(TutorialPicture(page), 757, 417);
         EXPECT_EQ(tutor->Images[static_cast<std::size_t>(page)]->Picture.Pixel(700, 400),
-                  picture.Pixel(700, 400));
+                  PalePrint(picture.Pixel(700, 400)));
         Screen();
         SaveReview("tutorial_page_" + std::to_string(page));
         Next();
@@ -67,6 +70,47 @@ TEST_F(TutorialTest, SevenPagesWithTheirPicturesAndTexts) {
     const int expected[TutorialPages] = {14, 8, 17, 15, 13, 16, 15};
     for (int p = 0; p < TutorialPages; ++p)
         EXPECT_EQ(count[p], expected[p]) << p;
+}
+
+// Relative luminance of a colour, and the contrast of two luminances (1 none, 21 black on white).
+double Luminance(platform::Colour c) {
+    double l = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};  // red, green, blue
+    for (int k = 0; k < 3; ++k) {
+        const double v = ((c >> (8 * k)) & 0xFFu) / 255.0;
+        l += weights[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+double Contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(TutorialTest, EveryTextStandsOutFromWhatLiesUnderIt) {
+    tutor->Show();
+    std::array<platform::Bitmap, TutorialPages> pictures;
+    for (int page = 0; page < TutorialPages; ++page) {
+        pictures[static_cast<std::size_t>(page)] = tutor->Images[static_cast<std::size_t>(page)]->Picture;
+        Next();
+    }
+    for (const TutorialText& t : TutorialTexts()) {
+        double ground = 0;
+        if (t.Background == platform::clDefault) {
+            // On the picture: the mean luminance under the text's box.
+            const platform::Bitmap& p = pictures[static_cast<std::size_t>(t.Page)];
+            const platform::Font f = PixelFont("Arial", 11, true, t.Colour);
+            const int w = platform::MeasureTextWidth(f, t.Text), h = platform::MeasureTextHeight(f);
+            int n = 0;
+            for (int y = std::max(0, t.Y); y < std::min(p.Height(), t.Y + h); ++y)
+                for (int x = std::max(0, t.X); x < std::min(p.Width(), t.X + w); ++x, ++n)
+                    ground += Luminance(p.Pixel(x, y));
+            ground /= std::max(n, 1);
+        } else {
+            ground = Luminance(t.Background);
+        }
+        // Red on a light ground is the weakest pair that still reads at a glance.
+        EXPECT_GE(Contrast(ground, Luminance(t.Colour)), 2.0) << "page " << t.Page << ": " << t.Text;
+    }
 }
 
 TEST_F(TutorialTest, ReopeningStartsAtTheFirstPage) {

@@ -12,19 +12,22 @@
 #include "platform/Timer.h"
 #include "rules/commands.h"
 #include "rules/deployment.h"
-#include "rules/ports.h"
+#include "rules/fire.h"
 #include "rules/rules_common.h"
 #include "screens/U00_MENI.h"
 #include "screens/U04_SIDE.h"
 #include "screens/U05_KUPI.h"
+#include "screens/U12_tech.h"
 #include "screens/U130_TEKST.h"
 #include "screens/U1_GLAVNI.h"
 #include "screens/U85_KRAJ.h"
 #include "screens/U88_SKOR.h"
+#include "screens/U90_FLOTA.h"
 #include "screens/U95_HQ.h"
 #include "screens/form_registry.h"
 #include "screens/u80_UVOD.h"
 #include "state/game_state.h"
+#include "state/map_grid.h"
 #include "state/random.h"
 
 namespace soak {
@@ -34,8 +37,6 @@ using platform::App;
 
 namespace {
 
-constexpr int kInputs = 4000;           // inputs of one game in all, whatever the screen
-constexpr int kBattleOrders = 500;      // orders of one stage's battle
 constexpr int kModalAnswers = 200;      // inputs in a row that modal screens or fire mode take
 constexpr int kStages = 3;              // battles of one campaign game
 constexpr std::uint32_t kThinkMs = 30;  // between two inputs, on the game's clock
@@ -58,6 +59,17 @@ platform::Form* OpenModal() {
 std::string Describe(platform::Form* f) {
     if (f == nullptr) return "none";
     return "\"" + f->Caption + "\" (" + typeid(*f).name() + ")";
+}
+
+// Free land within three cells of an own port, as the player sees it on the map (the game may still
+// refuse a cell, and says so).
+bool LooksDeployable(int x, int y) {
+    if (!rules::OnMap(x, y) || MapGrid[x][y] >= PlayerUnitBase || DecodeMapCell(x, y).Land == 0) return false;
+    for (int p = 1; p <= PortList[0].X; ++p) {
+        const PortRecord& port = PortList[p];
+        if (port.Owner == 1 && std::abs(port.X - x) <= 3 && std::abs(port.Y - y) <= 3) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -109,7 +121,7 @@ GameRecord SoakPlayer::Play(const GameChoice& choice) {
     App().StallLimit = 20000;
     try {
         for (int round = 0; !stopped_; ++round) {
-            if (round > kInputs * 50) {
+            if (round > record_.choice.inputs * 50) {
                 Fail("the game loop kept running with no input taken");
                 break;
             }
@@ -133,17 +145,20 @@ GameRecord SoakPlayer::Play(const GameChoice& choice) {
 // inside whatever loop then runs.
 void SoakPlayer::Tick() {
     if (stopped_) return;
-    if (++record_.inputs > kInputs) {
-        Fail("the game took more than " + std::to_string(kInputs) + " inputs");
+    if (++record_.inputs > record_.choice.inputs) {
+        Fail("the game took more than " + std::to_string(record_.choice.inputs) + " inputs");
         return;
     }
     platform::Form* front = App().ActiveForm();
-    if (std::getenv("SOAK_TRACE") != nullptr && front != lastFront_) {
-        std::cerr << "input " << record_.inputs << ", turn " << GVREME << ": " << Describe(front)
-                  << (App().DialogLog.empty()
-                          ? ""
-                          : ", box " + std::to_string(App().DialogLog.size()) + ": " + App().DialogLog.back())
-                  << "\n";
+    // A screen's looks count from its showing: a message box over it does not start them again.
+    if (F6_KUPI != nullptr && !F6_KUPI->Visible) kupiLooks_ = 0;
+    if (F95_HQ != nullptr && !F95_HQ->Visible) hqLooks_ = 0;
+    if (F_TECH != nullptr && !F_TECH->Visible) techLooks_ = 0;
+    if (front != lastFront_) {
+        if (std::getenv("SOAK_TRACE") != nullptr) {
+            std::cerr << "input " << record_.inputs << ", turn " << GVREME << ": " << Describe(front)
+                      << (App().DialogLog.empty() ? "" : ", box: " + App().DialogLog.back()) << "\n";
+        }
         lastFront_ = front;
     }
     const bool battleShown = Form1 != nullptr && Form1->Visible && SetupDone;
@@ -182,6 +197,10 @@ void SoakPlayer::Tick() {
         OnEndOfMission();
     } else if (front == F88_SKOR) {
         OnHallOfFame();
+    } else if (front == F90_FLOTA) {
+        Click(dynamic_cast<TF90_FLOTA*>(F90_FLOTA)->btOK);
+    } else if (front == F_TECH) {
+        OnTechnology();
     } else if (front->Modal()) {
         // The turn's message, a message box, a question: its default answer.
         queue_.KeyDown(platform::keys::Return);
@@ -225,7 +244,7 @@ void SoakPlayer::OnSideSelection() {
     }
     if (!rowChosen_) {
         // Any row of the list: the first one clicked, then down with the cursor keys.
-        record_.scenarioRow = 1 + Pick(side.Rows());
+        record_.scenarioRow = record_.choice.row > 0 ? record_.choice.row : 1 + Pick(side.Rows());
         ClickGridRow(side.dg1, side.dg1.TopRow);
         for (int r = side.dg1.TopRow; r < record_.scenarioRow; ++r)
             queue_.KeyDown(platform::keys::Down);
@@ -255,7 +274,6 @@ void SoakPlayer::OnBriefing() {
     }
     if (!purchased_ && briefing.SBTproduct.Visible && Pick(2) == 0) {
         purchased_ = true;
-        kupiVisits_ = 0;
         Click(briefing.SBTproduct);
         return;
     }
@@ -266,7 +284,7 @@ void SoakPlayer::OnPurchase() {
     auto& kupi = *dynamic_cast<TF6_KUPI*>(F6_KUPI);
     // A few units of random rows, then FINISH; a refusal (too poor, not allowed) is a message box
     // that the next input answers.
-    if (++kupiVisits_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
+    if (++kupiLooks_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
         const int rows = kupi.DG1.RowCount - kupi.DG1.FixedRows;
         const int row = kupi.DG1.FixedRows + Pick(rows);
         ClickGridRow(kupi.DG1, kupi.DG1.TopRow);
@@ -276,27 +294,46 @@ void SoakPlayer::OnPurchase() {
         ++record_.purchases;
         return;
     }
-    if (kupiVisits_ > 12) {
+    if (kupiLooks_ > 12) {
         Fail("the purchase screen does not let the player out");
         return;
     }
     Click(kupi.BTfinish);
 }
 
+// Fire mode waits for a shot at a seen enemy in range of the firing unit: one in the view is clicked;
+// one outside it is brought into the view with a click on the minimap first.
 bool SoakPlayer::Shoot() {
-    std::vector<platform::Point> targets;
-    for (int i = 1; i <= EnemyUnitCount; ++i) {
-        const UnitRecord& u = Units[EnemyUnitBase + i];
-        if (u.Active == 0 || u.VID == 0 || u.X == 0) continue;
-        const platform::Point p = CellCentre(u.X, u.Y);
-        if (p.X >= 0) targets.push_back(p);
-    }
+    std::vector<std::uint16_t> seen, inRange;
+    auto consider = [&](std::uint16_t id) {
+        const UnitRecord& u = Units[id];
+        if (u.Active == 0 || u.VID == 0 || u.X == 0) return;
+        seen.push_back(id);
+        if (GMARKobj != 0 && rules::IsInRadarRange(GMARKobj, id)) inRange.push_back(id);
+    };
+    for (int i = 1; i <= EnemyUnitCount; ++i)
+        consider(static_cast<std::uint16_t>(EnemyUnitBase + i));
+    for (std::uint16_t id = 60091; id <= 60099; ++id)  // the computer's objects ashore
+        consider(id);
+    const std::vector<std::uint16_t>& targets = inRange.empty() ? seen : inRange;
     if (targets.empty()) {
-        Fail("fire mode with no seen enemy in the view");
+        Fail("fire mode with no seen enemy");
         return false;
     }
-    const platform::Point t = targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))];
-    queue_.Click(t.X, t.Y, platform::MouseButton::Right);
+    std::vector<platform::Point> inView;
+    for (const std::uint16_t id : targets)
+        if (const platform::Point p = CellCentre(Units[id].X, Units[id].Y); p.X >= 0) inView.push_back(p);
+    if (!inView.empty()) {
+        const platform::Point t = inView[static_cast<std::size_t>(Pick(static_cast<int>(inView.size())))];
+        queue_.Click(t.X, t.Y, platform::MouseButton::Right);
+        return true;
+    }
+    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    const UnitRecord& u = Units[targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))]];
+    const int scale = std::max(1, int(MiniMapScale));
+    const platform::Point p =
+        battle.SMPBox.ClientToScreen({(u.X - 1) * scale + scale / 2, (u.Y - 1) * scale + scale / 2});
+    queue_.Click(p.X, p.Y);
     return true;
 }
 
@@ -315,13 +352,19 @@ void SoakPlayer::OnBattle() {
         Deploy();
         return;
     }
+    triedCells_.clear();
+    unnumbered_ = 0;
     stageTurns_ = GVREME;
-    const bool done = int(GVREME) > record_.choice.turns || battleInputs_ >= kBattleOrders;
+    const bool done = int(GVREME) > record_.choice.turns || battleInputs_ >= record_.choice.orders;
     if (done || record_.stages > kStages) {
         if (record_.choice.leaveThroughHq && record_.stages <= kStages) {
             // The headquarters opens from the button; its END leaves the mission.
             if (++hqTries_ > 5) {
-                Fail("the headquarters do not open from the battle screen");
+                Fail(std::string("the headquarters do not open from the battle screen (HQ ") +
+                     (battle.Panel1.btHQ.Enabled ? "enabled" : "disabled") + ", order mode " +
+                     std::to_string(OrderMode) + ", enemy turn " + std::to_string(EnemyTurnActive) +
+                     ", deploying " + std::to_string(DeploymentActive) + ", group mode " +
+                     std::to_string(GroupMode) + ")");
                 return;
             }
             leaving_ = true;
@@ -340,8 +383,16 @@ void SoakPlayer::OnBattle() {
 // One random order of a player on the battle screen.
 void SoakPlayer::RandomOrder() {
     auto& battle = *dynamic_cast<TForm1*>(Form1);
-    const int action = Pick(10);
-    if (action < 4) {  // select an own unit in the view
+    BattleButtonPanel& panel = battle.Panel1;
+    if (battle.StrategicShown()) {  // the whole map: back to the tactical view, or to another place
+        if (Pick(2) == 0)
+            Click(panel.sbtSTR);
+        else
+            ClickMiniMap();
+        return;
+    }
+    const int action = Pick(100);
+    if (action < 20) {  // select an own unit in the view
         std::vector<platform::Point> own;
         for (int i = 1; i <= GNOBROD; ++i) {
             const UnitRecord& u = Units[PlayerUnitBase + i];
@@ -355,12 +406,34 @@ void SoakPlayer::RandomOrder() {
             return;
         }
     }
-    if (action < 7) {  // a move order to a cell of the view
+    if (action < 45) {  // a move order to a cell of the view
         queue_.Click(1 + Pick(kViewCells) * kCell + kCell / 2, 1 + Pick(kViewCells) * kCell + kCell / 2,
                      platform::MouseButton::Right);
         return;
     }
-    Click(battle.Panel1.btSTAND);
+    if (action < 86) {
+        Click(panel.btSTAND);
+    } else if (action < 91) {
+        ClickMiniMap();
+    } else if (action < 94) {
+        Click(panel.BtREPAIR);
+    } else if (action < 96) {
+        Click(panel.sbtSTR);
+    } else if (action < 98) {
+        Click(panel.btHQ);
+    } else if (action < 99) {
+        Click(panel.sbtKupi);
+    } else {
+        Click(panel.sbtTech);
+    }
+}
+
+// A click on the minimap moves the view there.
+void SoakPlayer::ClickMiniMap() {
+    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    const platform::Point p = battle.SMPBox.ClientToScreen(
+        {Pick(std::max(1, battle.SMPBox.Width)), Pick(std::max(1, battle.SMPBox.Height))});
+    queue_.Click(p.X, p.Y);
 }
 
 // Bought aircraft, artillery and radars go on land near an own port in the view; one that has no
@@ -378,9 +451,11 @@ void SoakPlayer::Deploy() {
         std::vector<int> rows;
         for (int row = list.FirstRow();
              row < list.FirstRow() + DeployList::RowsShown && row <= list.RowCount(); ++row)
-            if (rules::IsWaitingForDeployment(rules::DeployListUnit(row))) rows.push_back(row);
+            if (const std::uint16_t id = rules::DeployListUnit(row);
+                id != 0 && rules::IsWaitingForDeployment(id))
+                rows.push_back(row);
         if (rows.empty()) {
-            if (list.RowCount() == 0 && ++unnumbered_ <= 20) {
+            if (!battle.PBAVION.Visible && ++unnumbered_ <= 20) {
                 // The list is numbered when the screen paints it: a look at it first.
                 queue_.MouseMove(900, 300);
                 return;
@@ -409,9 +484,12 @@ void SoakPlayer::Deploy() {
     std::vector<platform::Point> cells;
     for (int r = ScrollY + 1; r <= ScrollY + kViewCells; ++r)
         for (int c = ScrollX + 1; c <= ScrollX + kViewCells; ++c)
-            if (rules::OnMap(c, r) && rules::CanPlaceAirUnit(c, r, 1)) cells.push_back(CellCentre(c, r));
+            if (LooksDeployable(c, r) && !triedCells_.contains(c * 256 + r))
+                cells.push_back(CellCentre(c, r));
     if (!cells.empty()) {
+        // A cell that the game refuses once (an aircraft placed there this turn) is not tried again.
         const platform::Point p = cells[static_cast<std::size_t>(Pick(static_cast<int>(cells.size())))];
+        triedCells_.insert((ScrollX + 1 + (p.X - 1) / kCell) * 256 + ScrollY + 1 + (p.Y - 1) / kCell);
         queue_.Click(p.X, p.Y);
         return;
     }
@@ -425,7 +503,17 @@ void SoakPlayer::Deploy() {
 
 void SoakPlayer::OnHeadquarters() {
     auto& hq = *dynamic_cast<TF95_HQ*>(F95_HQ);
-    Click(leaving_ ? hq.btEND : hq.btRETURN);
+    if (leaving_) {
+        Click(hq.btEND);
+        return;
+    }
+    // A look or two at what the headquarters open (the help page opens a browser: never), then back.
+    if (++hqLooks_ <= 2 && Pick(2) == 0) {
+        platform::Control* buttons[] = {&hq.btBUY, &hq.sbtTECH, &hq.BTobj, &hq.btORDER, &hq.btLOSSES};
+        Click(*buttons[Pick(5)]);
+        return;
+    }
+    Click(hq.btRETURN);
 }
 
 void SoakPlayer::OnEndOfMission() {
@@ -441,6 +529,16 @@ void SoakPlayer::OnEndOfMission() {
     } else {
         Fail("the end of the mission shows no way on");
     }
+}
+
+void SoakPlayer::OnTechnology() {
+    auto& tech = *dynamic_cast<TF_TECH*>(F_TECH);
+    if (++techLooks_ <= 3) {
+        platform::Control* kinds[] = {&tech.btOKL, &tech.btFIR, &tech.btV, &tech.btRANGE};
+        Click(*kinds[Pick(4)]);
+        return;
+    }
+    Click(tech.btKraj);
 }
 
 void SoakPlayer::OnHallOfFame() {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct GameChoice {
     Kind kind = Kind::DeathMatch;
     int turns = 3;  // the battle is left open (or through the headquarters) after this turn
     bool leaveThroughHq = false;
+    int row = 0;        // the game's row in the side selection; 0: any row at random
+    int orders = 500;   // orders of one stage's battle at most
+    int inputs = 4000;  // inputs of the whole game at most, whatever the screen
 };
 
 struct GameRecord {
@@ -63,6 +67,8 @@ class SoakPlayer {
     void OnHeadquarters();
     void OnEndOfMission();
     void OnHallOfFame();
+    void OnTechnology();
+    void ClickMiniMap();
     void Deploy();
     void RandomOrder();
     bool Shoot();
@@ -71,15 +77,16 @@ class SoakPlayer {
     std::mt19937 pick_;
     GameRecord record_;
     bool stopped_ = false;
-    bool started_ = false;    // the game's button of the menu was clicked
-    bool rowChosen_ = false;  // on this visit of the side selection
-    bool purchased_ = false;  // this stage's production was visited
-    int kupiVisits_ = 0;
-    bool leaving_ = false;     // on the way out through the headquarters
-    bool stageEnded_ = false;  // the end of a mission was shown
+    bool started_ = false;                             // the game's button of the menu was clicked
+    bool rowChosen_ = false;                           // on this visit of the side selection
+    bool purchased_ = false;                           // this stage's production was visited
+    int kupiLooks_ = 0, hqLooks_ = 0, techLooks_ = 0;  // inputs on this visit of the screen
+    bool leaving_ = false;                             // on the way out through the headquarters
+    bool stageEnded_ = false;                          // the end of a mission was shown
     int battleInputs_ = 0;
     int hqTries_ = 0;
     int unnumbered_ = 0;
+    std::set<int> triedCells_;             // cells tried for a deployment (column * 256 + row)
     std::size_t boxesSeen_ = 0;            // message boxes of the game before this failure
     platform::Form* lastFront_ = nullptr;  // for SOAK_TRACE
     int stageTurns_ = 0;                   // the turn of the battle now

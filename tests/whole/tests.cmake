@@ -15,3 +15,9 @@ add_test(NAME whole.fire_window
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/fire_window_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
           "${CMAKE_CURRENT_BINARY_DIR}/fire_shots")
 set_tests_properties(whole.fire_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)
+# A campaign's first stage through the window: its start, and its last turn from a saved game on to
+# the next stage's briefing.
+add_test(NAME whole.campaign_window
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/campaign_window_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
+          "${CMAKE_CURRENT_BINARY_DIR}/campaign_shots")
+set_tests_properties(whole.campaign_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)

@@ -14,11 +14,11 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 }  // namespace
 
-Image PaintChart(int width, int height, std::uint32_t seed, double darken,
-                 const std::vector<ChartBand>& night) {
+Image PaintChart(int width, int height, std::uint32_t seed, double darken, const ChartLayout& layout) {
     Image img(width, height);
-    // The rose sits low at the left: the screens put their buttons and texts at the top and the right.
-    const double cx = width * 0.14, cy = height * 0.8, rose = std::min(width, height) * 0.12;
+    const double cx = width * layout.rose_x, cy = height * layout.rose_y,
+                 rose = std::min(width, height) * 0.12;
+    const std::vector<ChartBand>& night = layout.night;
     for (int yi = 0; yi < height; ++yi) {
         // How far this row lies inside a dark band (0 outside, 1 well inside), eased over 8 rows.
         double dark = 0.0;

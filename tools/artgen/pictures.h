@@ -13,9 +13,14 @@ namespace artgen {
 struct ChartBand {
     int y0 = 0, y1 = 0;
 };
-// A sea chart: pale paper, grid, coastlines, a compass rose; `night` bands in dark blue.
-Image PaintChart(int width, int height, std::uint32_t seed, double darken,
-                 const std::vector<ChartBand>& night = {});
+// Where a chart leaves room for the screen that prints over it: its night bands, and the centre of
+// its compass rose as parts of the width and the height.
+struct ChartLayout {
+    std::vector<ChartBand> night;
+    double rose_x = 0.14, rose_y = 0.8;
+};
+// A sea chart: pale paper, grid, coastlines, a compass rose.
+Image PaintChart(int width, int height, std::uint32_t seed, double darken, const ChartLayout& layout = {});
 // A steel plate with rivets along its edges; with `textAtTopLeft` none along the top and the left,
 // where a panel's lines of text begin.
 Image PaintSteel(int width, int height, std::uint32_t seed, bool textAtTopLeft = false);

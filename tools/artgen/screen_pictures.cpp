@@ -161,10 +161,13 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
-    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0); });
+    // Under the headquarters' buttons and ship list, and under the score mail's form: the rose low
+    // in the middle, clear of both.
+    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82}); });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
-    // The side selection's yellow heading over its list and its yellow buttons at the foot.
-    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{0, 20}, {552, 600}}); });
+    // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
+    // yellow buttons at the foot.
+    add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 172}, {552, 600}}}); });
     add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.05); });
     add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
     add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });

@@ -572,17 +572,19 @@ Image AircraftPicture(int type, int heading, Side side, bool clear_spot) {
     const Frame fr = FrameFor(21.0 + shift.X, 21.0 + shift.Y, heading);
     // The markings' centre pixels, taken into the aircraft's own frame.
     const screens::sheets::WingMarks at = screens::sheets::AircraftWingMarks(type, heading);
+    // The whole design, markings and all, is drawn at the heading's scale: taken back to full size here.
+    const double scale = screens::sheets::AircraftScale(type, heading);
     std::vector<PlanePoint> marks;
     for (const Spot m : {at.Port, at.Starboard}) {
         double u, v;
         fr.ToShip(m.X + 0.5, m.Y + 0.5, u, v);
-        marks.emplace_back(u, v);
+        marks.emplace_back(u / scale, v / scale);
     }
     Image tile(42, 42);
     Render(tile, [&](double x, double y) {
         double u, v;
         fr.ToShip(x, y, u, v);
-        return SamplePlane(d, p, marks, u, v);
+        return SamplePlane(d, p, marks, u / scale, v / scale);
     });
     Outline(tile, Scale(p.outline, 0.6));
     if (clear_spot) ClearEmblemSpot(tile, type, heading, type == 82);
