@@ -7,6 +7,7 @@
 
 #include "screens/graphics_sheets.h"
 #include "screens/map_renderer.h"
+#include "screens/object_pictures.h"
 #include "screens/sheet_layout.h"
 #include "screens/unit_pictures.h"
 #include "state/game_state.h"
@@ -61,6 +62,20 @@ bool OnMap(int column, int row) {
 }
 
 }  // namespace
+
+unsigned LandBeside(int column, int row) {
+    static constexpr sheets::TileOrigin Step[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};  // N, E, S, W
+    unsigned land = 0;
+    for (int edge = 0; edge < 4; ++edge) {
+        const int x = column + Step[edge].X, y = row + Step[edge].Y;
+        if (!OnMap(x, y)) continue;
+        uint16_t v = MapGrid[x][y];
+        // A port's guns stand on the land: what lies under a unit counts.
+        if (v >= PlayerUnitBase) v = IsUnitId(v) ? Units[v].POZADINA : 0;
+        if (v != 0 && v < PlayerUnitBase && DecodeMapValue(v).Land == 1) land |= 1u << edge;
+    }
+    return land;
+}
 
 MarkerSprite MarkerSpriteOf(int code) {
     if (code < FirstMarkerCode || code > LastMarkerCode) return {};
@@ -148,7 +163,7 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
     const int code = info.Code;
     const int group = info.CodeGroup;
     if (group == 0) {
-        if (code >= 1) Put(TextureImages, code - 1);
+        if (code >= 1) Put(TextureImages, ObjectPicture(code, LandBeside(column, row)));
     } else if (group <= 9) {
         if (InBand(code, 37, 43)) {
             Put(SymbolImages, code - 37);

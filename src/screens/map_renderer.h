@@ -37,6 +37,10 @@ inline constexpr platform::Colour OffMapColour = 0x202020;
 // The sea tile of the tactical look, 11..19: a 3 x 3 pattern fixed to the map, so the sea moves with it.
 int SeaTextureIndex(int column, int row);
 
+// The edges of a cell with land beside them (the bits of object_pictures.h): a breakwater, jetty or
+// pier in the cell is drawn joined to that land.
+unsigned LandBeside(int column, int row);
+
 // What a last-known-position marker shows: its class picture row (8..12) and the type that left it.
 // Codes outside 44..76 give row 0 and type 0.
 struct MarkerSprite {

@@ -182,8 +182,9 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
     const int corners = terrain % 10;
     // The strategic look halves the whole cell, so a unit's cell is drawn whole first.
     if (terrain < PlayerUnitBase && (corners == 0 || corners >= 5) && (tactical || unit == 0)) {
-        const uint32_t key =
-            uint32_t(terrain) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+        uint32_t key = uint32_t(terrain) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+        // An object's picture may join the land beside it, so the same object looks different by place.
+        if (terrain >= 100 && terrain < 3700) key |= LandBeside(column, row) << 20;
         bool fresh = false;
         if (CellCache::Slot* slot = cache_.Find(key, fresh)) {
             if (fresh) {

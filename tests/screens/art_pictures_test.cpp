@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "screens/graphics_sheets.h"
+#include "screens/object_pictures.h"
 #include "screens/sheet_layout.h"
 #include "sheet_test_support.h"
 #include "state/shore_catalogue.h"
@@ -377,6 +378,37 @@ TEST_F(ArtPictures, DiagonalShipsReassembleFromHeadSternAndCornerPieces) {
                     differ += laid.Pixel(x, y) != two.Pixel(o.X + x, o.Y + y);
             }
             EXPECT_EQ(differ, 0);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A breakwater, fuel jetty or pier joined to the land on one edge covers the middle of that edge, so it meets
+// the shore beside it, and leaves the far edge to the open water it runs out into.
+TEST_F(ArtPictures, ShoreWorksCoverTheEdgeTheyJoinAndReachOutToSea) {
+    for (int region = 1; region <= sh::kRegions; ++region) {
+        LoadTextureSet(region);
+        for (int work = 0; work < 3; ++work) {
+            for (int edge = 0; edge < 4; ++edge) {
+                const int index = screens::JoinedPicture(screens::ShoreWork(work), edge);
+                const platform::Bitmap pic = Picture(TextureImages, index);
+                // Pixel i of edge e, walking along it.
+                auto at = [&](int e, int i) {
+                    const int x = e == 1 ? 41 : (e == 3 ? 0 : i), y = e == 0 ? 0 : (e == 2 ? 41 : i);
+                    return !Transparent(pic, x, y);
+                };
+                // The middle of the edge, where the land beside a cell always reaches.
+                int root = 0, far = 0;
+                for (int i = 0; i < 42; ++i) {
+                    root += i >= 10 && i < 32 && at(edge, i);
+                    far += at((edge + 2) % 4, i);
+                }
+                EXPECT_EQ(root, 22) << "region " << region << ", picture " << index;
+                EXPECT_LT(far, 10) << "region " << region << ", picture " << index;
+            }
         }
     }
 }

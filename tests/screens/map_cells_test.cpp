@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "screens/map_test_support.h"
+#include "screens/object_pictures.h"
+#include "screens/sheet_layout.h"
 #include "state/map_grid.h"
 
 namespace {
@@ -444,3 +446,62 @@ TEST_F(MapDrawing, BarsRaisedByTechnologyStayInsideTheCell) {
 }
 
 }  // namespace
+
+// ---- works built out from the shore ----
+
+// A breakwater (code 4), fuel jetty (5) and pier (11) take the drawing joined to the land beside
+// them; other objects, and a work with no land on an edge, keep their own picture.
+TEST(ShoreWorks, PictureByTheLandBeside) {
+    using namespace screens;
+    struct Case {
+        int Code;
+        unsigned Land;
+        int Picture;
+    };
+    const Case cases[] = {
+        {4, 0, 3},  // breakwater afloat: its own picture
+        {4, kLandNorth, 20},
+        {4, kLandEast, 21},  // breakwater, each edge
+        {4, kLandSouth, 22},
+        {4, kLandWest, 23},   //
+        {16, kLandWest, 23},  // the second breakwater code alike
+        {5, kLandSouth, 26},
+        {17, kLandNorth, 24},                                      // fuel jetties
+        {11, kLandEast, 29},                                       // the pier
+        {4, kLandNorth | kLandSouth | kLandWest, 23},              // joins the land with sea opposite
+        {4, kLandNorth | kLandEast, 20},                           // a corner: the first edge
+        {5, kLandNorth | kLandEast | kLandSouth | kLandWest, 24},  // land all round
+        {1, kLandWest, 0},
+        {7, kLandNorth, 6},  // lighthouse and rocks stay as they are
+        {12, kLandEast, 11},
+        {20, kLandWest, 19},  //
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ObjectPicture(c.Code, c.Land), c.Picture) << "code " << c.Code << ", land " << c.Land;
+    // Every joined drawing lies in the row's spare pictures.
+    for (int code = 1; code <= 20; ++code)
+        for (unsigned land = 0; land < 16; ++land)
+            ASSERT_LT(ObjectPicture(code, land), screens::sheets::kTexturesPerRegion);
+}
+
+TEST_F(MapDrawing, BreakwaterJoinsTheLandBesideIt) {
+    MapGrid[5][5] = 400;    // the breakwater
+    MapGrid[4][5] = 55500;  // shore to the west
+    renderer.RenderTerrainCell(400, 5, 5);
+    EXPECT_EQ(Cell(10, 10), P(List::Texture, 23));
+    // A unit afloat to the east is no land; with the shore moved north the work turns.
+    MapGrid[4][5] = 0;
+    MapGrid[5][4] = 37000;
+    Unit(60001, 40, 6, 5);
+    renderer.RenderTerrainCell(400, 5, 5);
+    EXPECT_EQ(Cell(10, 10), P(List::Texture, 20));
+    // A port's gun standing on the shore to the south is land beside it too.
+    MapGrid[5][4] = 0;
+    Unit(60002, 40, 5, 6).POZADINA = 55500;
+    renderer.RenderTerrainCell(400, 5, 5);
+    EXPECT_EQ(Cell(10, 10), P(List::Texture, 22));
+    // At the map's edge there is nothing beside it.
+    MapGrid[1][1] = 400;
+    renderer.RenderTerrainCell(400, 1, 1);
+    EXPECT_EQ(Cell(10, 10), P(List::Texture, 3));
+}

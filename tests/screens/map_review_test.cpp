@@ -14,6 +14,7 @@
 #include "screens/graphics_sheets.h"
 #include "screens/land_climate.h"
 #include "screens/map_renderer.h"
+#include "screens/object_pictures.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -198,6 +199,46 @@ TEST_F(MapReview, EachClimateWithItsOwnLand) {
                                          names[c] + ".png"));
             EXPECT_GT(Colours(view), 50);
         }
+    }
+}
+
+TEST_F(MapReview, ShoreWorksStandAgainstTheLand) {
+    // On every shipped map each breakwater, fuel jetty and pier has land on an edge for its root; the
+    // first of each climate's seas is drawn in the middle of a view for a person to look at.
+    namespace sh = screens::sheets;
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    const char* const names[sh::kLandClimates] = {"temperate", "scrub", "jungle", "snow"};
+    std::set<std::uint16_t> maps;
+    std::set<int> drawn;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if ((records[i].Kind != 1 && records[i].Kind != 2) || !maps.insert(records[i].MapNumber).second)
+            continue;
+        SCOPED_TRACE(records[i].MapNumber);
+        StartBattle(static_cast<std::uint16_t>(i + 1));
+        if (HasFatalFailure()) return;
+        int firstX = 0, firstY = 0;
+        for (int y = 1; y <= MapHeight; ++y)
+            for (int x = 1; x <= MapWidth; ++x) {
+                std::uint16_t v = MapGrid[x][y];
+                if (v >= PlayerUnitBase) v = Units[v].POZADINA;
+                const CellInfo info = DecodeMapValue(v);
+                if (info.CodeGroup != 0 || info.Code < 1 ||
+                    screens::ShoreWorkOfPicture(info.Code - 1) == screens::ShoreWork::None)
+                    continue;
+                EXPECT_NE(screens::LandBeside(x, y), 0u) << "the work at " << x << ", " << y << " is afloat";
+                if (firstX == 0) firstX = x, firstY = y;
+            }
+        const int climate = int(Sheets.LandSet);
+        if (firstX == 0 || !drawn.insert(climate).second) continue;
+        renderer.SetLook(screens::MapLook::Tactical);
+        constexpr int cells = screens::TacticalCells;
+        ScrollX = std::clamp(firstX - cells / 2, 0, std::max(0, MapWidth - cells));
+        ScrollY = std::clamp(firstY - cells / 2, 0, std::max(0, MapHeight - cells));
+        renderer.RedrawTacticalView();
+        const platform::Bitmap& view = renderer.MapBox().Target();
+        platform::SavePng(view,
+                          golden::ReviewPath(std::string("map_shore_works_") + names[climate] + ".png"));
+        EXPECT_GT(Colours(view), 50);
     }
 }
 

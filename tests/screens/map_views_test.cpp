@@ -38,6 +38,19 @@ TEST_F(MapViews, TacticalViewPlacesEveryCellAtItsPlace) {
             }
 }
 
+TEST_F(MapViews, TwoBreakwatersOfOneCodeEachJoinTheirOwnShore) {
+    // The same cell value twice in one view: the picture cached for the first must not serve the second.
+    MapGrid[2][2] = 400;
+    MapGrid[1][2] = 37000;  // land to the west of the first
+    MapGrid[6][6] = 400;
+    MapGrid[6][7] = 37000;  // land to the south of the second
+    MapGrid[9][9] = 400;    // a third out at sea
+    renderer.RedrawTacticalView();
+    EXPECT_EQ(TacticalAt(2, 2), P(List::Texture, 23));
+    EXPECT_EQ(TacticalAt(6, 6), P(List::Texture, 22));
+    EXPECT_EQ(TacticalAt(9, 9), P(List::Texture, 3));
+}
+
 TEST_F(MapViews, UnitsVisibleOrHiddenAndValuesThatAreNeither) {
     Unit(60001, 40, 2, 2);
     Unit(60201, 40, 3, 2).VID = 0;

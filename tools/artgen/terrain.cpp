@@ -4,6 +4,7 @@
 #include <functional>
 #include <numbers>
 
+#include "screens/object_pictures.h"
 #include "state/shore_catalogue.h"
 #include "units.h"
 
@@ -617,6 +618,95 @@ Climate ClimateOf(int region) {
 
 }  // namespace
 
+namespace {
+
+struct ObjectColours {
+    Rgb green, sand, rock, foam;
+};
+
+// A breakwater, a fuel jetty or a pier built out from the coast, drawn with the land on the west
+// and turned so that its root lies on the cell's edge `index` names: its stone or planking covers
+// the whole of that edge, so it meets the shore piece beside it and reads as a piece of the coast.
+Image JoinedWork(int index, const ObjectColours& c, std::uint32_t seed) {
+    const int k = index - screens::kFirstJoinedPicture;
+    const auto work = screens::ShoreWork(k / 4);
+    const int edge = k % 4;
+    const Rgb stone = Hex(0xB4B0A6), stone_dark = Hex(0x7E7A72), joint = Hex(0x5A5852);
+    const Rgb concrete = Hex(0xA8A498), planks = Hex(0x9A8A6A), plank_joint = Hex(0x5A4A36);
+    Image t(42, 42);
+    Render(t, [&](double x, double y) -> std::optional<Rgb> {
+        // (u, v): u runs out from the land, v along the coast.
+        double u = x, v = y;
+        if (edge == 0) u = y, v = 42 - x;
+        if (edge == 1) u = 42 - x, v = 42 - y;
+        if (edge == 2) u = 42 - y, v = x;
+        const double n = Fbm(u / 42.0 * 5.0, v / 42.0 * 5.0, seed, 3, 5);
+        // The strip of made ground along the coast that every work starts from.
+        const double bank = u - (4.0 + (n - 0.5) * 3.0);
+        switch (work) {
+            case screens::ShoreWork::Breakwater: {
+                // The rock revetment, as long as the headland it faces is wide.
+                const bool headland = v > 8 && v < 35;
+                if (bank < 0 && headland) return Mix(c.rock, Scale(c.rock, 0.6), n);
+                // The mole runs straight out from the bank and bends along the coast, sheltering
+                // the water behind it; a light stands at its head.
+                double best = 1e9, along = 0;
+                for (int i = 0; i <= 40; ++i) {
+                    const double s = i / 40.0;
+                    const double bu = (1 - s) * (1 - s) * 2 + 2 * s * (1 - s) * 36 + s * s * 35;
+                    const double bv = (1 - s) * (1 - s) * 30 + 2 * s * (1 - s) * 31 + s * s * 9;
+                    const double d = std::hypot(u - bu, v - bv);
+                    if (d < best) best = d, along = s;
+                }
+                if (std::hypot(u - 35, v - 9) < 2.8) return v < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
+                const double width = 3.4 + (n - 0.5) * 1.0;
+                if (best < width) {
+                    if (std::fmod(along * 16, 1.0) < 0.12) return joint;
+                    return Mix(stone, stone_dark,
+                               Hash(int(along * 16), int(seed), 17) * 0.6 + best / width * 0.4);
+                }
+                // The sea breaks on its outer side and along the bank.
+                if (best < width + 1.5 && (v > 30 || u > 36)) return c.foam;
+                if (bank < 1.2 && headland) return c.foam;
+                return std::nullopt;
+            }
+            case screens::ShoreWork::FuelJetty: {
+                // Fuel tanks on a concrete apron at the water's edge, a jetty out to the berth.
+                const double apron = u - 16.0;
+                for (int i = 0; i < 2; ++i) {
+                    const double tv = 11 + i * 20, d = std::hypot(u - 8, v - tv);
+                    if (d < 5.6) {
+                        if (d > 4.8) return Hex(0x4A4A46);
+                        return Mix(Hex(0xE0E0D8), Hex(0x8E8E86), (u - 8 + v - tv + 6) / 12);
+                    }
+                }
+                if (apron < -1.2) return Mix(concrete, Scale(concrete, 0.9), n);
+                if (apron < 0) return Hex(0x7A766C);                                   // its stone rim
+                if (std::fabs(v - 21) < 1.7 && u < 35) return Hex(0x8A7A62);           // the jetty
+                if (u >= 33 && u < 37 && std::fabs(v - 21) < 8) return Hex(0x7A6A52);  // its head
+                if (apron < 1.2) return c.foam;
+                return std::nullopt;
+            }
+            case screens::ShoreWork::Pier:
+            case screens::ShoreWork::None:
+                break;
+        }
+        // A hut on the bank, its wooden pier and a boat alongside.
+        if (u < 9 && v > 5 && v < 12) return u < 2.5 ? Hex(0x7A3A2A) : Hex(0xA85A3A);
+        if (bank < -1.5) return Mix(c.green, c.sand, 0.4);
+        if (bank < 0) return c.sand;
+        if (std::fabs(v - 21) < 2.0 && u < 38) return std::fmod(u, 3.0) < 0.6 ? plank_joint : planks;
+        const double a = u - 27, b = v - 27;  // the boat, bow out to sea
+        const double half = 2.4 * (1 - std::pow(std::max(0.0, a) / 6.0, 2));
+        if (a > -5 && a < 6 && std::fabs(b) < half) return std::fabs(a) < 1.6 ? Hex(0xE8E0C8) : Hex(0x6A4A32);
+        if (bank < 1.2) return c.foam;
+        return std::nullopt;
+    });
+    return t;
+}
+
+}  // namespace
+
 Image TextureTile(int region, int index) {
     // Objects stand on single sea cells beside the ports: each picture is whole in its own cell and
     // leaves the water around it clear.
@@ -630,6 +720,8 @@ Image TextureTile(int region, int index) {
     const Rgb rock = cl == Climate::Mediterranean ? Hex(0xB09A7A) : Hex(0x7E7A72);
     const Rgb foam = Hex(0xDCECF0);
     const std::uint32_t seed = std::uint32_t(region * 131 + index * 17);
+    if (index >= screens::kFirstJoinedPicture && index <= screens::JoinedPicture(screens::ShoreWork::Pier, 3))
+        return JoinedWork(index, {green, sand, rock, foam}, seed);
     const int kind = index % 12;
     Image t(42, 42);
     Render(t, [&](double x, double y) -> std::optional<Rgb> {

@@ -4,7 +4,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Png.h"
 #include "screens/land_climate.h"
+#include "screens/object_pictures.h"
 #include "screens/sheet_layout.h"
+#include "state/scenario.h"
 #include "state/shore_catalogue.h"
 
 namespace {
@@ -43,8 +45,8 @@ void Frame(Bitmap& img, int x0, int y0, int x1, int y1, int thickness, Colour c)
     }
 }
 
-// The zones' outlines, the objects as white squares and, without the game's symbols, the ports as
-// squares in the owner's colour with a yellow dot for a major port.
+// The zones' outlines and, without the game's pictures, the objects as white squares and the ports
+// as squares in the owner's colour with a yellow dot for a major port.
 void DrawOverlays(Bitmap& img, const MapSource& s, int cell, bool portSymbols) {
     const int line = cell >= 20 ? 3 : 1;
     for (const auto& z : s.zones) {
@@ -53,9 +55,10 @@ void DrawOverlays(Bitmap& img, const MapSource& s, int cell, bool portSymbols) {
         Frame(img, (z.x - 1) * cell, (z.y - 1) * cell, (z.x - 1 + size) * cell, (z.y - 1 + size) * cell, line,
               c);
     }
-    for (const auto& o : s.objects)
-        Fill(img, (o.x - 1) * cell + cell / 3, (o.y - 1) * cell + cell / 3, o.x * cell - cell / 3,
-             o.y * cell - cell / 3, kObject);
+    if (!portSymbols)
+        for (const auto& o : s.objects)
+            Fill(img, (o.x - 1) * cell + cell / 3, (o.y - 1) * cell + cell / 3, o.x * cell - cell / 3,
+                 o.y * cell - cell / 3, kObject);
     if (portSymbols) return;
     for (const auto& p : s.ports) {
         const bool player = p.kind == 1 || p.kind == 3;
@@ -107,9 +110,12 @@ class Sheet {
     // Tile `index` at (x, y) of the picture; the mask colour of a masked sheet lets what lies
     // below show through, as in the game.
     void Draw(Bitmap& img, int x, int y, int index) const {
-        const auto o = layout_.Origin(index);
-        for (int ty = 0; ty < layout_.TileHeight; ++ty)
-            for (int tx = 0; tx < layout_.TileWidth; ++tx) {
+        DrawAt(img, x, y, layout_.Origin(index), layout_.TileWidth, layout_.TileHeight);
+    }
+    // The w x h tile whose top-left pixel in the sheet is `o`, for a sheet not cut as an even grid.
+    void DrawAt(Bitmap& img, int x, int y, screens::sheets::TileOrigin o, int w, int h) const {
+        for (int ty = 0; ty < h; ++ty)
+            for (int tx = 0; tx < w; ++tx) {
                 const Colour c = bitmap_.Pixel(o.X + tx, o.Y + ty);
                 if (layout_.Masked && c == platform::kMaskColour) continue;
                 img.SetPixel(x + tx, y + ty, c);
@@ -120,6 +126,14 @@ class Sheet {
     screens::sheets::GridSheet layout_;
     Bitmap bitmap_;
 };
+
+// The region whose textures the first scenario on map `number` loads; 1 for a map no scenario names.
+int RegionOfMap(int number) {
+    DefineBuiltInScenarios();
+    for (const ScenarioRecord& r : ScenarioTable)
+        if (r.MapNumber == number && r.Region >= 1 && r.Region <= screens::sheets::kRegions) return r.Region;
+    return 1;
+}
 
 // The cells as the battle's tactical view draws them: the sea tiles in their 3 x 3 pattern, the
 // land and shore pictures of the map's climate, the port symbols.
@@ -139,6 +153,23 @@ void DrawTiles(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& code
         }
     for (const auto& p : s.ports)  // symbols 0..3: player major, computer major, player, computer port
         symbols.Draw(img, (p.x - 1) * cell, (p.y - 1) * cell, p.kind - 1);
+    // The objects with the textures of the first scenario on this map, joined to the land as the
+    // battle map joins them.
+    // (The sheet is cut in pairs of tiles, one row per region.)
+    const Sheet textures(bmp, sh::GridSheet{sh::kTextureFile, 84, 42, sh::kTexturePairs, sh::kRegions, true});
+    const int region = RegionOfMap(s.landFile);
+    auto landAt = [&s](int x, int y) {
+        return x >= 1 && y >= 1 && x <= s.width && y <= s.height && s.LandAt(x, y);
+    };
+    for (const auto& o : s.objects) {
+        unsigned beside = 0;
+        if (landAt(o.x, o.y - 1)) beside |= screens::kLandNorth;
+        if (landAt(o.x + 1, o.y)) beside |= screens::kLandEast;
+        if (landAt(o.x, o.y + 1)) beside |= screens::kLandSouth;
+        if (landAt(o.x - 1, o.y)) beside |= screens::kLandWest;
+        textures.DrawAt(img, (o.x - 1) * cell, (o.y - 1) * cell,
+                        sh::TextureOrigin(region, screens::ObjectPicture(o.code, beside)), cell, cell);
+    }
     DrawOverlays(img, s, cell, true);
 }
 
@@ -165,7 +196,7 @@ Bitmap Shrink(const Bitmap& img, int factor) {
 }  // namespace
 
 void WriteMapPng(const MapSource& s, const std::filesystem::path& file, const std::filesystem::path& tiles) {
-    const auto codes = ChooseLandCodes(s.width, s.height, s.land);
+    const auto codes = LandCodes(s);
     const int cell = tiles.empty() ? 6 : screens::sheets::kCellSize;
     Bitmap img(s.width * cell, s.height * cell);
     if (tiles.empty())

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "screens/object_pictures.h"
 #include "state/shore_catalogue.h"
 
 namespace {
@@ -287,13 +288,34 @@ MapSource ReadMapSource(const std::filesystem::path& file) {
     return Parser(file).Parse();
 }
 
+std::vector<uint8_t> LandCodes(const MapSource& s) {
+    // A breakwater, fuel jetty or pier counts as land for the shore beside it, so that the land runs
+    // out to the cell's edge where the work's root meets it; the work's own cell stays sea.
+    std::vector<bool> shaped = s.land;
+    std::vector<size_t> works;
+    auto landAt = [&s](int x, int y) {
+        return x >= 1 && y >= 1 && x <= s.width && y <= s.height && s.LandAt(x, y);
+    };
+    for (const auto& o : s.objects) {
+        if (screens::ShoreWorkOfPicture(o.code - 1) == screens::ShoreWork::None) continue;
+        if (!landAt(o.x, o.y - 1) && !landAt(o.x + 1, o.y) && !landAt(o.x, o.y + 1) && !landAt(o.x - 1, o.y))
+            continue;
+        works.push_back(static_cast<size_t>(o.y - 1) * s.width + (o.x - 1));
+        shaped[works.back()] = true;
+    }
+    std::vector<uint8_t> codes = ChooseLandCodes(s.width, s.height, shaped);
+    for (size_t cell : works)
+        codes[cell] = 0;
+    return codes;
+}
+
 std::string CompileLandFile(const MapSource& s) {
     std::ostringstream out;
     out << s.width << ' ' << s.height << '\n';
     // Ports first: their order in the file is their index in the game's port list.
     for (const auto& p : s.ports)
         out << "1 " << p.kind << ' ' << p.x << ' ' << p.y << '\n';
-    const std::vector<uint8_t> codes = ChooseLandCodes(s.width, s.height, s.land);
+    const std::vector<uint8_t> codes = LandCodes(s);
     for (int y = 1; y <= s.height; ++y)
         for (int x = 1; x <= s.width; ++x) {
             const uint8_t code = codes[static_cast<size_t>(y - 1) * s.width + (x - 1)];

@@ -73,6 +73,10 @@ MapSource ReadMapSource(const std::filesystem::path& file);
 // The land file's text for a source.
 std::string CompileLandFile(const MapSource& source);
 
+// The land-file code of every cell, row by row (0 for sea), with the shore shaped to meet the works
+// built out from it.
+std::vector<uint8_t> LandCodes(const MapSource& source);
+
 // A picture of the map for review with the zones' outlines and the objects: drawn with the game's
 // 42-pixel tiles from the bitmap sheets in `tiles` (the game folder's BMP), shrunk when large, or
 // without `tiles` in flat colours at a few pixels a cell.
