@@ -624,6 +624,26 @@ struct ObjectColours {
     Rgb green, sand, rock, foam;
 };
 
+// The point of the curve from p0 bending towards p1 and ending at p2 (a quadratic) nearest to (x, y),
+// searched along 41 steps: how far it lies and how far along the curve (0..1) it is. A mole or a
+// breakwater is the band of pixels near such a curve.
+struct CurvePoint {
+    double distance = 1e9;
+    double along = 0;
+};
+CurvePoint NearestOnCurve(double x, double y, double x0, double y0, double x1, double y1, double x2,
+                          double y2) {
+    CurvePoint best;
+    for (int i = 0; i <= 40; ++i) {
+        const double k = i / 40.0;
+        const double bx = (1 - k) * (1 - k) * x0 + 2 * k * (1 - k) * x1 + k * k * x2;
+        const double by = (1 - k) * (1 - k) * y0 + 2 * k * (1 - k) * y1 + k * k * y2;
+        const double d = std::hypot(x - bx, y - by);
+        if (d < best.distance) best = {d, k};
+    }
+    return best;
+}
+
 // A breakwater, a fuel jetty or a pier built out from the coast, drawn with the land on the west
 // and turned so that its root lies on the cell's edge `index` names: its stone or planking covers
 // the whole of that edge, so it meets the shore piece beside it and reads as a piece of the coast.
@@ -650,14 +670,7 @@ Image JoinedWork(int index, const ObjectColours& c, std::uint32_t seed) {
                 if (bank < 0 && headland) return Mix(c.rock, Scale(c.rock, 0.6), n);
                 // The mole runs straight out from the bank and bends along the coast, sheltering
                 // the water behind it; a light stands at its head.
-                double best = 1e9, along = 0;
-                for (int i = 0; i <= 40; ++i) {
-                    const double s = i / 40.0;
-                    const double bu = (1 - s) * (1 - s) * 2 + 2 * s * (1 - s) * 36 + s * s * 35;
-                    const double bv = (1 - s) * (1 - s) * 30 + 2 * s * (1 - s) * 31 + s * s * 9;
-                    const double d = std::hypot(u - bu, v - bv);
-                    if (d < best) best = d, along = s;
-                }
+                const auto [best, along] = NearestOnCurve(u, v, 2, 30, 36, 31, 35, 9);
                 if (std::hypot(u - 35, v - 9) < 2.8) return v < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
                 const double width = 3.4 + (n - 0.5) * 1.0;
                 if (best < width) {
@@ -759,14 +772,7 @@ Image TextureTile(int region, int index) {
                 const double knoll = 1.0 - std::hypot((x - 9) / 9.0, (y - 32) / 8.0) + (n - 0.5) * 0.5;
                 if (knoll > 0.15) return Mix(rock, Scale(rock, 0.6), n);
                 if (knoll > 0.0) return foam;
-                double best = 1e9, along = 0;
-                for (int i = 0; i <= 40; ++i) {
-                    const double k = i / 40.0;
-                    const double bx = (1 - k) * (1 - k) * 12 + 2 * k * (1 - k) * 15 + k * k * 34;
-                    const double by = (1 - k) * (1 - k) * 28 + 2 * k * (1 - k) * 8 + k * k * 9;
-                    const double d = std::hypot(x - bx, y - by);
-                    if (d < best) best = d, along = k;
-                }
+                const auto [best, along] = NearestOnCurve(x, y, 12, 28, 15, 8, 34, 9);
                 if (std::hypot(x - 34, y - 9) < 2.6) return y < 8.5 ? Hex(0xC02828) : Hex(0xF0F0EC);
                 const double width = 3.0 + (n - 0.5) * 1.2;
                 if (best < width) {
