@@ -85,6 +85,19 @@ MouseButton MapButton(Uint8 b) {
     return MouseButton::Left;
 }
 
+// Without a display SDL falls back on its offscreen or dummy driver, which shows nothing: a game
+// nobody can see would run on unnoticed. Only asked for by name (SDL_VIDEODRIVER, as a test does) is
+// such a driver taken.
+bool ShowsOnScreen(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, name.c_str()) == 0) return true;
+    error = "no display: only SDL's " + name + " video driver, which shows nothing, could start";
+    return false;
+}
+
 class SdlBackend : public Backend {
   public:
     bool Open(const std::string& title, std::string& error) {
@@ -92,6 +105,7 @@ class SdlBackend : public Backend {
             error = std::string("no display: ") + SDL_GetError();
             return false;
         }
+        if (!ShowsOnScreen(error)) return false;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         int w = Screen::Width, h = Screen::Height;
         SDL_Rect usable;
