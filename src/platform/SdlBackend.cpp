@@ -272,6 +272,14 @@ class SdlBackend : public Backend {
                 e.Shift = Mods(SDL_GetMouseState(nullptr, nullptr));
                 e.Shift.Double = s.type == SDL_MOUSEBUTTONDOWN && s.button.clicks >= 2;
                 return true;
+            case SDL_MOUSEWHEEL: {
+                // The wheel turns the list under the pointer, where the last motion left it.
+                int notches = s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -s.wheel.y : s.wheel.y;
+                if (notches == 0) return false;
+                e.Kind = EventKind::MouseWheel;
+                e.Wheel = notches;
+                return true;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key k = MapKey(s.key.keysym.sym);
