@@ -449,7 +449,8 @@ void ListBox::KeyDown(Key& key, ShiftState) {
 
 // The wheel moves the view and leaves the selection where it is.
 bool ListBox::MouseWheel(int notches) {
-    const int top = std::clamp(TopIndex - notches * kWheelLines, 0, std::max(0, Items.Count() - VisibleRows()));
+    const int top =
+        std::clamp(TopIndex - notches * kWheelLines, 0, std::max(0, Items.Count() - VisibleRows()));
     if (top != TopIndex) TopIndex = top;
     return true;
 }

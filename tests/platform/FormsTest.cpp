@@ -393,11 +393,11 @@ TEST_F(AppTest, TheMouseWheelScrollsTheListUnderThePointer) {
         int list, memo, grid;  // the first row shown after the turn
     };
     const Case cases[] = {
-        {-1, 3, 3, 4},    // down a notch
-        {-2, 9, 9, 10},   // two more
-        {-10, 14, 19, 27}, // to the end: the last full page of the list and the grid, the memo's last line
-        {1, 11, 16, 24},  // back up
-        {20, 0, 0, 1},    // to the top, no further
+        {-1, 3, 3, 4},      // down a notch
+        {-2, 9, 9, 10},     // two more
+        {-10, 14, 19, 27},  // to the end: the last full page of the list and the grid, the memo's last line
+        {1, 11, 16, 24},    // back up
+        {20, 0, 0, 1},      // to the top, no further
     };
     for (const Case& c : cases) {
         wheel(50, 50, c.notches);
