@@ -254,6 +254,17 @@ void Canvas::Polyline(const std::vector<Point>& points) {
     StrokePoints(pts);
 }
 
+namespace {
+std::function<void(const TextDrawn&)>& TextWatcher() {
+    static std::function<void(const TextDrawn&)> watcher;
+    return watcher;
+}
+}  // namespace
+
+void WatchTexts(std::function<void(const TextDrawn&)> watcher) {
+    TextWatcher() = std::move(watcher);
+}
+
 void Canvas::TextOut(int x, int y, const std::string& text) {
     const detail::TextMask& mask = detail::RenderText(Font, text);
     if (Brush.Style == BrushStyle::Solid) {
@@ -265,11 +276,23 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
     const int firstRow = std::max(0, clip.Top - y), lastRow = std::min(mask.Height, clip.Bottom - y);
     const int firstCol = std::max(0, clip.Left - x), lastCol = std::min(mask.Width, clip.Right - x);
     const Colour ink = Font.Color & 0xFFFFFF;
+    TextDrawn drawn;
+    if (TextWatcher()) {
+        drawn.Target = &target_;
+        drawn.Text = text;
+        drawn.Ink = ink;
+        for (int my = firstRow; my < lastRow; ++my)
+            for (int mx = firstCol; mx < lastCol; ++mx)
+                if (const std::uint8_t cover =
+                        mask.Coverage[std::size_t(my) * std::size_t(mask.Width) + std::size_t(mx)])
+                    drawn.Letters.push_back({x + mx, y + my, target_.Pixel(x + mx, y + my), cover});
+    }
     for (int my = firstRow; my < lastRow && firstCol < lastCol; ++my)
         BlendRow(target_.ScanLine(y + my) + (x + firstCol),
                  mask.Coverage.data() + std::size_t(my) * mask.Width + firstCol, lastCol - firstCol, ink);
     penPos_ = {x + mask.Width, y};
     target_.Touch();
+    if (TextWatcher()) TextWatcher()(drawn);
 }
 
 void Canvas::TextRect(const Rect& r, int x, int y, const std::string& text) {

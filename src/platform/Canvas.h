@@ -2,6 +2,7 @@
 // Everything is clipped to the bitmap (and to ClipRect); coordinates may be negative.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,24 @@ struct Brush {
     Colour Color = clWhite;
     BrushStyle Style = BrushStyle::Solid;
 };
+
+// What one TextOut drew, for the tests that judge how well a text stands out from what lies under it:
+// where, in which colour, and each pixel its letters touch, with how much of it they cover (0..255)
+// and the colour it had before the text was drawn.
+struct TextDrawn {
+    struct Letter {
+        int X = 0;
+        int Y = 0;
+        Colour Ground = clBlack;
+        std::uint8_t Coverage = 0;
+    };
+    const Bitmap* Target = nullptr;
+    std::string Text;
+    Colour Ink = clBlack;
+    std::vector<Letter> Letters;
+};
+// While a watcher is set, every text drawn is reported to it (for tests; nullptr ends the watch).
+void WatchTexts(std::function<void(const TextDrawn&)> watcher);
 
 class Canvas {
   public:

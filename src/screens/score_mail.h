@@ -12,7 +12,7 @@ namespace screens {
 // placeholders of our own when the file or a line is missing.
 struct ScoreMailSettings {
     std::string ScoreMailRecipient = "scores@example.invalid";
-    std::string ScorePageAddress = "scores.example.invalid";
+    std::string ScorePageAddress = "scores.invalid";
 };
 ScoreMailSettings LoadScoreMailSettings();
 

@@ -5,6 +5,7 @@
 
 #include "after_support.h"
 #include "golden.h"
+#include "text_contrast.h"
 #include "platform/Clock.h"
 #include "rules/rules_hooks.h"
 #include "screens/U1_GLAVNI.h"
@@ -91,7 +92,7 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         queue->Click(o.X + x, o.Y + y);
     }
     void Review(const std::string& name) {
-        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
+        text_contrast::ReviewScreen(name);
     }
     void StartBattle() {
         F2_MENI->Show();

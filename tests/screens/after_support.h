@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "golden.h"
+#include "text_contrast.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -150,7 +151,7 @@ class AfterScreenTest : public AfterTest {
     }
     // A review picture of the screen as it stands, in the build folder.
     void SaveReview(const std::string& name) {
-        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
+        text_contrast::ReviewScreen(name);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "golden.h"
+#include "text_contrast.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -93,7 +94,7 @@ class ScreensTest : public ::testing::Test {
 
     // Writes the composed screen into the build folder for review by eye.
     static void Review(const std::string& name) {
-        platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
+        text_contrast::ReviewScreen(name);
     }
     static platform::Colour At(int x, int y) { return platform::App().ComposeNow().Pixel(x, y); }
     // A click at a point of a form's client area.

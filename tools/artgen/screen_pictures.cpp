@@ -11,6 +11,7 @@
 #include "scenario_scenes.h"
 #include "scenes.h"
 #include "screens/sheet_layout.h"
+#include "text_plates.h"
 
 namespace artgen {
 
@@ -73,6 +74,13 @@ Image NationScene(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     s.keep_clear.push_back({250, 0, 800, 280});
     s.keep_clear.push_back({0, 0, 250, 170});  // the briefing's flag, badge, score and turn at the left
     return PaintScene(s);
+}
+
+// The briefing's picture: the nation's scene with the plates its texts stand on.
+Image BriefingPicture(int nation, std::uint32_t seed, Hour hour, int aircraft) {
+    Image img = NationScene(nation, seed, hour, aircraft);
+    PaintPlates(img, BriefingPlates(), seed * 7);
+    return img;
 }
 
 Image Sized(Scene s, int w, int h, double darken) {
@@ -150,20 +158,28 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "sareni1024.JPG", [=] {
         Scene s = NationFleet(0, 11, Hour::Night, 3);
         s.keep_clear = title_clear;
-        return Sized(s, 1024, 768, 0.0);
+        Image img = Sized(s, 1024, 768, 0.0);
+        PaintPlates(img, StartScreenPlates(), 61);
+        return img;
     });
     add(m + "uvod1024.bmp", [=] {
         Scene s = NationFleet(3, 12, Hour::Dusk, 2);
         s.theatre = Theatre::Coast;
         s.keep_clear = menu_clear;  // the menu's buttons down the left, the title block at the right
-        return Sized(s, 1024, 768, 0.1);
+        Image img = Sized(s, 1024, 768, 0.1);
+        PaintPlates(img, MenuPlates(), 62);
+        return img;
     });
     add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
     // Under the headquarters' buttons and ship list, and under the score mail's form: the rose low
     // in the middle, clear of both.
-    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82}); });
+    add(m + "HQ.BMP", [] {
+        Image img = PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82});
+        PaintPlates(img, ScoreMailPlates(), 63);
+        return img;
+    });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
@@ -178,13 +194,13 @@ std::vector<Job> Jobs(const Forces& forces) {
     // The strip at the foot of the battle screen's button panel: the turn, the points and the cell
     // under the pointer stand on it in black and red.
     add(m + "panel1024.BMP", [] { return PaintLabelPlate(200, 39, 30); });
-    add(m + "GOTOVUSA.JPG", [] { return NationScene(1, 31, Hour::Dawn, 2); });
-    add(m + "GOTOVSCHAR.JPG", [] { return NationScene(2, 32, Hour::Storm, 0); });
-    add(m + "GOTOVENG.JPG", [] { return NationScene(3, 33, Hour::Day, 1); });
-    add(m + "GOTOVJAPAN.JPG", [] { return NationScene(4, 34, Hour::Dusk, 3); });
-    add(m + "GOTOVCAN.JPG", [] { return NationScene(5, 35, Hour::Day, 0); });
-    add(m + "GOTOVaus.JPG", [] { return NationScene(6, 36, Hour::Dawn, 2); });
-    add(m + "GOTOVitaly.JPG", [] { return NationScene(8, 38, Hour::Day, 1); });
+    add(m + "GOTOVUSA.JPG", [] { return BriefingPicture(1, 31, Hour::Dawn, 2); });
+    add(m + "GOTOVSCHAR.JPG", [] { return BriefingPicture(2, 32, Hour::Storm, 0); });
+    add(m + "GOTOVENG.JPG", [] { return BriefingPicture(3, 33, Hour::Day, 1); });
+    add(m + "GOTOVJAPAN.JPG", [] { return BriefingPicture(4, 34, Hour::Dusk, 3); });
+    add(m + "GOTOVCAN.JPG", [] { return BriefingPicture(5, 35, Hour::Day, 0); });
+    add(m + "GOTOVaus.JPG", [] { return BriefingPicture(6, 36, Hour::Dawn, 2); });
+    add(m + "GOTOVitaly.JPG", [] { return BriefingPicture(8, 38, Hour::Day, 1); });
     add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 4); });
     add(m + "POBusa.jpg", [] { return NationScene(1, 41, Hour::Day, 4); });
     add(m + "POBnem.jpg", [] { return NationScene(2, 42, Hour::Day, 2); });
