@@ -158,7 +158,11 @@ void TForm1::FormActivate() {
         HoverUnit = 0;
         RubberBandActive = 0;
         deployPromptShown_ = false;
+        // The panel shows this battle, not the cell and turn the last one left there.
+        Panel1.lbX.Caption.clear();
+        Panel1.lbY.Caption.clear();
         rules::StartBattle();
+        ShowTurnOnPanel();
         Panel1.LBinfo.Items.Clear();
         Invalidate();
     }
@@ -286,7 +290,7 @@ void TForm1::EKRMouseMove(ShiftState, int x, int y) {
     }
     Panel1.lbX.Caption = std::to_string(c);
     Panel1.lbY.Caption = std::to_string(r);
-    Panel1.lbT.Caption = std::to_string(GVREME) + ". turn";
+    ShowTurnOnPanel();
     StopScrolling();
 }
 
@@ -672,11 +676,17 @@ bool TForm1::IsBattleScreenActive() {
 }
 
 void TForm1::ShowMessageScreen(uint8_t code) {
+    // The turn's status opens each turn: the panel shows the turn it opens, also before the pointer moves.
+    if (code == 1) ShowTurnOnPanel();
     if (F70_PORUKA == nullptr) {
         std::cerr << "battle screen: message " << int(code) << " (the message screen is not there yet)\n";
         return;
     }
     if (!F70_PORUKA->Visible) F70_PORUKA->ShowModal();
+}
+
+void TForm1::ShowTurnOnPanel() {
+    Panel1.lbT.Caption = std::to_string(GVREME) + ". turn";
 }
 
 void TForm1::CloseMessageScreenIfOpen() {

@@ -122,6 +122,8 @@ class TForm1 : public platform::Form, public rules::BattleView {
     void BuildDeployList();
     void ShowUnitBox();
     void RedrawView();
+    // The panel's turn label: the turn in play.
+    void ShowTurnOnPanel();
     void ShowOtherScreen(platform::Form* form, const char* what);
     void StartStrip(int direction, bool canScroll, bool stopFirst);
     void EndDeploymentOnScreen();

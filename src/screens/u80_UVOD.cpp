@@ -33,7 +33,10 @@ BriefingLabels BuildBriefingLabels() {
     b.Thresholds = {std::to_string(o.MajorVictory) + unit, std::to_string(o.Victory) + unit,
                     std::to_string(o.MinorVictory) + unit};
     b.ThresholdColour = PlayerNation == 4 ? platform::clYellow : platform::clRed;
-    b.Turn = std::to_string(GVREME == 0 ? 1 : GVREME) + ". TURN";
+    // A loaded game holds the turn before the one it was saved in, and the battle resumes at that one:
+    // the briefing shows the turn the player saved and goes back to.
+    const int turn = LoadedGame ? GVREME + 1 : std::max<int>(GVREME, 1);
+    b.Turn = std::to_string(turn) + ". TURN";
     RestrictionText(CurrentScenario.PurchaseRestriction, b.Restriction1, b.Restriction2);
     b.Points = std::to_string(ProductionPoints) + " PP";
     static const char* const levels[] = {"CADET", "CAPTAIN", "ADMIRAL"};

@@ -46,6 +46,26 @@ TEST_F(BattleScreenBasics, TheFirstActivationStartsTheBattleAndLaterOnesDoNot) {
     EXPECT_EQ(f.Panel1.LBinfo.Items.Count(), 1) << "the event list is kept";
 }
 
+// The panel's turn and cell labels change on a move of the pointer over the map; a new battle shows
+// its own turn at once and no cell left from the battle before.
+TEST_F(BattleScreenBasics, ANewBattleShowsItsTurnAndNoCellOfTheBattleBefore) {
+    SetMap(36, 36);
+    AddOwn(40, 5, 5);
+    screens::TForm1& f = ShowBattle();
+    EXPECT_EQ(f.Panel1.lbT.Caption, "1. turn");
+    f.Panel1.lbT.Caption = "40. turn";
+    f.Panel1.lbX.Caption = "33";
+    f.Panel1.lbY.Caption = "12";
+    f.Close();
+    GVREME = 0;
+    f.Show();
+    Settle();
+    EXPECT_EQ(GVREME, 1);
+    EXPECT_EQ(f.Panel1.lbT.Caption, "1. turn");
+    EXPECT_EQ(f.Panel1.lbX.Caption, "");
+    EXPECT_EQ(f.Panel1.lbY.Caption, "");
+}
+
 TEST_F(BattleScreenBasics, TheViewSwitchIsOffOnMapsOfEighteenTwentyFourAndThirty) {
     struct Case {
         int width, height;

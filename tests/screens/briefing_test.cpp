@@ -51,6 +51,10 @@ TEST_F(BriefingTest, LabelsFollowTheObjectivesTheTurnAndTheGame) {
     EXPECT_EQ(b.Thresholds, (std::array<std::string, 3>{"9", "6", "3"}));
     EXPECT_EQ(b.ThresholdColour, platform::clYellow);
     EXPECT_EQ(b.Turn, "7. TURN");
+    // A loaded game holds the turn before the one it was saved in, and resumes at the saved one.
+    LoadedGame = true;
+    EXPECT_EQ(BuildBriefingLabels().Turn, "8. TURN");
+    LoadedGame = false;
     EXPECT_TRUE(b.CampaignScoreShown);
     EXPECT_EQ(b.CampaignScore, "Current Campaign Score: 1234");
 }

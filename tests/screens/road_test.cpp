@@ -264,7 +264,7 @@ TEST_F(RoadTest, ALoadedGameOpensItsBriefingWithoutProductionAndGoesToTheBattle)
             EXPECT_TRUE(LoadedGame);
             EXPECT_TRUE(NeedBattleInit);
             EXPECT_FALSE(Briefing().SBTproduct.Visible);
-            EXPECT_EQ(Briefing().LBvreme.Caption, "5. TURN");
+            EXPECT_EQ(Briefing().LBvreme.Caption, "6. TURN");  // the turn it was saved in and resumes at
             EXPECT_FALSE(CurtainShown);
             Review("briefing_loaded");
             ClickControl(Briefing().SBTok);
