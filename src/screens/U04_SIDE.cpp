@@ -27,7 +27,7 @@ struct ClassRow {
     const char* name;
     std::uint8_t firstType;
 };
-constexpr ClassRow kClasses[] = {{0, "Tranporter", 2}, {1, "Submarine", 10},    {2, "TB/CO/FR", 20},
+constexpr ClassRow kClasses[] = {{0, "Transporter", 2}, {1, "Submarine", 10},    {2, "TB/CO/FR", 20},
                                  {4, "Destroyer", 40}, {5, "Cruiser", 50},      {6, "BattleShip", 60},
                                  {7, "Carrier", 70},   {8, "Fight./Bomb.", 80}, {9, "Auxiliary", 90},
                                  {10, "", 100},        {11, "Artillery", 0}};

@@ -260,7 +260,7 @@ void TF_TECH::FormPaint() {
         Colour box, text;
         const char* caption;
     } legend[] = {{clTeal, clYellow, "Achieved technology"},
-                  {clSilver, clBlack, "Avaliable technology"},
+                  {clSilver, clBlack, "Available technology"},
                   {clGray, clYellow, "Previous technology needed"}};
     for (int i = 0; i < 3; ++i) {
         c.Brush.Style = BrushStyle::Solid;

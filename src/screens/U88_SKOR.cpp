@@ -149,7 +149,7 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t n) {
     c.Font.Color = clRed;
     c.TextOut(22, 66, "NAME");
     c.TextOut(150, 66, "MISSION");
-    c.TextOut(283, 66, "MEDAILS");
+    c.TextOut(283, 66, "MEDALS");
     c.TextOut(625, 66, "SCORE");
     c.TextOut(683, 66, "RANK");
 
@@ -188,7 +188,7 @@ void TF88_SKOR::DrawScoreTable(std::uint8_t n) {
             if (m.Index < 0) {
                 c.Font.Size = ScaledFontSize(9);
                 c.Font.Color = clRed;
-                c.TextOut(m.Left, ty, "+" + std::to_string(m.More));
+                c.TextOut(m.Left, ty, PlusCount(m.More));
                 continue;
             }
             medal.GetCanvas().Brush.Color = clWhite;

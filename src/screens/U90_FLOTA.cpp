@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "screens/graphics_sheets.h"
 #include "screens/loss_table.h"
+#include "screens/screen_routines.h"
 #include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
@@ -141,7 +142,7 @@ void TF90_FLOTA::DrawForceCategoryFrames() {
                   {358, 40, "BATTLESHIPS"},
                   {627, 40, "CRUISERS"},
                   {109, 346, "DESTROYERS"},
-                  {308, 346, "FREGATES/CORVETES/BOATS"},
+                  {308, 346, "FRIGATES/CORVETTES/BOATS"},
                   {614, 346, "SUBMARINES"},
                   {174, 517, "AIR FORCE"},
                   {532, 517, "TRANSPORTERS"}};
@@ -189,7 +190,7 @@ void TF90_FLOTA::DrawOwnForces() {
         if (more == 0) continue;
         const ForceBox& b = Boxes[static_cast<std::size_t>(box)];
         const int y = box == 8 ? b.Top + 14 : b.Top;
-        c.TextOut(b.Left + b.PerRow * 42 + 2, y, "+" + std::to_string(more));
+        c.TextOut(b.Left + b.PerRow * 42 + 2, y, PlusCount(more));
     }
 }
 

@@ -99,7 +99,7 @@ TF95_HQ::TF95_HQ() {
     SetButton(sbtTUTOR, 575, 247, 187, "TUTORIAL", clBlack);
     SetButton(btHELP, 575, 293, 187, "HELP", clBlack);
     SetButton(btEND, 575, 341, 187, "EXIT TO MENU", clBlack, "QUIT THE GAME AND BACK TO MENU");
-    SetButton(btWIN, 574, 388, 187, "EXIT TO WINDOWS", clRed);
+    SetButton(btWIN, 574, 388, 187, "EXIT TO DESKTOP", clRed);
     SetButton(btRETURN, 573, 436, 187, "RETURN TO GAME", clNavy);
     btBUY.OnClick = [this] { btBUYClick(); };
     sbtTECH.OnClick = [this] { sbtTECHClick(); };
@@ -166,7 +166,7 @@ void TF95_HQ::DrawHQSummary() {
         c.Brush.Style = BrushStyle::Clear;
         c.Font.Bold = true;
         c.Font.Color = clYellow;
-        c.TextOut(310, 72 + 25 * HQRowsPerColumn, "+" + std::to_string(layout.More) + " more");
+        c.TextOut(310, 72 + 25 * HQRowsPerColumn, PlusCount(layout.More) + " more");
     }
     c.Restore(saved);
 }

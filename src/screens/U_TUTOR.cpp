@@ -58,10 +58,10 @@ const std::vector<TutorialText>& TutorialTexts() {
         {0, 212, 59, "WELCOME TO THE DRAVENHOLD WORLD WAR 2 TUTORIAL", kPage, clNavy},
         {0, 232, 126, "WE'LL EXPLAIN BASIC GAME CONCEPTS", kPage, clBlue},
         {0, 134, 145, "BY COMPARING THE GAME WITH THE CLASSIC ", kPage, clBlue},
-        {0, 482, 145, "DRAVENHOLD GAME", kPage, clBlue},
+        {0, 482, 145, "PENCIL-AND-PAPER GAME", kPage, clBlue},
         {0, 46, 187, " DRAVENHOLD WW2 ", clGreen, clYellow},
         {0, 190, 187, "DIFFERS FROM THE", kFace, clBlue},
-        {0, 341, 187, " CLASSIC DRAVENHOLD GAME ", clGreen, clYellow},
+        {0, 341, 187, " PENCIL-AND-PAPER GAME ", clGreen, clYellow},
         {0, 566, 187, "IN THE FOLLOWING:", kFace, clBlue},
         {0, 162, 250, " 1 ", clRed, clYellow},
         {0, 206, 255, " UNITS OF BOTH PLAYERS ARE ON THE SAME MAP (GRID) ", clRed, clYellow},
@@ -71,18 +71,18 @@ const std::vector<TutorialText>& TutorialTexts() {
         {0, 209, 318, " UNITS CAN DISCOVER ENEMY UNITS BY USING RADAR ", clRed, clYellow},
 
         {1, 495, 6, " DRAVENHOLD WW2 GAME ", clGreen, clYellow},
-        {1, 89, 7, " CLASSIC DRAVENHOLD GAME ", clGreen, clYellow},
+        {1, 89, 7, " PENCIL-AND-PAPER GAME ", clGreen, clYellow},
         {1, 3, 31, "MAP", kPage, clNavy},
-        {1, 17, 268, "IN CLASSIC DRAVENHOLDS, YOUR SHIPS AND ", kPage, clBlue},
+        {1, 17, 268, "ON PAPER, YOUR SHIPS AND ", kPage, clBlue},
         {1, 400, 276, "IN DRAVENHOLD WW2, ALL SHIPS ARE PLACED", kPage, clRed},
         {1, 18, 287, "ENEMY SHIPS ARE PLACED ON 2 DIFFERENT", kPage, clBlue},
         {1, 388, 295, "ON THE SAME MAP (GRID FROM 18x18 TO 96x96)", kPage, clRed},
         {1, 93, 306, "MAPS (10x10 GRID)", kPage, clBlue},
 
         {2, 495, 6, " DRAVENHOLD WW2 GAME ", clGreen, clYellow},
-        {2, 89, 7, " CLASSIC DRAVENHOLD GAME ", clGreen, clYellow},
+        {2, 89, 7, " PENCIL-AND-PAPER GAME ", clGreen, clYellow},
         {2, 0, 29, "MOVING UNITS", kPage, clNavy},
-        {2, 80, 240, "IN CLASSIC DRAVENHOLDS ", kPage, clBlue},
+        {2, 80, 240, "ON PAPER ", kPage, clBlue},
         {2, 497, 244, "IN DRAVENHOLD WW2", kPage, clBlue},
         {2, 91, 258, "SHIPS CAN NOT MOVE", kPage, clRed},
         {2, 427, 261, "SHIPS, PLANES AND SUBS  CAN MOVE", kPage, clRed},
@@ -98,9 +98,9 @@ const std::vector<TutorialText>& TutorialTexts() {
         {2, 571, 372, "to select destination", kPage, clRed},
 
         {3, 495, 6, " DRAVENHOLD WW2 GAME ", clGreen, clYellow},
-        {3, 89, 7, " CLASSIC DRAVENHOLD GAME ", clGreen, clYellow},
+        {3, 89, 7, " PENCIL-AND-PAPER GAME ", clGreen, clYellow},
         {3, 1, 29, "FINDING ENEMY", kPage, clNavy},
-        {3, 80, 240, "IN CLASSIC DRAVENHOLDS ", kPage, clBlue},
+        {3, 80, 240, "ON PAPER ", kPage, clBlue},
         {3, 497, 244, "IN DRAVENHOLD WW2", kPage, clBlue},
         {3, 3, 258, "YOU CAN OPEN FIRE (MAKE SOME FIELD VISIBLE)", kPage, clBlue},
         {3, 406, 261, "YOUR UNITS DISCOVER ENEMY BY TURNING", kPage, clBlue},
@@ -114,14 +114,14 @@ const std::vector<TutorialText>& TutorialTexts() {
         {3, 477, 366, " RIGHTCLICK ", clBlue, clYellow},
 
         {4, 495, 6, " DRAVENHOLD WW2 GAME ", clGreen, clYellow},
-        {4, 89, 7, " CLASSIC DRAVENHOLD GAME ", clGreen, clYellow},
+        {4, 89, 7, " PENCIL-AND-PAPER GAME ", clGreen, clYellow},
         {4, -1, 30, "RADAR OFF", kPage, clNavy},
         {4, 397, 199, "BLUE SHIPS AFTER MOVING", kPage, clRed},
         {4, 585, 199, "AFTER THE END OF TURN,", kPage, clRed},
         {4, 570, 212, "RADAR RANGES ARE DISABLED", kPage, clRed},
         {4, 408, 213, " WITH THEIR RADAR ON", kPage, clRed},
         {4, 497, 292, "IN DRAVENHOLD WW2", kPage, clBlue},
-        {4, 80, 302, "IN CLASSIC DRAVENHOLDS ", kPage, clBlue},
+        {4, 80, 302, "ON PAPER ", kPage, clBlue},
         {4, 11, 320, "OPEN FIELDS       REMAIN OPEN (VISIBLE)", kPage, clBlue},
         {4, 385, 320, " OPEN (VISIBLE) FIELDS ARE DISABLED OR ", clYellow, clRed},
         {4, 74, 338, "TILL THE END OF THE GAME", kPage, clBlue},
@@ -176,7 +176,7 @@ struct ShapeSpec {
     Colour colour;
 };
 
-// The example drawings beside the texts: the classic game's two 10 x 10 grids against our one map,
+// The example drawings beside the texts: the paper game's two 10 x 10 grids against our one map,
 // ships on them, radar rings and the turn's phases.
 std::vector<ShapeSpec> PageShapes(int page) {
     std::vector<ShapeSpec> s;
@@ -285,7 +285,11 @@ TFTUTOR::TFTUTOR() {
             auto number = std::make_unique<Label>(sheet.get());
             number->Left = 2;
             number->Top = 2;
-            number->Caption = " " + std::to_string(p) + " ";
+            // Built by appending, as PlusCount is, for GCC 12's false warning of a copy onto itself.
+            std::string caption = " ";
+            caption += std::to_string(p);
+            caption += ' ';
+            number->Caption = std::move(caption);
             number->Color = clRed;
             number->Font = PixelFont("Arial", 21, true, clYellow);
             number->SetBounds(2, 2, MeasureTextWidth(number->Font, number->Caption), 25);

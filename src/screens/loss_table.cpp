@@ -153,7 +153,7 @@ void DrawPictures(platform::Canvas& canvas, std::uint8_t side, int x0) {
             canvas.Font.Size = ScaledFontSize(7);
             canvas.Font.Bold = true;
             canvas.Font.Color = platform::clYellow;
-            canvas.TextOut(p.Square.Left, p.Square.Top + 4, "+" + std::to_string(p.MoreCount));
+            canvas.TextOut(p.Square.Left, p.Square.Top + 4, PlusCount(p.MoreCount));
             canvas.Font.Bold = false;
             continue;
         }

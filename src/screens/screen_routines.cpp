@@ -38,6 +38,12 @@ std::string NationName(std::uint8_t nation) {
     return name;
 }
 
+std::string PlusCount(int count) {
+    std::string text = "+";
+    text += std::to_string(count);
+    return text;
+}
+
 platform::Font PixelFont(const char* name, int height, bool bold, platform::Colour colour) {
     platform::Font f;
     f.Name = name;

@@ -25,6 +25,10 @@ void DrawEdgeShadow(platform::Canvas& canvas, int width, int height);
 void NationName(std::uint8_t nation, std::string& name);
 std::string NationName(std::uint8_t nation);
 
+// "+" and a count: how many more units there are than a box shows. Built by appending, as GCC 12 reads
+// `"+" + std::to_string(n)` as a copy onto itself and warns of it in optimised builds.
+std::string PlusCount(int count);
+
 // A font of the forms' designs: a face, a character height in pixels, bold or not, a colour.
 platform::Font PixelFont(const char* name, int height, bool bold, platform::Colour colour);
 

@@ -39,7 +39,7 @@ void FillTechnologyTable() {
 void UnitClassName(std::uint8_t group, std::string& name) {
     switch (group) {
         case 0:
-            name = "Tranporter";
+            name = "Transporter";
             break;
         case 1:
             name = "Submarine";
@@ -116,7 +116,7 @@ int BuildTechnologyList(std::uint8_t kind) {
 
 std::string TechnologyEffectText(std::uint8_t kind, std::uint8_t mark) {
     static const char* const words[] = {"armor", "fire", "speed", "radar range", "energy"};
-    return std::string("Increases default unit`s ") + words[(kind >= 1 && kind <= 5) ? kind - 1 : 0] +
+    return std::string("Increases default unit's ") + words[(kind >= 1 && kind <= 5) ? kind - 1 : 0] +
            " for " + std::to_string(mark) + " point" + (mark >= 2 ? "s" : "") + ".";
 }
 

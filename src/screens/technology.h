@@ -40,12 +40,12 @@ void FillTechnologyTable();
 // number of rows.
 int BuildTechnologyList(std::uint8_t kind);
 
-// "Tranporter" ... "Artillery" for the groups that have a name; other groups leave `name` alone.
+// "Transporter" ... "Artillery" for the groups that have a name; other groups leave `name` alone.
 void UnitClassName(std::uint8_t group, std::string& name);
 // The type codes of a group's class, zero-filled after them; an empty list for other numbers.
 void ClassTypeCodes(std::uint8_t group, std::array<std::uint8_t, 10>& codes);
 
-// "Increases default unit`s armor for 2 points." and the like.
+// "Increases default unit's armor for 2 points." and the like.
 std::string TechnologyEffectText(std::uint8_t kind, std::uint8_t mark);
 
 // Why a purchase of list row r is refused, in the order the checks are made.

@@ -49,7 +49,7 @@ TEST(TechnologyTable, ClassNamesCodesAndEffectTexts) {
     UnitClassName(3, name);
     EXPECT_EQ(name, "unchanged");
     UnitClassName(0, name);
-    EXPECT_EQ(name, "Tranporter");
+    EXPECT_EQ(name, "Transporter");
     UnitClassName(11, name);
     EXPECT_EQ(name, "Artillery");
     std::array<std::uint8_t, 10> codes{};
@@ -57,8 +57,8 @@ TEST(TechnologyTable, ClassNamesCodesAndEffectTexts) {
     EXPECT_EQ(codes, (std::array<std::uint8_t, 10>{80, 81, 82, 83, 84, 86, 87, 88, 0, 0}));
     ClassTypeCodes(12, codes);
     EXPECT_EQ(codes, (std::array<std::uint8_t, 10>{}));
-    EXPECT_EQ(TechnologyEffectText(1, 1), "Increases default unit`s armor for 1 point.");
-    EXPECT_EQ(TechnologyEffectText(4, 2), "Increases default unit`s radar range for 2 points.");
+    EXPECT_EQ(TechnologyEffectText(1, 1), "Increases default unit's armor for 1 point.");
+    EXPECT_EQ(TechnologyEffectText(4, 2), "Increases default unit's radar range for 2 points.");
 }
 
 class TechnologyTest : public after_test::AfterScreenTest {
