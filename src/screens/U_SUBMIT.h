@@ -8,7 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
-#include "screens/score_mail.h"
+#include "screens/score_mail_message.h"
 
 namespace screens {
 

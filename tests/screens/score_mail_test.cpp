@@ -1,10 +1,9 @@
-#include "screens/score_mail.h"
-
 #include <gtest/gtest.h>
 
 #include "after_support.h"
 #include "platform/Services.h"
 #include "screens/U_SUBMIT.h"
+#include "screens/score_mail_message.h"
 #include "screens/score_tables.h"
 
 namespace {

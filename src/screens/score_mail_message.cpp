@@ -1,4 +1,4 @@
-#include "screens/score_mail.h"
+#include "screens/score_mail_message.h"
 
 #include <filesystem>
 #include <fstream>
