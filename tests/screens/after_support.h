@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "golden.h"
-#include "text_contrast.h"
 #include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
@@ -23,12 +22,13 @@
 #include "platform/Services.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/score_tables.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
 #include "state/resets.h"
 #include "state/unit_types.h"
+#include "text_contrast.h"
 
 namespace after_test {
 
@@ -125,7 +125,7 @@ class AfterScreenTest : public AfterTest {
         platform::App().UseHeadless();
         // The menu is the main form: closing any other screen leaves the program running.
         menu = &platform::App().CreateForm<StandIn>();
-        screens::F2_MENI = menu;
+        screens::MainMenuForm = menu;
         Sheets = sheet_test::RealSheets();
         FontScale = 1.0;
     }
@@ -150,9 +150,7 @@ class AfterScreenTest : public AfterTest {
         });
     }
     // A review picture of the screen as it stands, in the build folder.
-    void SaveReview(const std::string& name) {
-        text_contrast::ReviewScreen(name);
-    }
+    void SaveReview(const std::string& name) { text_contrast::ReviewScreen(name); }
 };
 
 }  // namespace after_test

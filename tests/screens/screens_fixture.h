@@ -14,17 +14,16 @@
 #include <vector>
 
 #include "golden.h"
-#include "text_contrast.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/Headless.h"
 #include "platform/Png.h"
-#include "screens/U_FKARA.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/program.h"
+#include "screens/start_screen.h"
 #include "sheet_test_support.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -34,6 +33,7 @@
 #include "state/scenario.h"
 #include "state/startup.h"
 #include "support/choose_scenario.h"
+#include "text_contrast.h"
 
 namespace before_test {
 
@@ -74,14 +74,15 @@ class ScreensTest : public ::testing::Test {
     void CreateScreens(bool withStart = false) {
         screens::InstallScreenHooks();
         screens::CreateForms();
-        if (!screens::Form1) screens::Form1 = &platform::App().CreateForm<BattleStandIn>();
+        if (!screens::BattleScreenForm)
+            screens::BattleScreenForm = &platform::App().CreateForm<BattleStandIn>();
         if (!withStart) {
             StartScreenShown = true;
             DatabasesLoaded = true;
             screens::UseWindowedForms();
         }
     }
-    BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::Form1); }
+    BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::BattleScreenForm); }
     // The first death match of the scenario file chosen as the side selection does.
     static void ChooseDeathMatch() {
         for (const ScenarioRecord& r : ReadScenarioFile(ScenarioFilePath())) {
@@ -93,9 +94,7 @@ class ScreensTest : public ::testing::Test {
     }
 
     // Writes the composed screen into the build folder for review by eye.
-    static void Review(const std::string& name) {
-        text_contrast::ReviewScreen(name);
-    }
+    static void Review(const std::string& name) { text_contrast::ReviewScreen(name); }
     static platform::Colour At(int x, int y) { return platform::App().ComposeNow().Pixel(x, y); }
     // A click at a point of a form's client area.
     void ClickOn(platform::Form* f, int x, int y) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <tuple>
@@ -106,12 +105,6 @@ std::vector<TextOnScreen> TextsOfTheScreen() {
             auto it = beforeShadow.find({l.X, l.Y});
             contrasts.push_back(Contrast(ink, Luminance(it != beforeShadow.end() ? it->second : l.Ground)));
         }
-        if (std::getenv("TEXT_CONTRAST_DEBUG") && t.Text == std::getenv("TEXT_CONTRAST_DEBUG"))
-            for (const auto& l : t.Letters) {
-                auto it = beforeShadow.find({l.X, l.Y});
-                platform::Colour g = it != beforeShadow.end() ? it->second : l.Ground;
-                if (Contrast(ink, Luminance(g)) < kLeast) std::printf("debug %d %d %06X\n", l.X, l.Y, unsigned(g));
-            }
         std::sort(contrasts.begin(), contrasts.end());
         TextOnScreen s;
         s.Text = t.Text;

@@ -73,14 +73,14 @@ std::vector<Plate> StartScreenPlates() {
 std::vector<Plate> BriefingPlates() {
     const PlateTone dark = PlateTone::Dark, light = PlateTone::Light;
     return {
-        {14, 8, 240, 27, dark},     // "DEATH MATCH" or the campaign's name
-        {14, 119, 210, 40, dark},   // the campaign score and the turn
-        {268, 29, 522, 229, dark},  // the mission's name, objectives, restriction, points and level
-        {640, 11, 150, 19, dark},   // the thresholds of the victory grades
-        {270, 11, 76, 19, light},   // "MISSION:"
-        {270, 62, 118, 19, light},  // "OBJECTIVE: "
-        {519, 11, 121, 71, light},  // "MAJOR VICTORY", "VICTORY", "MINOR VICTORY"
-        {676, 432, 114, 150, dark}, // Production, TUTORIAL, OK
+        {14, 8, 240, 27, dark},      // "DEATH MATCH" or the campaign's name
+        {14, 119, 210, 40, dark},    // the campaign score and the turn
+        {268, 29, 522, 229, dark},   // the mission's name, objectives, restriction, points and level
+        {640, 11, 150, 19, dark},    // the thresholds of the victory grades
+        {270, 11, 76, 19, light},    // "MISSION:"
+        {270, 62, 118, 19, light},   // "OBJECTIVE: "
+        {519, 11, 121, 71, light},   // "MAJOR VICTORY", "VICTORY", "MINOR VICTORY"
+        {676, 432, 114, 150, dark},  // Production, TUTORIAL, OK
     };
 }
 
@@ -89,11 +89,9 @@ std::vector<Plate> ScoreMailPlates() {
     return {
         {0, 20, 240, 460, dark},   // the captions, the edits and boxes, the promise under SEND
         {234, 40, 328, 20, dark},  // the notes beside the edits and boxes
-        {234, 98, 328, 20, dark},
-        {236, 186, 326, 20, dark},
-        {236, 260, 326, 20, dark},
-        {564, 3, 180, 38, dark},   // "SCORE SUBMISSION", "to the"
-        {532, 38, 240, 26, light}, // the score page's address
+        {234, 98, 328, 20, dark},  {236, 186, 326, 20, dark},
+        {236, 260, 326, 20, dark}, {564, 3, 180, 38, dark},  // "SCORE SUBMISSION", "to the"
+        {532, 38, 240, 26, light},                           // the score page's address
     };
 }
 
