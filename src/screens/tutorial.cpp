@@ -40,7 +40,7 @@ Colour PalePrint(Colour c) {
     Colour out = 0;
     for (int shift = 0; shift < 24; shift += 8) {
         const Colour v = (c >> shift) & 0xFFu;
-        out |= (v + (255 - v) * 3 / 5) << shift;
+        out |= (v + (255 - v) * 4 / 5) << shift;
     }
     return out;
 }

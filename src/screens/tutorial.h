@@ -29,7 +29,8 @@ struct TutorialPager {
 // The picture of a page, under RootPath.
 const char* TutorialPicture(int page);
 // A colour of a page's picture as the page shows it: a pale print, because every text that stands
-// on the picture itself is printed in a dark colour.
+// on the picture itself is printed in a dark colour, red or blue: four fifths of the way to white, so
+// that the plates the briefing paints into the same pictures come out light too.
 platform::Colour PalePrint(platform::Colour c);
 
 // One text of a page: position within the page, the text, and its colours (background clDefault

@@ -153,7 +153,8 @@ TEST_F(BriefingTest, ALoadedGameShowsItsLabelsWithoutProductionOrSetUp) {
     BriefingForm->Show();
     EXPECT_FALSE(SetupDone);
     EXPECT_FALSE(BriefingScreen().SBTproduct.Visible);
-    EXPECT_EQ(BriefingScreen().LBvreme.Caption, "9. TURN");
+    EXPECT_EQ(BriefingScreen().LBvreme.Caption, "10. TURN")
+        << "the turn it was saved in, the one it resumes at";
     EXPECT_EQ(Units[FirstPlayerUnitId].X, 0);
     EXPECT_EQ(BriefingScreen().LbIMEsc.Caption, CurrentScenario.Name.Str());
 }

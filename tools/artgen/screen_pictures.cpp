@@ -239,9 +239,14 @@ std::vector<Job> Jobs(const Forces& forces) {
         return Sized(s, 346, 240, 0.0);
     });
     add(m + "PORUKA.JPG", [] {
+        // The message box writes its lines in navy across the whole picture: a morning haze lies over
+        // the sea, light enough for them.
         Scene s = NationFleet(0, 54, Hour::Day, 0);
         s.ships.resize(2);
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        for (Colour& c : img.px)
+            c = ToColour(Mix(FromColour(c), Hex(0xE4E8EC), 0.58));
+        return img;
     });
     for (const std::string& name : ScenarioPictureNames()) {
         add("BMP/1/" + name + ".JPG",
