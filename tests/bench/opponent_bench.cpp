@@ -178,7 +178,7 @@ void SetUpBattleInContact() {
             battle_setup::JoinGroup(id, g);
             ++id;
         }
-        EnemyUnitCount = static_cast<std::uint16_t>(id - FirstEnemyUnitId);
+        EnemyUnitCount = static_cast<std::uint8_t>(id - FirstEnemyUnitId);
     }
     // The port guns and radars, one on the sea beside each of the first nineteen groups.
     constexpr int kDefences[3] = {103, 106, 109};
@@ -187,7 +187,7 @@ void SetUpBattleInContact() {
         PlaceUnit(id, kDefences[g % 3], lead.X - 2, lead.Y - 2);
         ++id;
     }
-    EnemyUnitCount = static_cast<std::uint16_t>(id - FirstEnemyUnitId);
+    EnemyUnitCount = static_cast<std::uint8_t>(id - FirstEnemyUnitId);
 
     // The player's ships: one by the guns of each even group, one amid groups 11, 13 and 15.
     for (int k = 1; k <= 12; ++k) {
@@ -205,7 +205,7 @@ void SetUpBattleInContact() {
         const auto p = static_cast<std::uint16_t>(PlayerUnitBase + k);
         PlaceUnit(p, 46, x, y);
         Units[p].oklop = 250;
-        GNOBROD = static_cast<std::uint16_t>(k);
+        GNOBROD = static_cast<std::uint8_t>(k);
     }
     OrderMode = 1;
     GVREME = 3;
