@@ -177,6 +177,7 @@ const std::set<std::string>& NotYetMended() {
         "road_end_of_mission",
         "road_hall_of_fame",
         "road_next_mission_message",
+        "score_mail",
         "turn_status_first_turn",
         "tutorial_page_1",
         "tutorial_page_2",

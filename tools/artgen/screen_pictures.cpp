@@ -175,11 +175,7 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "LOGO.BMP", Logo);
     // Under the headquarters' buttons and ship list, and under the score mail's form: the rose low
     // in the middle, clear of both.
-    add(m + "HQ.BMP", [] {
-        Image img = PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82});
-        PaintPlates(img, ScoreMailPlates(), 63);
-        return img;
-    });
+    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82}); });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.

@@ -84,21 +84,4 @@ std::vector<Plate> BriefingPlates() {
     };
 }
 
-std::vector<Plate> ScoreMailPlates() {
-    const PlateTone dark = PlateTone::Dark, light = PlateTone::Light;
-    // A strip under each caption down the left (the edits and boxes between them are controls of
-    // their own) and under each note beside them; the headquarters' list shares the picture's top.
-    return {
-        {3, 20, 238, 22, dark},    // "Enter your nick-name"
-        {3, 76, 238, 22, dark},    // "Enter your contact e-mail (optional)"
-        {3, 122, 238, 22, dark},   // "Submit:"
-        {3, 262, 238, 22, dark},   // "Add comment:"
-        {0, 438, 242, 38, dark},   // the promise under SEND, two lines
-        {234, 40, 328, 20, dark},  // the notes beside the edits and boxes
-        {234, 98, 328, 20, dark},  {236, 186, 326, 20, dark},
-        {236, 260, 326, 20, dark}, {562, 2, 228, 38, dark},  // "SCORE SUBMISSION", "to the"
-        {532, 38, 240, 26, light},                           // the score page's address
-    };
-}
-
 }  // namespace artgen

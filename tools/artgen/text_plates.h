@@ -29,8 +29,5 @@ std::vector<Plate> StartScreenPlates();
 // headings and a pale card under the blue names of the victory grades; the campaign's name, score and
 // turn at the left and the red buttons at the right on dark plates.
 std::vector<Plate> BriefingPlates();
-// The score mail's: its yellow captions down the left and its yellow notes beside them on dark plates,
-// the red heading on a dark one and the score page's address in navy on a pale one.
-std::vector<Plate> ScoreMailPlates();
 
 }  // namespace artgen
