@@ -299,6 +299,42 @@ TEST_F(AppTest, HintShowsAfterThePointerRestsOnTheControl) {
     EXPECT_EQ(hintPixels(), 0);
 }
 
+// At an edge or a corner of the screen the tooltip turns back inside it, whole: its frame on all four
+// sides, none of it cut off.
+TEST_F(AppTest, TheTooltipStaysInsideTheScreenAtItsEdges) {
+    Form f;
+    f.WindowState = WindowState::Maximized;
+    f.Color = clWhite;
+    Button b(&f);
+    b.SetBounds(0, 0, 1024, 768);
+    b.Hint = "Left click: choose the unit to place. Right click: return it for its points";
+    b.ShowHint = true;
+    f.Show();
+    step = 0;
+    const Point corners[] = {{1020, 764}, {1023, 300}, {500, 767}, {0, 0}, {3, 760}};
+    for (const Point& p : corners) {
+        queue->MouseMove(p.X, p.Y);
+        App().ProcessMessages();
+        now += 600;
+        const Bitmap& s = App().ComposeNow();
+        Rect box{Screen::Width, Screen::Height, -1, -1};
+        for (int y = 0; y < s.Height(); ++y)
+            for (int x = 0; x < s.Width(); ++x)
+                if (s.Pixel(x, y) == 0xE1FFFFu)
+                    box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
+                           std::max(box.Bottom, y)};
+        ASSERT_LE(box.Left, box.Right) << "no tooltip at " << p.X << ", " << p.Y;
+        // The inside of the box and its black frame one pixel round it, all on the screen.
+        EXPECT_GE(box.Left, 1) << p.X << ", " << p.Y;
+        EXPECT_GE(box.Top, 1) << p.X << ", " << p.Y;
+        EXPECT_LE(box.Right, Screen::Width - 2) << p.X << ", " << p.Y;
+        EXPECT_LE(box.Bottom, Screen::Height - 2) << p.X << ", " << p.Y;
+        EXPECT_EQ(s.Pixel(box.Right + 1, (box.Top + box.Bottom) / 2), clBlack) << p.X << ", " << p.Y;
+        EXPECT_EQ(s.Pixel((box.Left + box.Right) / 2, box.Bottom + 1), clBlack) << p.X << ", " << p.Y;
+        EXPECT_GT(box.Right - box.Left, 200) << "the whole text, not a cut one";
+    }
+}
+
 TEST_F(AppTest, RepaintRunsThePaintEventAtOnceSoLaterDrawingStaysOnTop) {
     Form f;
     f.SetBounds(0, 0, 300, 300);

@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 Image PaintChart(int width, int height, std::uint32_t seed, double darken, const ChartLayout& layout) {
     Image img(width, height);
     const double cx = width * layout.rose_x, cy = height * layout.rose_y,
-                 rose = std::min(width, height) * 0.12;
+                 rose = std::min(width, height) * layout.rose_size;
     const std::vector<ChartBand>& night = layout.night;
     for (int yi = 0; yi < height; ++yi) {
         // How far this row lies inside a dark band (0 outside, 1 well inside), eased over 8 rows.

@@ -18,6 +18,7 @@ struct ChartBand {
 struct ChartLayout {
     std::vector<ChartBand> night;
     double rose_x = 0.14, rose_y = 0.8;
+    double rose_size = 0.12;  // the rose's radius, a share of the chart's shorter side
 };
 // A sea chart: pale paper, grid, coastlines, a compass rose.
 Image PaintChart(int width, int height, std::uint32_t seed, double darken, const ChartLayout& layout = {});

@@ -173,9 +173,10 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
-    // Under the headquarters' buttons and ship list, and under the score mail's form: the rose low
-    // in the middle, clear of both.
-    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.5, 0.82}); });
+    // Under the headquarters' buttons and ship list, and under the score mail's form: a small rose
+    // below the headquarters' buttons, where neither the list of two columns nor the score mail's
+    // buttons reach.
+    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043}); });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
