@@ -17,6 +17,8 @@ struct BattleOptions {
     // At the start of this turn the game is saved into saveFolder and loaded again (0: never).
     int saveAndLoadAtTurn = 0;
     std::string saveFolder;
+    // The player buys technology at the start of each turn when it has the points.
+    bool buyTechnology = true;
 };
 
 struct BattleResult {
@@ -32,6 +34,7 @@ struct BattleResult {
     bool reloaded = false;  // the game was saved and loaded again
     int playerLosses = 0;
     int enemyLosses = 0;
+    int technologiesBought = 0;
     std::string finalState;  // a digest of every unit, group and sector at the end
 };
 
