@@ -170,7 +170,7 @@ TEST(ScenarioFile, KeysAndTitlesKeepTheirStatedForm) {
     EXPECT_EQ(notUpper, 1);
 }
 
-TEST(ScenarioFile, CampaignsListMissionsOfTheirNationAndNothingElse) {
+TEST(ScenarioFile, CampaignsListGamesOfTheirNationAndNothingElse) {
     RootPath = GameFolder().string();
     std::map<int, int> stagesByNation;
     for (int n = 1; n <= 120; ++n) {
@@ -188,7 +188,7 @@ TEST(ScenarioFile, CampaignsListMissionsOfTheirNationAndNothingElse) {
             const int found = FindScenarioByKey(r.CampaignStages[s]);
             ASSERT_GT(found, 0) << "stage " << s << " names key " << r.CampaignStages[s];
             const ScenarioRecord& stage = Records()[found - 1];
-            EXPECT_EQ(stage.Kind, 2) << "stage " << s << " is a mission";
+            EXPECT_TRUE(Playable(stage)) << "stage " << s << " is a death match or a mission";
             EXPECT_EQ(stage.PlayerNation, r.PlayerNation) << "stage " << s << " plays the campaign's nation";
             records.insert(found);
             EXPECT_EQ(NextCampaignStage(static_cast<std::uint8_t>(r.Key), static_cast<std::uint8_t>(s)),
