@@ -8,6 +8,7 @@
 // graphics_sheets.h; it changes no game state except the minimap scale and offsets (SetMiniMapScale).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -146,17 +147,24 @@ class MapRenderer {
         platform::Rect saved_;
         platform::Canvas& canvas_;
     };
-    // Cells drawn once a view and copied for every cell of the same look (same value, same sea tile).
+    // Terrain cells drawn once and copied for every cell of the same look (same value, same sea tile),
+    // kept from view to view while the pictures they were drawn from stay the same.
     struct CellCache {
         struct Slot {
             uint32_t Key = 0;
             platform::Bitmap Picture;
-            platform::Bitmap Half;  // the strategic look's 21-pixel picture
+            platform::Bitmap Half;  // the strategic look's 21-pixel picture, made for that look only
         };
+        // What a terrain cell's picture is drawn from: the lists' stamps and masks, the ports' nations.
+        using Source = std::array<uint64_t, 10>;
         std::vector<Slot> Slots;
         int Used = 0;
         std::vector<int32_t> Table;  // hash of the key to a slot, -1 for none
+        Source DrawnFrom{};
         void Clear();
+        // Empties the cache when the pictures changed since it was filled, or when it is too full to
+        // take a whole view's new cells.
+        void Check();
         // The slot for a key, and whether it still has to be drawn; null when the cache is full.
         Slot* Find(uint32_t key, bool& fresh);
     };
