@@ -1,6 +1,8 @@
 // The minimap: the whole map at 2 to 4 pixels a cell, and the frame of the part the map box shows.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "screens/map_renderer.h"
@@ -86,8 +88,8 @@ void MapRenderer::UpdateMiniMapCells(int oldColumn, int oldRow, int newColumn, i
     }
 }
 
-// A whole minimap writes its pixels straight: the cells' terrain colours in one pass, then the few
-// cells the ports' rings and the units change, through the single-cell routine.
+// A whole minimap writes its pixels straight: every cell's colour first, then the pixels row by row
+// as they lie in memory.
 void MapRenderer::DrawMiniMap() {
     const int s = MiniMapScale;
     const int width = std::min(MapWidth, MapSizeMax), height = std::min(MapHeight, MapSizeMax);
@@ -109,122 +111,153 @@ void MapRenderer::DrawMiniMap() {
     }
     screen.Brush = brush;
     if (s == 0) return;
-
-    platform::Bitmap& pixels = MiniMapBox().Target();
-    MiniMapMemo& memo = miniMapMemo_;
-    const bool same = memo.Matches(s, width, height) && memo.Pixels.Width() == pixels.Width() &&
-                      memo.Pixels.Height() == pixels.Height();
-    if (same && memo.Box == &pixels && memo.BoxGeneration == pixels.Generation() && memo.FrameX == ScrollX &&
-        memo.FrameY == ScrollY && memo.FrameLook == look_)
-        return;
-    if (same) {
-        MiniMapBox().Draw(0, 0, memo.Pixels);
-    } else {
-        DrawMiniMapCells(width, height);
-        memo.Keep(s, width, height, pixels);
-    }
+    DrawMiniMapCells(width, height);
     DrawMiniMapFrame(ScrollX, ScrollY);
-    memo.Box = &pixels;
-    memo.BoxGeneration = pixels.Generation();
-    memo.FrameX = ScrollX;
-    memo.FrameY = ScrollY;
-    memo.FrameLook = look_;
 }
 
-bool MapRenderer::MiniMapMemo::Matches(int scale, int width, int height) const {
-    if (!Valid || scale != Scale || width != Width || height != Height || !(Map == MapGrid) ||
-        !(Ports == PortList))
-        return false;
-    std::size_t i = 0;
-    for (const UnitRecord& u : Units)
-        if (Under[i++] != u.POZADINA) return false;
-    return true;
+namespace {
+
+// The value whose terrain a cell shows: for a unit's cell the value under the unit; a value that is
+// neither reads as open sea.
+uint16_t TerrainValue(uint16_t v) {
+    if (v < PlayerUnitBase) return v;
+    if (v < FirstUnitId || v > LastUnitId) return 0;
+    v = Units[v].POZADINA;
+    return v < PlayerUnitBase ? v : 0;
 }
 
-void MapRenderer::MiniMapMemo::Keep(int scale, int width, int height, const platform::Bitmap& pixels) {
-    Valid = true;
-    Scale = scale;
-    Width = width;
-    Height = height;
-    Map = MapGrid;
-    Ports = PortList;
-    Under.clear();
-    for (const UnitRecord& u : Units)
-        Under.push_back(u.POZADINA);
-    Pixels = pixels;
-    Pixels.Transparent = false;
+bool IsPortCode(int code) {
+    return code >= CodePlayerMajorPort && code <= CodeEnemyPort;
 }
 
-// The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
+// The colour of a port's ring: yellow beside a major port, silver beside an ordinary one.
+platform::Colour RingColour(int code) {
+    return code == CodePlayerMajorPort || code == CodeEnemyMajorPort ? platform::clYellow
+                                                                     : platform::clSilver;
+}
+
+}  // namespace
+
+// The picture is the one the cells' own routine gives when it paints every cell that is not open sea,
+// then the 3 x 3 block around every port of the port list (at the smaller scales), then the player's
+// units and objects: a cell beside a port takes the ring's colour when it is not open sea or lies in
+// such a block.
 void MapRenderer::DrawMiniMapCells(int width, int height) {
     const int s = MiniMapScale;
     platform::Bitmap& pixels = MiniMapBox().Target();
-    // One pass over the grid, column by column as it lies in memory: each cell's terrain colour by its
-    // code (a unit's cell by the value under it), noting the ports and the units for the passes after.
-    static const std::vector<platform::Colour> fillOfCode = [] {
-        std::vector<platform::Colour> t(PlayerUnitBase / 100, platform::clBlue);
-        for (std::size_t code = 0; code < t.size(); ++code) {
-            const std::size_t group = code / 37;
-            if (group >= 10 && group <= 16) t[code] = platform::clGreen;
+    const int columns = std::min(width, pixels.Width() / s), rows = std::min(height, pixels.Height() / s);
+    if (columns <= 0 || rows <= 0) return;
+    // What a map value shows at a glance: its terrain colour, or that it is a port or a unit's cell and
+    // needs a second look. One byte per value, so that the common values stay in the cache.
+    enum : uint8_t { Sea, Land, PlayerPort, EnemyPort, UnitCell, OtherValue };
+    static const std::vector<uint8_t> kindOfValue = [] {
+        std::vector<uint8_t> t(65536, OtherValue);
+        for (std::size_t v = 0; v < PlayerUnitBase; ++v) {
+            const std::size_t code = v / 100, group = code / 37;
+            t[v] = group >= 10 && group <= 16 ? Land : Sea;
+            if (code == std::size_t(CodePlayerMajorPort) || code == std::size_t(CodePlayerPort))
+                t[v] = PlayerPort;
+            if (code == std::size_t(CodeEnemyMajorPort) || code == std::size_t(CodeEnemyPort))
+                t[v] = EnemyPort;
         }
-        t[CodePlayerMajorPort] = t[CodePlayerPort] = platform::clNavy;
-        t[CodeEnemyMajorPort] = t[CodeEnemyPort] = platform::clRed;
+        for (std::size_t v = FirstUnitId; v <= LastUnitId; ++v)
+            t[v] = UnitCell;
         return t;
     }();
-    const int columns = std::min(width, pixels.Width() / s), rows = std::min(height, pixels.Height() / s);
-    struct Spot {
-        int X, Y;
-    };
-    std::vector<Spot> ports, units;
+    static constexpr platform::Colour colourOfKind[] = {platform::clBlue, platform::clGreen, platform::clNavy,
+                                                        platform::clRed};
+    const uint8_t* const kinds = kindOfValue.data();
     std::uint32_t* const origin = pixels.Data();
     const std::size_t pitch = std::size_t(pixels.Width());
-    for (int x = 1; x <= columns; ++x) {
-        const uint16_t* column = &MapGrid[x][1];
-        std::uint32_t* cellTop = origin + std::size_t(s * (x - 1));
-        for (int y = 1; y <= rows; ++y, cellTop += pitch * std::size_t(s)) {
-            uint16_t v = column[y - 1];
-            if (v >= PlayerUnitBase) {
-                if (v > LastUnitId) continue;
-                units.push_back({x, y});
-                v = Units[v].POZADINA;
-                if (v >= PlayerUnitBase) v = 0;
+    const std::size_t rowPixels = std::size_t(columns) * std::size_t(s);
+    auto block = [&](int x, int y) {
+        return origin + std::size_t(y - 1) * std::size_t(s) * pitch + std::size_t(x - 1) * std::size_t(s);
+    };
+    auto paint = [&](int x, int y, platform::Colour c) {
+        std::uint32_t* p = block(x, y);
+        for (int r = 0; r < s; ++r, p += pitch)
+            std::fill(p, p + s, c);
+    };
+    // The terrain colours, row by row of pixels as they lie in memory: each row of cells written once
+    // and copied to the rows of pixels under it. The ports and units are noted for the passes after.
+    miniMapPorts_.clear();
+    miniMapUnits_.clear();
+    for (int y = 1; y <= rows; ++y) {
+        std::uint32_t* const top = block(1, y);
+        std::uint32_t* p = top;
+        for (int x = 1; x <= columns; ++x, p += s) {
+            const uint16_t v = MapGrid[x][y];
+            int kind = kinds[v];
+            if (kind >= PlayerPort) {
+                if (kind == UnitCell) {
+                    miniMapUnits_.push_back({x, y});
+                    kind = kinds[TerrainValue(v)];
+                }
+                if (kind == OtherValue) kind = Sea;
+                if (kind == PlayerPort || kind == EnemyPort) miniMapPorts_.push_back({x, y});
             }
-            const int code = v / 100;
-            if (code >= CodePlayerMajorPort && code <= CodeEnemyPort) ports.push_back({x, y});
-            const platform::Colour fill = fillOfCode[std::size_t(code)];
-            std::uint32_t* p = cellTop;
-            for (int r = 0; r < s; ++r, p += pitch)
-                for (int c = 0; c < s; ++c)
-                    p[c] = fill;
+            const platform::Colour c = colourOfKind[kind];
+            if (s == 2) {
+                p[0] = p[1] = c;
+            } else {
+                for (int k = 0; k < s; ++k)
+                    p[k] = c;
+            }
         }
+        for (int r = 1; r < s; ++r)
+            std::copy(top, top + rowPixels, top + std::size_t(r) * pitch);
     }
-    pixels.Touch();
-    // Port outlines (at scale 4) and rings (at the smaller scales) through the single-cell routine.
-    for (const Spot& p : ports) {
-        if (s == 4) {
-            UpdateMiniMapCells(p.X, p.Y, 0, 0);
-            continue;
-        }
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (OnMap(p.X + dx, p.Y + dy) && MapGrid[p.X + dx][p.Y + dy] != 0)
-                    UpdateMiniMapCells(p.X + dx, p.Y + dy, 0, 0);
-    }
+    auto codeAt = [](int x, int y) { return TerrainValue(MapGrid[x][y]) / 100; };
+    auto inBox = [&](int x, int y) { return x >= 1 && y >= 1 && x <= columns && y <= rows; };
+    // The rings, at the scales where a port is too small to see: only the cells beside a port can
+    // take one, and of the ports around a cell the last in the order the single-cell routine looks at
+    // them decides.
     if (s != 4) {
-        const int count = std::min<int>(PortList[0].X, int(PortListTable::kHigh));
-        for (int p = 1; p <= count; ++p)
+        const int listed = std::min<int>(PortList[0].X, int(PortListTable::kHigh));
+        auto nearListedPort = [&](int x, int y) {
+            for (int p = 1; p <= listed; ++p)
+                if (std::abs(PortList[p].X - x) <= 1 && std::abs(PortList[p].Y - y) <= 1) return true;
+            return false;
+        };
+        for (const MapSpot& port : miniMapPorts_)
             for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    UpdateMiniMapCells(PortList[p].X + dx, PortList[p].Y + dy, 0, 0);
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int x = port.X + dx, y = port.Y + dy;
+                    if (!inBox(x, y) || !OnMap(x, y) || IsPortCode(codeAt(x, y))) continue;
+                    if (MapGrid[x][y] == 0 && !nearListedPort(x, y)) continue;
+                    int ring = 0;
+                    for (int ex = -1; ex <= 1; ++ex)
+                        for (int ey = -1; ey <= 1; ++ey)
+                            if ((ex != 0 || ey != 0) && OnMap(x + ex, y + ey) &&
+                                IsPortCode(codeAt(x + ex, y + ey)))
+                                ring = codeAt(x + ex, y + ey);
+                    paint(x, y, RingColour(ring));
+                }
     }
     // The player's units and their second cells navy, objects yellow; the computer's are not shown.
-    for (const Spot& u : units) {
-        const uint16_t v = MapGrid[u.X][u.Y];
-        if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200))
-            FillMiniMapCell(u.X, u.Y, platform::clNavy, platform::clNavy);
-        else if (v >= 60091 && v <= 60099)
-            FillMiniMapCell(u.X, u.Y, platform::clYellow, platform::clYellow);
+    auto unitColour = [](uint16_t v) {
+        if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200)) return platform::clNavy;
+        if (v >= 60091 && v <= 60099) return platform::clYellow;
+        return platform::kInvalidColour;
+    };
+    // At scale 4 a port shows its kind in its outline, under a unit shown there.
+    if (s == 4) {
+        for (const MapSpot& port : miniMapPorts_) {
+            const platform::Colour outline = RingColour(codeAt(port.X, port.Y));
+            std::uint32_t* p = block(port.X, port.Y);
+            for (int r = 0; r < 4; ++r, p += pitch) {
+                if (r == 0 || r == 3)
+                    std::fill(p, p + 4, outline);
+                else
+                    p[0] = p[3] = outline;
+            }
+        }
     }
+    for (const MapSpot& u : miniMapUnits_) {
+        const platform::Colour c = unitColour(MapGrid[u.X][u.Y]);
+        if (c != platform::kInvalidColour) paint(u.X, u.Y, c);
+    }
+    pixels.Touch();
 }
 
 void MapRenderer::DrawMiniMapFrame(int originColumn, int originRow) {

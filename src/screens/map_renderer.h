@@ -169,23 +169,7 @@ class MapRenderer {
         Slot* Find(uint32_t key, bool& fresh);
     };
 
-    // What the last whole minimap was drawn from, and its pixels without the frame: a whole redraw of an
-    // unchanged map copies them.
-    struct MiniMapMemo {
-        bool Valid = false;
-        Grid Map;
-        std::vector<uint16_t> Under;  // POZADINA of every unit
-        PortListTable Ports;
-        int Scale = 0, Width = 0, Height = 0;
-        platform::Bitmap Pixels;
-        // The box as the last whole redraw left it (frame included): untouched since, it is still right.
-        const platform::Bitmap* Box = nullptr;
-        uint64_t BoxGeneration = 0;
-        int FrameX = 0, FrameY = 0;
-        MapLook FrameLook = MapLook::Tactical;
-        bool Matches(int scale, int width, int height) const;
-        void Keep(int scale, int width, int height, const platform::Bitmap& pixels);
-    };
+    // The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
     void DrawMiniMapCells(int width, int height);
 
     static platform::Canvas& OwnBox(platform::Bitmap& box, int width, int height);
@@ -223,7 +207,11 @@ class MapRenderer {
     int targetY_ = 0;
     CellCache cache_;
     std::vector<CachedCell> viewCells_;
-    MiniMapMemo miniMapMemo_;
+    // The ports and units a whole minimap finds on its way over the map.
+    struct MapSpot {
+        int X, Y;
+    };
+    std::vector<MapSpot> miniMapPorts_, miniMapUnits_;
 };
 
 }  // namespace screens
