@@ -16,7 +16,7 @@ namespace screens {
 namespace {
 
 constexpr int CacheTableSize = 4096;
-constexpr int CacheSlotLimit = 1024;
+constexpr int CacheSlotLimit = 512;
 // A view starts with an empty cache beyond this, so that it finds room for its new cells.
 constexpr int CacheRefill = CacheSlotLimit * 3 / 4;
 
