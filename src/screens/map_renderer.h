@@ -171,6 +171,16 @@ class MapRenderer {
 
     // The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
     void DrawMiniMapCells(int width, int height);
+    // One cell of the minimap as a whole minimap shows it.
+    void PaintMiniMapCell(int column, int row);
+    // Where the box still holds the last whole minimap (and what was drawn on it since through the
+    // renderer), repaints the cells that changed and takes the frames off; false when the whole minimap
+    // must be drawn.
+    bool RedrawChangedMiniMapCells(int width, int height);
+    // Whether the box is as the renderer left it (the memo still describes it), and noting that it is.
+    bool MiniMapMemoHolds();
+    void KeepMiniMapMemo();
+    void DrawFrameRect(const platform::Rect& frame);
 
     static platform::Canvas& OwnBox(platform::Bitmap& box, int width, int height);
     platform::Canvas& Target();
@@ -207,11 +217,28 @@ class MapRenderer {
     int targetY_ = 0;
     CellCache cache_;
     std::vector<CachedCell> viewCells_;
-    // The ports and units a whole minimap finds on its way over the map.
     struct MapSpot {
         int X, Y;
     };
-    std::vector<MapSpot> miniMapPorts_, miniMapUnits_;
+    // What the minimap box holds since the last whole minimap: the map it was drawn from, the frames
+    // drawn on it and the cells painted one by one since. Valid only while nobody else drew on the box.
+    struct MemoUnit {
+        int X, Y;
+        uint16_t Under;  // the terrain under the unit when drawn
+    };
+    struct MiniMapMemo {
+        bool Valid = false;
+        const platform::Bitmap* Box = nullptr;
+        uint64_t Generation = 0;  // of the box after the renderer last drew on it
+        int Scale = 0, Columns = 0, Rows = 0, BoxWidth = 0, BoxHeight = 0;
+        Grid Map;
+        PortListTable Ports;
+        std::vector<MemoUnit> Units;
+        std::vector<platform::Rect> Frames;
+        std::vector<MapSpot> Painted;
+    };
+    MiniMapMemo miniMapMemo_;
+    std::vector<MapSpot> miniMapPorts_;  // a whole minimap's ports, or the cells that changed
 };
 
 }  // namespace screens

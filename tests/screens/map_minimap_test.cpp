@@ -1,5 +1,8 @@
 // The minimap: its scale and place for every map size, the colours of cells at each scale, the port
 // rings, and the not-XOR frame.
+#include <functional>
+#include <vector>
+
 #include "screens/map_test_support.h"
 
 namespace {
@@ -283,6 +286,76 @@ TEST_F(MiniMapRedraw, WholeRedrawIsEverySingleCellStep) {
             for (int x = 0; x < want.Width(); ++x)
                 ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y))
                     << "pixel " << x << ", " << y << " of cell " << x / s + 1 << ", " << y / s + 1;
+    }
+}
+
+// A whole redraw repaints only what changed on a box that holds its last picture. After every kind of
+// change, and at each scale, it shows what a renderer drawing its first minimap shows.
+TEST_F(MiniMapRedraw, KeptMinimapIsWhatAFreshOneDraws) {
+    auto move = [](uint16_t id, int dx, int dy) {
+        UnitRecord& u = Units[id];
+        MapGrid[u.X][u.Y] = u.POZADINA;
+        u.X = static_cast<uint8_t>(u.X + dx);
+        u.Y = static_cast<uint8_t>(u.Y + dy);
+        u.POZADINA = MapGrid[u.X][u.Y];
+        MapGrid[u.X][u.Y] = id;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(screens::MapRenderer&)> make;
+    };
+    const Step steps[] = {
+        {"nothing", [](screens::MapRenderer&) {}},
+        {"a unit moved", [&](screens::MapRenderer&) { move(60001, 1, 0); }},
+        {"a unit moved beside a port", [&](screens::MapRenderer&) { move(60001, 0, -1); }},
+        {"a unit moved onto a port", [&](screens::MapRenderer&) { move(60002, -1, 0); }},
+        {"a unit left a port", [&](screens::MapRenderer&) { move(60002, 1, 0); }},
+        {"what lies under a computer unit", [](screens::MapRenderer&) { Units[60201].POZADINA = 37000; }},
+        {"a marker beside a port the list leaves out", [](screens::MapRenderer&) { MapGrid[10][11] = 4410; }},
+        {"the marker faded", [](screens::MapRenderer&) { MapGrid[10][11] = 0; }},
+        {"a computer unit shown and the frame moved as a scroll moves it",
+         [](screens::MapRenderer& r) {
+             r.UpdateMiniMapCells(0, 0, 12, 12);
+             r.DrawMiniMapFrame(ScrollX, ScrollY);
+             ScrollX = 3;
+             r.DrawMiniMapFrame(ScrollX, ScrollY);
+             r.UpdateMiniMapCells(12, 12, 0, 0);
+             r.UpdateMiniMapCells(0, 0, 4, 3);
+         }},
+        {"the strategic look", [](screens::MapRenderer& r) { r.SetLook(MapLook::Strategic); }},
+        {"a port taken", [](screens::MapRenderer&) { MapGrid[9][9] = 4000; }},
+        {"a port joined the list", [](screens::MapRenderer&) { battle_setup::AddPort(20, 5, 2, 1, 0); }},
+        {"someone else drew on the box",
+         [](screens::MapRenderer& r) { r.MiniMapBox().Target().SetPixel(5, 5, platform::clWhite); }},
+        {"land on the map", [](screens::MapRenderer&) { MapGrid[15][15] = 37000; }},
+    };
+    for (const int side : {30, 60, 90}) {
+        SCOPED_TRACE(side);
+        screens::ResetAllGlobals();
+        InitUnitTypes();
+        MapWidth = MapHeight = side;
+        battle_setup::AddPort(4, 4, 1, 1, 0);
+        battle_setup::AddPort(8, 8, 2, 2, 0);
+        MapGrid[9][10] = 3900;  // a port outside the list
+        Unit(60001, 40, 5, 6);
+        Unit(60002, 40, 9, 8);
+        Unit(60201, 40, 3, 4);
+        screens::MapRenderer kept;
+        kept.SetMiniMapScale();
+        kept.DrawMiniMap();
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.make(kept);
+            kept.DrawMiniMap();
+            screens::MapRenderer fresh;
+            fresh.SetLook(kept.Look());
+            fresh.SetMiniMapScale();
+            fresh.DrawMiniMap();
+            const platform::Bitmap& a = kept.MiniMapBox().Target();
+            const platform::Bitmap& b = fresh.MiniMapBox().Target();
+            ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
+                      std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+        }
     }
 }
 
