@@ -7,7 +7,8 @@
 //  - the strategic view, 36 x 36 cells of 21 pixels (756 x 756);
 //  - the whole minimap after a unit has moved (the map differs from the last redraw every time), against
 //    a copy of the minimap's own pixels ("ratio_to_copy") and of the whole minimap area with its navy
-//    ground ("ratio_to_area_copy"); and a repaint of an unchanged minimap;
+//    ground ("ratio_to_area_copy"); drawn from nothing (a box someone else drew on); and a repaint of an
+//    unchanged minimap;
 // and what redrawing one cell after a move costs (terrain left, unit arrived, both minimap cells).
 // The counters are taken on the thread's processor clock, so that other work on the machine counts less;
 // the ratios are medians' business: run with --benchmark_repetitions.
@@ -50,6 +51,12 @@ double PlainCopy(std::vector<std::uint32_t>& from, std::vector<std::uint32_t>& t
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
     return Ns(t0, Clock::now());
+}
+
+// The pixels drawn, read as the screen reads them (taking them for writing would count as a change).
+const std::uint32_t* Pixels(platform::Canvas& canvas) {
+    const platform::Bitmap& b = canvas.Target();
+    return b.Data();
 }
 
 // What the benchmarked tactical view shows.
@@ -164,7 +171,7 @@ void BM_RedrawTacticalView(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         renderer.RedrawTacticalView();
-        benchmark::DoNotOptimize(renderer.MapBox().Target().Data());
+        benchmark::DoNotOptimize(Pixels(renderer.MapBox()));
         drawNs += Ns(t0, Clock::now());
         copyNs += PlainCopy(from, to);
     }
@@ -186,7 +193,7 @@ void BM_RedrawTacticalViewMoved(benchmark::State& state) {
         ScrollX = n++ % 2 == 0 ? other : sx;
         auto t0 = Clock::now();
         renderer.RedrawTacticalView();
-        benchmark::DoNotOptimize(renderer.MapBox().Target().Data());
+        benchmark::DoNotOptimize(Pixels(renderer.MapBox()));
         drawNs += Ns(t0, Clock::now());
         copyNs += PlainCopy(from, to);
     }
@@ -208,7 +215,7 @@ void BM_DrawStrategicView(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         renderer.DrawStrategicView();
-        benchmark::DoNotOptimize(renderer.MapBox().Target().Data());
+        benchmark::DoNotOptimize(Pixels(renderer.MapBox()));
         drawNs += Ns(t0, Clock::now());
         copyNs += PlainCopy(from, to);
     }
@@ -250,7 +257,7 @@ void BM_DrawMiniMapAfterAMove(benchmark::State& state) {
         StepShip(id, n++ % 2 == 0 ? 1 : -1);
         auto t0 = Clock::now();
         renderer.DrawMiniMap();
-        benchmark::DoNotOptimize(renderer.MiniMapBox().Target().Data());
+        benchmark::DoNotOptimize(Pixels(renderer.MiniMapBox()));
         drawNs += Ns(t0, Clock::now());
         boxNs += PlainCopy(boxFrom, boxTo);
         areaNs += PlainCopy(areaFrom, areaTo);
@@ -263,6 +270,29 @@ void BM_DrawMiniMapAfterAMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMiniMapAfterAMove)->Unit(benchmark::kMicrosecond);
 
+// The whole minimap drawn from nothing every time, as after a port changed hands or when something else
+// drew on its box.
+void BM_DrawMiniMapWhole(benchmark::State& state) {
+    if (!SetUpBattle()) return state.SkipWithError("no shipped battle with units in the game folder");
+    screens::MapRenderer renderer;
+    const platform::Rect box = renderer.SetMiniMapScale();
+    std::vector<std::uint32_t> boxFrom(std::size_t(box.Width() * box.Height()), 1), boxTo(boxFrom.size());
+    std::vector<std::uint32_t> areaFrom(204 * 201, 1), areaTo(areaFrom.size());
+    double drawNs = 0, boxNs = 0, areaNs = 0;
+    for (auto _ : state) {
+        renderer.MiniMapBox().Target().SetPixel(0, 0, platform::clWhite);
+        auto t0 = Clock::now();
+        renderer.DrawMiniMap();
+        benchmark::DoNotOptimize(Pixels(renderer.MiniMapBox()));
+        drawNs += Ns(t0, Clock::now());
+        boxNs += PlainCopy(boxFrom, boxTo);
+        areaNs += PlainCopy(areaFrom, areaTo);
+    }
+    state.counters["ratio_to_copy"] = drawNs / boxNs;
+    state.counters["ratio_to_area_copy"] = drawNs / areaNs;
+}
+BENCHMARK(BM_DrawMiniMapWhole)->Unit(benchmark::kMicrosecond);
+
 // The battle screen painted again with nothing changed on the map.
 void BM_DrawMiniMapUnchanged(benchmark::State& state) {
     if (!SetUpBattle()) return state.SkipWithError("no shipped battle with units in the game folder");
@@ -274,7 +304,7 @@ void BM_DrawMiniMapUnchanged(benchmark::State& state) {
     for (auto _ : state) {
         auto t0 = Clock::now();
         renderer.DrawMiniMap();
-        benchmark::DoNotOptimize(renderer.MiniMapBox().Target().Data());
+        benchmark::DoNotOptimize(Pixels(renderer.MiniMapBox()));
         drawNs += Ns(t0, Clock::now());
         copyNs += PlainCopy(from, to);
     }
