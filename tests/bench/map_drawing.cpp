@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
-#include "screens/map_renderer.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/renderer.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
