@@ -54,7 +54,10 @@ largest() {
   done
   shot; keep after_turns
   memory after_turns
-  kill -TERM "$(program_pid)"
+  local p; p=$(program_pid)
+  kill -TERM "$p"
+  for _ in $(seq 1 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$p" 2>/dev/null && { echo "$run: the program did not end on SIGTERM"; kill -KILL "$p"; }
   wait $pid 2>/dev/null
 }
 
