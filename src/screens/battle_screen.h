@@ -124,7 +124,7 @@ class BattleScreen : public platform::Form, public rules::BattleView {
     void RedrawView();
     // The panel's turn label: the turn in play.
     void ShowTurnOnPanel();
-    void ShowOtherScreen(platform::Form* form, const char* what);
+    void ShowOtherScreen(platform::Form* form);
     void StartStrip(int direction, bool canScroll, bool stopFirst);
     void EndDeploymentOnScreen();
     void ReturnUnplaceable();

@@ -66,6 +66,16 @@ TEST_F(BattleScreenBasics, ANewBattleShowsItsTurnAndNoCellOfTheBattleBefore) {
     EXPECT_EQ(f.Panel1.lbY.Caption, "");
 }
 
+TEST_F(BattleScreenBasics, TheMessageScreenShowsTheMessageItWasAskedFor) {
+    SetMap(36, 36);
+    AddOwn(40, 5, 5);
+    screens::BattleScreen& f = ShowBattle();
+    shown.clear();
+    MessageCode = 1;
+    f.ShowMessageScreen(54);
+    EXPECT_EQ(shown, std::vector<std::string>{"message 54"});
+}
+
 TEST_F(BattleScreenBasics, TheViewSwitchIsOffOnMapsOfEighteenTwentyFourAndThirty) {
     struct Case {
         int width, height;
