@@ -137,9 +137,15 @@ std::uint8_t Channel(std::uint32_t value, std::uint32_t mask, int shift, int bit
 void Bitmap::LoadFromFile(const std::string& path) {
     auto found = FindFile(path);
     if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
-    std::ifstream in(*found, std::ios::binary);
+    std::ifstream in(*found, std::ios::binary | std::ios::ate);
     if (!in) throw GraphicError("cannot open picture " + *found);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one piece: the sheets are loaded while the start screen waits, byte by byte took a fifth of it.
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw GraphicError("cannot read picture " + *found);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
+        throw GraphicError("cannot read picture " + *found);
     LoadFromMemory(bytes, *found);
 }
 
