@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "screens/map/object_pictures.h"
+#include "screens/map/sheet_layout.h"
 #include "screens/map_test_support.h"
-#include "screens/object_pictures.h"
-#include "screens/sheet_layout.h"
 #include "state/map_grid.h"
 
 namespace {

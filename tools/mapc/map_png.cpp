@@ -3,9 +3,9 @@
 #include "map_source.h"
 #include "platform/Bitmap.h"
 #include "platform/Png.h"
-#include "screens/land_climate.h"
-#include "screens/object_pictures.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/land_climate.h"
+#include "screens/map/object_pictures.h"
+#include "screens/map/sheet_layout.h"
 #include "state/scenario.h"
 #include "state/shore_catalogue.h"
 
