@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "screens/graphics_sheets.h"
+#include "screens/land_climate.h"
+#include "screens/land_look.h"
 #include "screens/map_renderer.h"
 #include "screens/object_pictures.h"
 #include "screens/sheet_layout.h"
@@ -177,9 +179,9 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
             }
         }
     } else if (group <= 14) {
-        Put(LandImages, group - 10);
+        DrawLand(group - 10, column, row);
     } else if (group <= 16) {
-        Put(LandImages, code - 550);
+        DrawLand(code - 550, column, row);
     }
     if (info.Land && (sight == 3 || sight == 4)) Put(PatternImages, tactical ? 0 : 2);
     // Reach mark, corner pieces, and the mark again on top of them. A corner count above 4 cannot come
@@ -188,6 +190,54 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
     if (info.CornerCount > 0 && info.CornerCount < 5) DrawCornerPieces(column, row);
     if (info.ReachMark == 1) DrawReachMark();
     c.Restore(saved);
+}
+
+sheets::LandClimate MapRenderer::ClimateAt(int column, int row) {
+    const int width = std::min<int>(MapWidth, MapSizeMax), height = std::min<int>(MapHeight, MapSizeMax);
+    if (width < 1 || height < 1) return Sheets.LandSet;
+    ClimateMemo& m = climates_;
+    if (m.Map != MapNumber || m.Width != width || m.Height != height || m.Sea != Sheets.LandSet) {
+        m = {MapNumber, width, height, Sheets.LandSet, {}};
+        m.Cells.resize(std::size_t(width) * std::size_t(height), Sheets.LandSet);
+        if (const SeaBounds* b = SeaBoundsOf(MapNumber)) {
+            for (int y = 1; y <= height; ++y)
+                for (int x = 1; x <= width; ++x)
+                    m.Cells[std::size_t((y - 1) * width + (x - 1))] = ClimateOfCell(*b, width, height, x, y);
+        }
+    }
+    column = std::clamp(column, 1, width);
+    row = std::clamp(row, 1, height);
+    return m.Cells[std::size_t((row - 1) * width + (column - 1))];
+}
+
+LandLook MapRenderer::LandLookAt(int column, int row, int index) {
+    auto kind = [](int x, int y) {
+        x = std::clamp(x, 1, std::min<int>(MapWidth, MapSizeMax));
+        y = std::clamp(y, 1, std::min<int>(MapHeight, MapSizeMax));
+        uint16_t v = MapGrid[x][y];
+        // What lies under a unit (a port's guns stand on land) counts.
+        if (v >= PlayerUnitBase) v = IsUnitId(v) ? Units[v].POZADINA : 0;
+        const int group = v / 100 / 37;
+        if (v == 0 || group < 10 || group > 16) return LandKind::Water;
+        return group <= 14 ? static_cast<LandKind>(group - 10) : LandKind::Shore;
+    };
+    return LandLookOf(column, row, index, kind, [this](int x, int y) { return ClimateAt(x, y); });
+}
+
+void MapRenderer::DrawLand(int index, int column, int row) {
+    for (const platform::ImageList& l : Sheets.ClimateLandImages) {
+        if (l.Count() < sheets::kLandSheet.Count()) {
+            Put(LandImages, index);
+            return;
+        }
+    }
+    const LandLook look = LandLookAt(column, row, index);
+    for (int i = 0; i < look.Count; ++i) {
+        const LandPicture& p = look.Pictures[std::size_t(i)];
+        const auto c = std::size_t(p.Climate);
+        Put(p.IsLayer ? Sheets.LandLayerImages[c][std::size_t(p.Layer)] : Sheets.ClimateLandImages[c],
+            p.Index);
+    }
 }
 
 void MapRenderer::DrawCornerPieces(int column, int row) {

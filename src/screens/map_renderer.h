@@ -15,6 +15,8 @@
 #include "platform/Canvas.h"
 #include "platform/ImageList.h"
 #include "platform/Types.h"
+#include "screens/land_look.h"
+#include "screens/sheet_layout.h"
 #include "state/game_state.h"
 
 namespace screens {
@@ -95,6 +97,9 @@ class MapRenderer {
     void DrawNationMarkings(uint16_t id);
     // One bar per armour point along the unit's edge, in its side's colour.
     void DrawArmourBars(uint16_t id);
+    // How the land cell (column, row) whose land-sheet picture is `index` (0..49) is drawn, by the land
+    // around it and the climate of its place (screens/land_look.h).
+    LandLook LandLookAt(int column, int row, int index);
     // The neighbouring two-cell ship's own corner piece; false when no two-cell ship is beside it.
     bool DrawCornerPiece(int column, int row, int piece, int enemy);
 
@@ -149,7 +154,7 @@ class MapRenderer {
     // Cells drawn once a view and copied for every cell of the same look (same value, same sea tile).
     struct CellCache {
         struct Slot {
-            uint32_t Key = 0;
+            uint64_t Key = 0;
             platform::Bitmap Picture;
             platform::Bitmap Half;  // the strategic look's 21-pixel picture
         };
@@ -158,7 +163,7 @@ class MapRenderer {
         std::vector<int32_t> Table;  // hash of the key to a slot, -1 for none
         void Clear();
         // The slot for a key, and whether it still has to be drawn; null when the cache is full.
-        Slot* Find(uint32_t key, bool& fresh);
+        Slot* Find(uint64_t key, bool& fresh);
     };
 
     // What the last whole minimap was drawn from, and its pixels without the frame: a whole redraw of an
@@ -200,6 +205,12 @@ class MapRenderer {
     // The view's cells x cells cells of `size` pixels at the view origin into the map box.
     void DrawViewCells(int cells, int size);
     void DrawCornerPieces(int column, int row);
+    // Land-sheet picture `index` of a land cell: with every climate's sheets loaded, in the look of its
+    // place; else LandImages alone.
+    void DrawLand(int index, int column, int row);
+    // The climate of the land of a cell of the map loaded (beyond the map, of the nearest cell on it),
+    // from a table worked out again whenever the map changes.
+    sheets::LandClimate ClimateAt(int column, int row);
     void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
     bool InView(int column, int row) const;
 
@@ -214,6 +225,12 @@ class MapRenderer {
     int targetX_ = 0;
     int targetY_ = 0;
     CellCache cache_;
+    struct ClimateMemo {
+        int Map = -1, Width = 0, Height = 0;
+        sheets::LandClimate Sea = sheets::LandClimate::Temperate;
+        std::vector<sheets::LandClimate> Cells;  // row-major, x fastest
+    };
+    ClimateMemo climates_;
     std::vector<CachedCell> viewCells_;
     MiniMapMemo miniMapMemo_;
 };

@@ -62,8 +62,8 @@ void MapRenderer::CellCache::Clear() {
     Table.assign(CacheTableSize, -1);
 }
 
-MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& fresh) {
-    std::size_t h = (key * 2654435761u) >> 20;
+MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint64_t key, bool& fresh) {
+    std::size_t h = std::size_t(((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull) >> 52);
     for (;; ++h) {
         int32_t& entry = Table[h % CacheTableSize];
         if (entry >= 0) {
@@ -182,9 +182,14 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
     const int corners = terrain % 10;
     // The strategic look halves the whole cell, so a unit's cell is drawn whole first.
     if (terrain < PlayerUnitBase && (corners == 0 || corners >= 5) && (tactical || unit == 0)) {
-        uint32_t key = uint32_t(terrain) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+        uint64_t key = uint64_t(terrain) * 16 + uint64_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
         // An object's picture may join the land beside it, so the same object looks different by place.
-        if (terrain >= 100 && terrain < 3700) key |= LandBeside(column, row) << 20;
+        if (terrain >= 100 && terrain < 3700) key |= uint64_t(LandBeside(column, row)) << 20;
+        // Land takes its shape from the land around it and its colours from the climate of its place.
+        if (terrain >= 37000 && terrain < 60000) {
+            const int code = terrain / 100, group = code / 37;
+            key |= uint64_t(LandLookAt(column, row, group <= 14 ? group - 10 : code - 550).Key) << 24;
+        }
         bool fresh = false;
         if (CellCache::Slot* slot = cache_.Find(key, fresh)) {
             if (fresh) {
