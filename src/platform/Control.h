@@ -112,6 +112,9 @@ class Control {
     virtual void DblClick();
     virtual void KeyDown(Key& key, ShiftState s);
     virtual void KeyPress(char& ch);
+    // The mouse wheel turned over the control (notches away from the player); false when the control
+    // does not scroll, and its parent is asked.
+    virtual bool MouseWheel(int /*notches*/) { return false; }
     virtual void FocusChanged(bool /*focused*/) {}
     // The deepest visible child under a point of this control's client area, or this control.
     virtual Control* ControlAt(int x, int y);
