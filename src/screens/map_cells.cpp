@@ -135,8 +135,33 @@ MapRenderer::CellTarget::~CellTarget() {
     renderer_.targetX_ = renderer_.targetY_ = 0;
 }
 
+// The reach mark: the navy square in the middle of the cell, on a pale disc ringed in navy so that it
+// reads at a glance on the blue of the sea, which the square alone hardly stands out from.
 void MapRenderer::DrawReachMark() {
+    platform::Canvas& c = Target();
+    c.Pen.Color = platform::clNavy;
+    c.Pen.Mode = platform::PenMode::Copy;
+    c.Pen.Style = platform::PenStyle::Solid;
+    c.Pen.Width = 1;
+    c.Brush.Color = ReachDiscColour;
+    c.Brush.Style = platform::BrushStyle::Solid;
+    c.Ellipse(targetX_ + 14, targetY_ + 14, targetX_ + 28, targetY_ + 28);
     Box(19, 19, 22, 22, platform::clNavy, platform::clNavy);
+}
+
+// Yellow brackets on the selected unit's cell corners, outlined in black, so that the selection shows
+// on sea, land and ships alike; the small box of the top-left corner lies over them.
+void MapRenderer::DrawSelectionFrame() {
+    constexpr int kArm = 13, kWide = 4;
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner == 1 || corner == 2, bottom = corner >= 2;
+        const int x0 = right ? CellSize - kArm : 0, x1 = right ? CellSize - kWide : 0;
+        const int y0 = bottom ? CellSize - kWide : 0, y1 = bottom ? CellSize - kArm : 0;
+        Box(x0, y0, x0 + kArm, y0 + kWide, platform::clBlack, platform::clBlack);
+        Box(x1, y1, x1 + kWide, y1 + kArm, platform::clBlack, platform::clBlack);
+        Box(x0 + 1, y0 + 1, x0 + kArm - 1, y0 + kWide - 1, platform::clYellow, platform::clYellow);
+        Box(x1 + 1, y1 + 1, x1 + kWide - 1, y1 + kArm - 1, platform::clYellow, platform::clYellow);
+    }
 }
 
 void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
@@ -296,7 +321,10 @@ void MapRenderer::RenderUnitLayers(uint16_t id) {
     Put(pictures, u.BMP * 8 + frame);
     DrawNationMarkings(id);
     DrawArmourBars(id);
-    if (u.Selected == 1) Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
+    if (u.Selected == 1) {
+        DrawSelectionFrame();
+        Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
+    }
 }
 
 void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {

@@ -35,6 +35,8 @@ inline constexpr int MiniMapAreaTop = 3;
 
 // Colour of cells outside the map in a view or on the minimap: nothing of the map is there to show.
 inline constexpr platform::Colour OffMapColour = 0x202020;
+// The pale disc under the reach mark's navy square.
+inline constexpr platform::Colour ReachDiscColour = 0xD8F0F8;
 
 // The sea tile of the tactical look, 11..19: a 3 x 3 pattern fixed to the map, so the sea moves with it.
 int SeaTextureIndex(int column, int row);
@@ -190,6 +192,7 @@ class MapRenderer {
     void Put(const platform::ImageList& list, int index, int x = 0, int y = 0);
     void Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush);
     void DrawReachMark();
+    void DrawSelectionFrame();
     // What a visible unit adds over its terrain: the unit beneath an aircraft, emblem, picture, bars and
     // selection box.
     void RenderUnitLayers(uint16_t id);

@@ -1,6 +1,7 @@
 // The cell renderer: which picture lies on top at each probe pixel, for terrain, markers, marks and
 // corner pieces, and for units with their emblems, armour bars and selection box.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/map_test_support.h"
@@ -163,10 +164,16 @@ TEST_F(MapDrawing, HiddenCornerPiecesAreNotDrawn) {
 }
 
 TEST_F(MapDrawing, ReachMarkLiesOverTheCornerPieces) {
+    // The navy square on its pale disc, ringed in navy, over the piece; the piece beyond the disc.
     OverlayGrid[5][5] = Slot(2, 1, false, true);
     renderer.RenderTerrainCell(4151, 5, 5);
     EXPECT_EQ(Cell(20, 20), platform::clNavy);
-    EXPECT_EQ(Cell(18, 18), P(List::Corner, 2 * 4 + 0));
+    EXPECT_EQ(Cell(17, 19), screens::ReachDiscColour);
+    EXPECT_EQ(Cell(14, 21), platform::clNavy);
+    EXPECT_EQ(Cell(12, 12), P(List::Corner, 2 * 4 + 0));
+    // Without the mark, the piece there.
+    renderer.RenderTerrainCell(4101, 5, 5);
+    EXPECT_EQ(Cell(17, 19), P(List::Corner, 2 * 4 + 0));
 }
 
 TEST_F(MapDrawing, CornerPieceOfTheShipBesideItFromItsOwnBand) {
@@ -330,7 +337,7 @@ TEST_F(MapDrawing, AircraftOverAVisibleUnitShowsThatUnitBeneath) {
     EXPECT_EQ(Cell(7, 20), P(List::Terrain, kSea));
 }
 
-TEST_F(MapDrawing, SelectionBoxIsSixPixelsWithAYellowBorder) {
+TEST_F(MapDrawing, SelectionIsTheSmallBoxOverYellowBracketsOnTheCellsCorners) {
     Unit(60001, 40, 5, 5).Selected = 1;
     renderer.RenderUnitCell(60001);
     for (int i = 0; i <= 5; ++i) {
@@ -343,6 +350,19 @@ TEST_F(MapDrawing, SelectionBoxIsSixPixelsWithAYellowBorder) {
     EXPECT_EQ(Cell(4, 4), platform::clNavy);
     EXPECT_NE(Cell(6, 6), platform::clYellow);
     EXPECT_NE(Cell(6, 3), platform::clYellow);
+    // The brackets, yellow in a black outline, along both edges at every corner, and nothing between.
+    for (const auto& [x, y] :
+         {std::pair{8, 1}, {1, 8}, {35, 1}, {40, 8}, {35, 40}, {40, 35}, {1, 35}, {8, 40}})
+        EXPECT_EQ(Cell(x, y), platform::clYellow) << x << "," << y;
+    EXPECT_EQ(Cell(35, 0), platform::clBlack);
+    EXPECT_EQ(Cell(35, 3), platform::clBlack);
+    EXPECT_NE(Cell(21, 1), platform::clYellow);
+    EXPECT_NE(Cell(41, 21), platform::clYellow);
+    // Not selected, none of it.
+    Units[60001].Selected = 0;
+    renderer.RenderUnitCell(60001);
+    EXPECT_NE(Cell(35, 1), platform::clYellow);
+    EXPECT_NE(Cell(0, 0), platform::clYellow);
 }
 
 // ---- armour bars ----
