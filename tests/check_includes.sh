@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a layer includes what it must not: SDL outside src/platform/, and
-# platform or screens headers from state or rules (state does not include rules either), and any
-# layer of the game from common.
+# platform or screens headers from state or rules (state does not include rules either), any
+# layer of the game from common, and a screen from the map drawing.
 set -u
 root="$1"
 cd "$root" || exit 2
@@ -23,6 +23,9 @@ hits=$(grep -rnE '^\s*#\s*include\s*"(state|rules|platform|screens)/' src/common
 
 hits=$(grep -rnE '^\s*#\s*include\s*[<"](SDL2/)?SDL|jpeglib|fontconfig|png\.h' src/platform --include='*.h')
 [ -n "$hits" ] && report "a platform header shows SDL or a library header:" "$hits"
+
+hits=$(grep -rnE '^\s*#\s*include\s*"screens/' src/screens/map | grep -vE '"screens/map/')
+[ -n "$hits" ] && report "the map drawing includes a screen (screens use the map, not the other way):" "$hits"
 
 [ $status -eq 0 ] && echo "include boundaries hold"
 exit $status

@@ -5,8 +5,8 @@
 
 #include "rules/deployment.h"
 #include "screens/battle_unit_panels.h"
-#include "screens/graphics_sheets.h"
-#include "screens/unit_pictures.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 

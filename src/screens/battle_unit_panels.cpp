@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "screens/graphics_sheets.h"
-#include "screens/unit_pictures.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "state/unit_types.h"

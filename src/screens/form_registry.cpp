@@ -4,29 +4,31 @@
 
 namespace screens {
 
-platform::Form* F2_MENI = nullptr;
-platform::Form* F0_KARA = nullptr;
-platform::Form* F6_KUPI = nullptr;
-platform::Form* Form1 = nullptr;
-platform::Form* Fservis = nullptr;
-platform::Form* F04_SIDE = nullptr;
-platform::Form* F08_UVOD = nullptr;
-platform::Form* F85_KRAJ = nullptr;
-platform::Form* F90_FLOTA = nullptr;
-platform::Form* F70_PORUKA = nullptr;
-platform::Form* F95_HQ = nullptr;
-platform::Form* F88_SKOR = nullptr;
-platform::Form* F130_TEKST = nullptr;
-platform::Form* FTUTOR = nullptr;
-platform::Form* FSUBMIT = nullptr;
-platform::Form* F_JPG = nullptr;
-platform::Form* F_TECH = nullptr;
-platform::Form* f_zavesa = nullptr;
+platform::Form* MainMenuForm = nullptr;
+platform::Form* StartScreenForm = nullptr;
+platform::Form* PurchaseScreenForm = nullptr;
+platform::Form* BattleScreenForm = nullptr;
+platform::Form* DeveloperWindowForm = nullptr;
+platform::Form* SideSelectionForm = nullptr;
+platform::Form* BriefingForm = nullptr;
+platform::Form* EndOfMissionForm = nullptr;
+platform::Form* ForcesScreenForm = nullptr;
+platform::Form* MessageScreenForm = nullptr;
+platform::Form* HeadquartersForm = nullptr;
+platform::Form* HallOfFameForm = nullptr;
+platform::Form* DifficultyScreenForm = nullptr;
+platform::Form* TutorialForm = nullptr;
+platform::Form* ScoreMailForm = nullptr;
+platform::Form* ScenarioPictureForm = nullptr;
+platform::Form* TechnologyScreenForm = nullptr;
+platform::Form* BackdropForm = nullptr;
 
 void ClearFormRegistry() {
     for (platform::Form** f :
-         {&F2_MENI, &F0_KARA, &F6_KUPI, &Form1, &Fservis, &F04_SIDE, &F08_UVOD, &F85_KRAJ, &F90_FLOTA,
-          &F70_PORUKA, &F95_HQ, &F88_SKOR, &F130_TEKST, &FTUTOR, &FSUBMIT, &F_JPG, &F_TECH, &f_zavesa})
+         {&MainMenuForm, &StartScreenForm, &PurchaseScreenForm, &BattleScreenForm, &DeveloperWindowForm,
+          &SideSelectionForm, &BriefingForm, &EndOfMissionForm, &ForcesScreenForm, &MessageScreenForm,
+          &HeadquartersForm, &HallOfFameForm, &DifficultyScreenForm, &TutorialForm, &ScoreMailForm,
+          &ScenarioPictureForm, &TechnologyScreenForm, &BackdropForm})
         *f = nullptr;
 }
 

@@ -11,24 +11,24 @@ class Form;
 
 namespace screens {
 
-extern platform::Form* F2_MENI;     // main menu, the application's main form
-extern platform::Form* F0_KARA;     // start screen
-extern platform::Form* F6_KUPI;     // unit purchase
-extern platform::Form* Form1;       // battle screen
-extern platform::Form* Fservis;     // developer state window
-extern platform::Form* F04_SIDE;    // side and game selection
-extern platform::Form* F08_UVOD;    // mission briefing
-extern platform::Form* F85_KRAJ;    // end of mission
-extern platform::Form* F90_FLOTA;   // forces
-extern platform::Form* F70_PORUKA;  // coded message screen
-extern platform::Form* F95_HQ;      // headquarters
-extern platform::Form* F88_SKOR;    // hall of fame
-extern platform::Form* F130_TEKST;  // difficulty and nation texts
-extern platform::Form* FTUTOR;      // tutorial
-extern platform::Form* FSUBMIT;     // score mail
-extern platform::Form* F_JPG;       // scenario picture
-extern platform::Form* F_TECH;      // technology
-extern platform::Form* f_zavesa;    // full-screen backdrop
+extern platform::Form* MainMenuForm;          // main menu, the application's main form
+extern platform::Form* StartScreenForm;       // start screen
+extern platform::Form* PurchaseScreenForm;    // unit purchase
+extern platform::Form* BattleScreenForm;      // battle screen
+extern platform::Form* DeveloperWindowForm;   // developer state window
+extern platform::Form* SideSelectionForm;     // side and game selection
+extern platform::Form* BriefingForm;          // mission briefing
+extern platform::Form* EndOfMissionForm;      // end of mission
+extern platform::Form* ForcesScreenForm;      // forces
+extern platform::Form* MessageScreenForm;     // coded message screen
+extern platform::Form* HeadquartersForm;      // headquarters
+extern platform::Form* HallOfFameForm;        // hall of fame
+extern platform::Form* DifficultyScreenForm;  // difficulty and nation texts
+extern platform::Form* TutorialForm;          // tutorial
+extern platform::Form* ScoreMailForm;         // score mail
+extern platform::Form* ScenarioPictureForm;   // scenario picture
+extern platform::Form* TechnologyScreenForm;  // technology
+extern platform::Form* BackdropForm;          // full-screen backdrop
 
 // Puts every variable back to null (tests, and the program's end).
 void ClearFormRegistry();

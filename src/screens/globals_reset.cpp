@@ -5,10 +5,10 @@
 #include "platform/Services.h"
 #include "rules/globals_reset.h"
 #include "screens/form_registry.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/sounds.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
-#include "screens/sounds.h"
 
 namespace screens {
 

@@ -2,9 +2,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/unit_pictures.h"
 #include "screens/screen_routines.h"
-#include "screens/unit_pictures.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 

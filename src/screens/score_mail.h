@@ -1,27 +1,51 @@
-// The score mail: the three score tables sent to the score service through the desktop's mail
-// program, with the player's nick-name, contact address and comments in the body.
+// The score mail form: nick-name, contact address, the tables to send and three comments, sent
+// through the desktop's mail program.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <vector>
 
-#include "platform/Services.h"
+#include "platform/Bitmap.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "screens/score_mail_message.h"
 
 namespace screens {
 
-// Where the mail goes and the page it is shown on: BAZE/SCORES.INI (lines "name=value"), with
-// placeholders of our own when the file or a line is missing.
-struct ScoreMailSettings {
-    std::string ScoreMailRecipient = "scores@example.invalid";
-    std::string ScorePageAddress = "scores.example.invalid";
-};
-ScoreMailSettings LoadScoreMailSettings();
+class ScoreMail : public platform::Form {
+  public:
+    ScoreMail();
 
-struct ScoreMailFields {
-    std::string Nick, Mail, Comment1, Comment2, Comment3;  // as typed (code page 1250)
-    bool Mission = true, DeathMatch = true, Campaign = true;
+    void FormPaint();
+    void btSENDClick();
+    void btCANCELClick();
+    void btBACKClick();
+    ScoreMailFields Fields() const;
+
+    platform::Edit edNAME{this};
+    platform::Edit edMAIL{this};
+    platform::CheckBox CB1{this};
+    platform::CheckBox CB2{this};
+    platform::CheckBox CB3{this};
+    platform::Edit ED1{this};
+    platform::Edit ED2{this};
+    platform::Edit ED3{this};
+    platform::Button btSEND{this};
+    platform::Button btCANCEL{this};
+    platform::Button btBACK{this};
+    platform::Label Label5{this};
+    platform::Label Label7{this};
+    platform::Label Label6{this};
+    platform::Label Label14{this};
+
+  private:
+    // The captions drawn twice: a blue copy, and over it a yellow one a pixel left and two up.
+    std::vector<std::unique_ptr<platform::Label>> captions_;
+    void AddCaption(int x, int y, const char* text, int px);
+    ScoreMailSettings settings_;
+    platform::Bitmap background_;
 };
 
-// The message: recipient, subject, the one-line body, and the ticked tables' files that exist.
-platform::MailMessage BuildScoreMail(const ScoreMailFields& fields, const ScoreMailSettings& settings);
+void ClearSubmitForm(ScoreMail& form);
 
 }  // namespace screens

@@ -8,9 +8,9 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "platform/Jpeg.h"
-#include "screens/graphics_sheets.h"
-#include "screens/sheet_layout.h"
-#include "screens/sounds.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/sheet_layout.h"
+#include "screens/map/sounds.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 

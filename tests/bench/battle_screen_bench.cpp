@@ -13,10 +13,10 @@
 #include "platform/Headless.h"
 #include "rules/rules_hooks.h"
 #include "rules/turn_cycle.h"
-#include "screens/U1_GLAVNI.h"
+#include "screens/battle_screen.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -31,7 +31,7 @@ constexpr double FrameNs = 1e9 / 60.0;
 
 struct Battle {
     platform::HeadlessBackend* queue = nullptr;
-    screens::TForm1* form = nullptr;
+    screens::BattleScreen* form = nullptr;
     // Every read of the game clock moves it on by a second: each pause ends at its first look.
     FakeClock clock{1000, 1000};
 
@@ -57,8 +57,8 @@ struct Battle {
             u.VID = 1;
         }
         platform::Form& menu = platform::App().CreateForm<platform::Form>();
-        screens::F2_MENI = &menu;
-        form = &platform::App().CreateForm<screens::TForm1>();
+        screens::MainMenuForm = &menu;
+        form = &platform::App().CreateForm<screens::BattleScreen>();
         menu.Show();
         form->Show();
         form->Tblink.Enabled = false;

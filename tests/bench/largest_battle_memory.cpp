@@ -15,11 +15,11 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "screens/U_FKARA.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/program.h"
+#include "screens/start_screen.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -82,7 +82,7 @@ Played PlayAsTheProgram(const Largest& largest, int turns) {
     StartScreenShown = true;
     DatabasesLoaded = true;
     screens::UseWindowedForms();
-    screens::F2_MENI->Show();
+    screens::MainMenuForm->Show();
     platform::App().ProcessMessages();
     soak::GameChoice choice;
     choice.seed = 3;

@@ -5,7 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
-#include "screens/map_renderer.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/renderer.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/unit_types.h"

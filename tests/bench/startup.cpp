@@ -11,7 +11,7 @@
 #include "rules/rules_hooks.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/program.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -32,8 +32,8 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
         screens::InstallScreenHooks();
         screens::CreateForms();
         // The menu's first activation runs the start screen to its end.
-        screens::F2_MENI->Show();
-        if (!DatabasesLoaded || platform::App().ActiveForm() != screens::F2_MENI)
+        screens::MainMenuForm->Show();
+        if (!DatabasesLoaded || platform::App().ActiveForm() != screens::MainMenuForm)
             state.SkipWithError("no menu");
     }
     screens::ResetAllGlobals();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/U130_TEKST.h"
+#include "screens/difficulty_screen.h"
 #include "state/text_reader.h"
 #include "state/unit_types.h"
 

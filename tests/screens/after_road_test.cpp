@@ -7,12 +7,12 @@
 #include "golden.h"
 #include "platform/Clock.h"
 #include "rules/rules_hooks.h"
-#include "screens/U1_GLAVNI.h"
-#include "screens/U85_KRAJ.h"
-#include "screens/U88_SKOR.h"
-#include "screens/U_FKARA.h"
+#include "screens/battle_screen.h"
+#include "screens/end_of_mission.h"
+#include "screens/hall_of_fame.h"
 #include "screens/program.h"
 #include "screens/score_tables.h"
+#include "screens/start_screen.h"
 #include "screens_fixture.h"
 #include "state/campaign.h"
 #include "state/clock.h"
@@ -43,7 +43,7 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         StartScreenShown = true;
         DatabasesLoaded = true;
         UseWindowedForms();
-        battle = dynamic_cast<TForm1*>(Form1);
+        battle = dynamic_cast<BattleScreen*>(BattleScreenForm);
         ASSERT_NE(battle, nullptr);
     }
     void TearDown() override {
@@ -94,10 +94,10 @@ class AfterTheBattleRoad : public after_test::AfterTest {
         platform::SavePng(platform::App().ComposeNow(), golden::ScreenReviewPath(name));
     }
     void StartBattle() {
-        F2_MENI->Show();
+        MainMenuForm->Show();
         // The turn's message comes up first; any key takes it away.
         queue->Post([this] {
-            if (F70_PORUKA->Visible) queue->KeyDown(platform::keys::Escape);
+            if (MessageScreenForm->Visible) queue->KeyDown(platform::keys::Escape);
         });
         battle->Show();
         battle->Tblink.Enabled = false;
@@ -112,14 +112,14 @@ class AfterTheBattleRoad : public after_test::AfterTest {
 
     ScopedFakeClock clock_{1000, 1};
     platform::HeadlessBackend* queue = nullptr;
-    TForm1* battle = nullptr;
+    BattleScreen* battle = nullptr;
 };
 
 TEST_F(AfterTheBattleRoad, LastShotToTheEndNameEntryHallOfFameAndTheMenu) {
     LayOutLastFight(2, 1);
     StartBattle();
-    auto* end = dynamic_cast<TF85_KRAJ*>(F85_KRAJ);
-    auto* hall = dynamic_cast<TF88_SKOR*>(F88_SKOR);
+    auto* end = dynamic_cast<EndOfMission*>(EndOfMissionForm);
+    auto* hall = dynamic_cast<HallOfFame*>(HallOfFameForm);
     ASSERT_TRUE(end && hall);
     std::vector<std::string> seen;
     before_test::Script script(queue);
@@ -150,7 +150,8 @@ TEST_F(AfterTheBattleRoad, LastShotToTheEndNameEntryHallOfFameAndTheMenu) {
             ClickOn(end, 760, 10);
         })
         .Step([&] {
-            seen.push_back(F2_MENI->Visible && !end->Visible && !battle->Visible ? "menu" : "not the menu");
+            seen.push_back(MainMenuForm->Visible && !end->Visible && !battle->Visible ? "menu"
+                                                                                      : "not the menu");
         });
     script.Start();
     for (int i = 0; i < 10 && !script.Finished(); ++i)
@@ -183,7 +184,7 @@ TEST_F(AfterTheBattleRoad, WonCampaignStageLeadsToTheNextStagesBriefing) {
     const std::uint16_t next = campaign.CampaignStages[2];
     LayOutLastFight(3, campaign.PlayerNation);
     StartBattle();
-    auto* end = dynamic_cast<TF85_KRAJ*>(F85_KRAJ);
+    auto* end = dynamic_cast<EndOfMission*>(EndOfMissionForm);
     std::vector<std::string> seen;
     std::string caption;
     before_test::Script script(queue);
@@ -197,14 +198,15 @@ TEST_F(AfterTheBattleRoad, WonCampaignStageLeadsToTheNextStagesBriefing) {
             ClickOn(end, 760, 10);
         })
         .Step([&] {
-            seen.push_back(F70_PORUKA->Visible ? "message " + std::to_string(MessageCode) : "no message");
-            caption = F70_PORUKA->Caption;
+            seen.push_back(MessageScreenForm->Visible ? "message " + std::to_string(MessageCode)
+                                                      : "no message");
+            caption = MessageScreenForm->Caption;
             App().ComposeNow();
             Review("road_next_mission_message");
-            ClickOn(F70_PORUKA, 100, 100);
+            ClickOn(MessageScreenForm, 100, 100);
         })
         .Step([&] {
-            seen.push_back(F08_UVOD->Visible ? "briefing" : "no briefing");
+            seen.push_back(BriefingForm->Visible ? "briefing" : "no briefing");
             App().ComposeNow();
             Review("road_next_briefing");
             App().Terminate();  // the road ends here

@@ -22,7 +22,7 @@
 #include "platform/Services.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/score_tables.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
@@ -124,7 +124,7 @@ class AfterScreenTest : public AfterTest {
         platform::App().UseHeadless();
         // The menu is the main form: closing any other screen leaves the program running.
         menu = &platform::App().CreateForm<StandIn>();
-        screens::F2_MENI = menu;
+        screens::MainMenuForm = menu;
         Sheets = sheet_test::RealSheets();
         FontScale = 1.0;
     }

@@ -10,9 +10,9 @@
 
 #include "platform/Png.h"
 #include "screens/golden.h"
+#include "screens/map/nation_markings.h"
+#include "screens/map/sheet_layout.h"
 #include "screens/map_test_support.h"
-#include "screens/nation_markings.h"
-#include "screens/sheet_layout.h"
 #include "sheet_test_support.h"
 #include "units.h"
 

@@ -9,7 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
 #include "platform/Jpeg.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/sheet_layout.h"
 #include "sheet_test_support.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "screens/graphics_sheets.h"
-#include "screens/object_pictures.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/object_pictures.h"
+#include "screens/map/sheet_layout.h"
 #include "sheet_test_support.h"
 #include "state/shore_catalogue.h"
 

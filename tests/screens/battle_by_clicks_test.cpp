@@ -45,7 +45,7 @@ std::string Disagreement() {
 
 class ClickingPlayer {
   public:
-    ClickingPlayer(BattleScreenTest* test, platform::HeadlessBackend* queue, screens::TForm1* form)
+    ClickingPlayer(BattleScreenTest* test, platform::HeadlessBackend* queue, screens::BattleScreen* form)
         : test_(test), queue_(queue), form_(form) {}
 
     int clicks = 0;
@@ -175,7 +175,7 @@ class ClickingPlayer {
 
     BattleScreenTest* test_;
     platform::HeadlessBackend* queue_;
-    screens::TForm1* form_;
+    screens::BattleScreen* form_;
 };
 
 class BattleByClicks : public BattleScreenTest {};
@@ -191,7 +191,7 @@ TEST_F(BattleByClicks, AShippedDeathMatchIsPlayedToItsEndByClicksAlone) {
     probe::InstallProbeImages();
     SetRandomSeed(5);
     game_test::SetUpShippedScenario(*chosen);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ASSERT_EQ(GVREME, 1);
     ClickingPlayer player(this, queue, &f);
     queue->Post([&] { player.Act(); });

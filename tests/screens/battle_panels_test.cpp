@@ -206,7 +206,7 @@ class BattleDeployment : public BattlePanels {
 
 TEST_F(BattleDeployment, BoughtUnitsArePlacedFromTheListOneByOne) {
     const uint16_t f1 = Buy(80), f2 = Buy(81), gun = Buy(100);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     AwaitPrompt();
     EXPECT_TRUE(f.PBAVION.Visible);
     EXPECT_FALSE(f.ISPIS.Visible);
@@ -254,7 +254,7 @@ TEST_F(BattleDeployment, ALongListScrollsAndAUnitCanGoBackForItsPoints) {
     std::vector<uint16_t> bought;
     for (int k = 0; k < 14; ++k)
         bought.push_back(Buy(80));
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     AwaitPrompt();
     EXPECT_EQ(f.Deployment().RowCount(), 14);
     queue->Click(758 + 150, 208 + 215);  // DOWN
@@ -276,7 +276,7 @@ TEST_F(BattleDeployment, ALongListScrollsAndAUnitCanGoBackForItsPoints) {
 TEST_F(BattleDeployment, NoPortLeftSendsTheWaitingUnitsBackSoTheBattleGoesOn) {
     Buy(80);
     PortList[1].Owner = 2;
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     // The prompt as its timer gives it, then Return on the box that says why the units went back.
     queue->Post([&] { f.TMavionTimer(); });
     queue->KeyDown(platform::keys::Return);

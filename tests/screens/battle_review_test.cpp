@@ -28,7 +28,7 @@ TEST_F(BattleReview, AShippedDeathMatchOnTheRealArtIsWrittenForReview) {
         }
     }
     game_test::SetUpShippedScenario(*chosen);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ASSERT_EQ(GVREME, 1);
     ASSERT_NE(GMARKobj, 0);
     // The pointer over the map, so the labels show a cell.
@@ -57,7 +57,7 @@ TEST_F(BattleReview, TheMomentsOfATurnAreWrittenForReview) {
     AddOwn(53, 10, 10);
     const uint16_t seen = AddEnemy(40, 9, 5, true);
     const uint16_t hidden = AddEnemy(40, 6, 8, false);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ASSERT_EQ(GMARKobj, own);
     const platform::Point over = CellCentre(Units[seen].X, Units[seen].Y);
     queue->MouseMove(over.X, over.Y);
@@ -107,7 +107,7 @@ TEST_F(BattleReview, TheDeploymentListIsWrittenForReview) {
         Put(static_cast<uint16_t>(PlayerUnitBase + GNOBROD), type, 0, 0, 0, true);
     }
     DeploymentActive = 1;
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     for (int i = 0; i < 100 && !f.PBAVION.Visible; ++i)
         platform::App().ProcessMessages();
     ASSERT_TRUE(f.PBAVION.Visible);

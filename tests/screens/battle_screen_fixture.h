@@ -15,10 +15,10 @@
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
 #include "rules/rules_hooks.h"
-#include "screens/U1_GLAVNI.h"
+#include "screens/battle_screen.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -72,13 +72,13 @@ class BattleScreenTest : public ::testing::Test {
         FogOfWar = 1;
         Difficulty = 2;
         menu = &platform::App().CreateForm<platform::Form>();
-        screens::F2_MENI = menu;
+        screens::MainMenuForm = menu;
         menu->SetBounds(0, 0, 1024, 768);
-        screens::F70_PORUKA = &platform::App().CreateForm<StandInScreen>(&shown, "message");
-        screens::F85_KRAJ = &platform::App().CreateForm<StandInScreen>(&shown, "end of mission");
-        screens::F95_HQ = &platform::App().CreateForm<StandInScreen>(&shown, "headquarters");
-        screens::F6_KUPI = &platform::App().CreateForm<StandInScreen>(&shown, "purchase");
-        screens::F_TECH = &platform::App().CreateForm<StandInScreen>(&shown, "technology");
+        screens::MessageScreenForm = &platform::App().CreateForm<StandInScreen>(&shown, "message");
+        screens::EndOfMissionForm = &platform::App().CreateForm<StandInScreen>(&shown, "end of mission");
+        screens::HeadquartersForm = &platform::App().CreateForm<StandInScreen>(&shown, "headquarters");
+        screens::PurchaseScreenForm = &platform::App().CreateForm<StandInScreen>(&shown, "purchase");
+        screens::TechnologyScreenForm = &platform::App().CreateForm<StandInScreen>(&shown, "technology");
     }
     // The test program's reset follows; the battle screen goes first, while the clock still runs.
     ~BattleScreenTest() override {
@@ -119,9 +119,9 @@ class BattleScreenTest : public ::testing::Test {
     }
 
     // Shows the battle screen (activation: the battle starts) and lets it paint.
-    screens::TForm1& ShowBattle() {
-        battle = &platform::App().CreateForm<screens::TForm1>();
-        screens::Form1 = battle;
+    screens::BattleScreen& ShowBattle() {
+        battle = &platform::App().CreateForm<screens::BattleScreen>();
+        screens::BattleScreenForm = battle;
         menu->Show();
         battle->Show();
         // The blink would change the selected unit's cell between two pictures; tests blink by hand.
@@ -156,7 +156,7 @@ class BattleScreenTest : public ::testing::Test {
     ScopedFakeClock clock_{1000, 1};
     platform::HeadlessBackend* queue = nullptr;
     platform::Form* menu = nullptr;
-    screens::TForm1* battle = nullptr;
+    screens::BattleScreen* battle = nullptr;
     std::vector<std::string> shown;  // the stand-in screens in the order they were shown
 };
 

@@ -10,7 +10,7 @@
 #include "platform/Input.h"
 #include "probe_images.h"
 #include "rules/commands.h"
-#include "screens/battle_map_view.h"
+#include "screens/map/figures.h"
 
 namespace battle_screen_test {
 namespace {
@@ -25,7 +25,7 @@ class BattleScreenBasics : public BattleScreenTest {
 TEST_F(BattleScreenBasics, TheFirstActivationStartsTheBattleAndLaterOnesDoNot) {
     SetMap(36, 36);
     const uint16_t a = AddOwn(40, 5, 5);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     EXPECT_EQ(GVREME, 1);
     EXPECT_EQ(GMARKobj, a);
     EXPECT_EQ(OrderMode, 1);
@@ -55,7 +55,7 @@ TEST_F(BattleScreenBasics, TheViewSwitchIsOffOnMapsOfEighteenTwentyFourAndThirty
         Restart();
         SetMap(c.width, c.height);
         AddOwn(40, 5, 5);
-        screens::TForm1& f = ShowBattle();
+        screens::BattleScreen& f = ShowBattle();
         EXPECT_EQ(f.Panel1.sbtSTR.Enabled, c.enabled) << c.width << " x " << c.height;
     }
 }
@@ -247,7 +247,7 @@ TEST_F(BattleScreenBasics, APictureThatIsMissingIsReportedOnceAndAPlainFillStand
     AddOwn(40, 5, 5);
     RootPath = empty.string();
     testing::internal::CaptureStderr();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     f.Invalidate();
     Settle();
     f.Invalidate();

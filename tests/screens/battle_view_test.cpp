@@ -4,7 +4,7 @@
 
 #include "battle_screen_fixture.h"
 #include "probe_images.h"
-#include "screens/battle_map_view.h"
+#include "screens/map/figures.h"
 
 namespace battle_screen_test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(BattleView, AScrollStepEqualsAFullRedrawAtTheNewOrigin) {
         {"up, circle", 3, 0, -1, true}, {"down, circle", 4, 0, 1, true},
     };
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GMARKobj = cruiser;
@@ -58,7 +58,7 @@ TEST_F(BattleView, AScrollStepEqualsAFullRedrawAtTheNewOrigin) {
 
 TEST_F(BattleView, ScrollingStopsAtTheMapEdgeAndNotInTheStrategicView) {
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ScrollX = 18;  // the last column of the map is in the view's last column
     ScrollY = 0;
     f.RedrawTacticalView();
@@ -93,7 +93,7 @@ TEST_F(BattleView, ScrollingStopsAtTheMapEdgeAndNotInTheStrategicView) {
 TEST_F(BattleView, OnAMapEighteenWideTheSideStripsNeverScroll) {
     SetMap(18, 36);
     AddOwn(40, 5, 5);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     for (int x : {2, 1022}) {
         queue->MouseMove(x, 300);
         Settle();
@@ -114,7 +114,7 @@ TEST_F(BattleView, AMinimapClickCentresTheViewInsideTheMap) {
             << "cell " << c.cell << " zoom " << c.zoom << " side " << c.side;
 
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ASSERT_EQ(MiniMapScale, 4);
     ASSERT_EQ(f.SMPBox.Left, 788);
     ASSERT_EQ(f.SMPBox.Top, 31);
@@ -142,7 +142,7 @@ TEST_F(BattleView, TheViewSwitchKeepsTheCentreAndTheMapInView) {
     for (const Case& c : cases) {
         Restart();
         SetUpMap(c.side);
-        screens::TForm1& f = ShowBattle();
+        screens::BattleScreen& f = ShowBattle();
         ScrollX = c.startX;
         ScrollY = c.startY;
         f.sbtSTRClick();
@@ -160,7 +160,7 @@ TEST_F(BattleView, TheViewSwitchKeepsTheCentreAndTheMapInView) {
     // stays inside the map.
     Restart();
     SetUpMap(36);
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     f.sbtSTRClick();
     ScrollX = 18;
     f.sbtSTRClick();
@@ -169,7 +169,7 @@ TEST_F(BattleView, TheViewSwitchKeepsTheCentreAndTheMapInView) {
 
 TEST_F(BattleView, TheRangeCircleDrawnTwiceLeavesNoTraceAndOnlyOwnShipsHaveOne) {
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     RangeCircleShown = 0;
     f.RedrawTacticalView();
     const platform::Bitmap before = MapBoxPicture();
@@ -187,7 +187,7 @@ TEST_F(BattleView, TheRangeCircleDrawnTwiceLeavesNoTraceAndOnlyOwnShipsHaveOne) 
 
 TEST_F(BattleView, ACellRedrawnUnderTheCircleKeepsItsArcSoTheEraseIsExact) {
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     RangeCircleShown = 0;
     f.RedrawTacticalView();
     const platform::Bitmap before = MapBoxPicture();
@@ -202,7 +202,7 @@ TEST_F(BattleView, ACellRedrawnUnderTheCircleKeepsItsArcSoTheEraseIsExact) {
 
 TEST_F(BattleView, TheGroupPlanIsShownAndErasedExactly) {
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     GroupSelection[0] = 2;
     GroupSelection[1] = cruiser;
     GroupSelection[2] = PlayerUnitBase + 2;
@@ -224,7 +224,7 @@ TEST_F(BattleView, TheGroupPlanIsShownAndErasedExactly) {
 
 TEST_F(BattleView, TheSelectedUnitBlinksOnlyInTheTacticalViewWithoutAGroup) {
     SetUpMap();
-    screens::TForm1& f = ShowBattle();
+    screens::BattleScreen& f = ShowBattle();
     ASSERT_NE(GMARKobj, 0);
     const UnitRecord& u = Units[GMARKobj];
     const int x = (u.X - ScrollX - 1) * 42, y = (u.Y - ScrollY - 1) * 42;

@@ -1,9 +1,10 @@
 // The briefing: its labels from the game state, the medals of a campaign, the set-up that runs once
 // before the first turn (and leaves the game as it was when it fails), a loaded game's briefing, and
 // the quick help turned off for good.
+#include "screens/briefing.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/u80_UVOD.h"
 #include "screens_fixture.h"
 #include "state/scenario.h"
 #include "support/choose_scenario.h"
@@ -14,7 +15,7 @@ using namespace screens;
 
 class BriefingTest : public before_test::ScreensTest {
   protected:
-    TF08_UVOD& Briefing() { return *dynamic_cast<TF08_UVOD*>(F08_UVOD); }
+    Briefing& BriefingScreen() { return *dynamic_cast<Briefing*>(BriefingForm); }
 };
 
 TEST_F(BriefingTest, LabelsFollowTheObjectivesTheTurnAndTheGame) {
@@ -88,19 +89,19 @@ TEST(BriefingMedals, StagesTakeTheirPlacesAndOddValuesAreRefused) {
 TEST_F(BriefingTest, TheSetUpRunsOnceBeforeTheFirstTurn) {
     CreateScreens();
     ChooseDeathMatch();
-    F08_UVOD->Show();
+    BriefingForm->Show();
     ASSERT_TRUE(SetupDone);
     const std::uint8_t units = GNOBROD;
     const UnitRecord first = Units[FirstPlayerUnitId];
     EXPECT_NE(first.X, 0);
-    EXPECT_EQ(Briefing().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
-    EXPECT_TRUE(Briefing().SBTproduct.Visible);
+    EXPECT_EQ(BriefingScreen().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
+    EXPECT_TRUE(BriefingScreen().SBTproduct.Visible);
     Review("briefing_death_match");
     // Points change behind it (a purchase) and the focus comes back: labels again, no second set-up.
     ProductionPoints -= 45;
-    F2_MENI->Show();
-    F08_UVOD->Show();
-    EXPECT_EQ(Briefing().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
+    MainMenuForm->Show();
+    BriefingForm->Show();
+    EXPECT_EQ(BriefingScreen().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
     EXPECT_EQ(GNOBROD, units);
     EXPECT_EQ(Units[FirstPlayerUnitId], first);
 }
@@ -111,7 +112,7 @@ TEST_F(BriefingTest, AFailedSetUpIsReportedAndLeavesTheGameAsItWas) {
     ScenarioNumber = 999;  // beyond the file's end
     const GameState before = State;
     queue->KeyDown(platform::keys::Return);  // answers the message
-    F08_UVOD->Show();
+    BriefingForm->Show();
     platform::App().ProcessMessages();
     EXPECT_FALSE(SetupDone);
     ASSERT_EQ(platform::App().DialogLog.size(), 1u);
@@ -124,19 +125,19 @@ TEST_F(BriefingTest, OkAfterAFailedSetUpGoesBackToTheMenuNotIntoTheBattle) {
     CreateScreens();
     ChooseDeathMatch();
     ScenarioNumber = 999;  // beyond the file's end
-    F2_MENI->Show();
+    MainMenuForm->Show();
     CurtainShown = 1;
-    f_zavesa->Show();
+    BackdropForm->Show();
     queue->KeyDown(platform::keys::Return);  // answers the message of the set-up
-    Then([&] { ClickControl(Briefing().SBTok); });
-    EXPECT_EQ(F08_UVOD->ShowModal(), platform::mrCancel);
+    Then([&] { ClickControl(BriefingScreen().SBTok); });
+    EXPECT_EQ(BriefingForm->ShowModal(), platform::mrCancel);
     platform::App().ProcessMessages();
     EXPECT_FALSE(SetupDone);
-    EXPECT_FALSE(Form1->Visible);
-    EXPECT_FALSE(F_JPG->Visible);
-    EXPECT_FALSE(f_zavesa->Visible);
+    EXPECT_FALSE(BattleScreenForm->Visible);
+    EXPECT_FALSE(ScenarioPictureForm->Visible);
+    EXPECT_FALSE(BackdropForm->Visible);
     EXPECT_EQ(CurtainShown, 0);
-    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+    EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
 }
 
 TEST_F(BriefingTest, ALoadedGameShowsItsLabelsWithoutProductionOrSetUp) {
@@ -145,26 +146,26 @@ TEST_F(BriefingTest, ALoadedGameShowsItsLabelsWithoutProductionOrSetUp) {
     LoadScenario(ScenarioNumber);
     LoadedGame = 1;
     GVREME = 9;
-    F08_UVOD->Show();
+    BriefingForm->Show();
     EXPECT_FALSE(SetupDone);
-    EXPECT_FALSE(Briefing().SBTproduct.Visible);
-    EXPECT_EQ(Briefing().LBvreme.Caption, "9. TURN");
+    EXPECT_FALSE(BriefingScreen().SBTproduct.Visible);
+    EXPECT_EQ(BriefingScreen().LBvreme.Caption, "9. TURN");
     EXPECT_EQ(Units[FirstPlayerUnitId].X, 0);
-    EXPECT_EQ(Briefing().LbIMEsc.Caption, CurrentScenario.Name.Str());
+    EXPECT_EQ(BriefingScreen().LbIMEsc.Caption, CurrentScenario.Name.Str());
 }
 
 TEST_F(BriefingTest, ClosingTheQuickHelpKeepsItClosed) {
     CreateScreens();
     ChooseDeathMatch();
-    F08_UVOD->Show();
-    EXPECT_TRUE(Briefing().pnHELP.Visible);
-    ClickControl(Briefing().Label19);
+    BriefingForm->Show();
+    EXPECT_TRUE(BriefingScreen().pnHELP.Visible);
+    ClickControl(BriefingScreen().Label19);
     platform::App().ProcessMessages();
-    EXPECT_FALSE(Briefing().pnHELP.Visible);
+    EXPECT_FALSE(BriefingScreen().pnHELP.Visible);
     EXPECT_EQ(QuickHelpOn, 0);
-    F08_UVOD->Hide();
-    F08_UVOD->Show();
-    EXPECT_FALSE(Briefing().pnHELP.Visible);
+    BriefingForm->Hide();
+    BriefingForm->Show();
+    EXPECT_FALSE(BriefingScreen().pnHELP.Visible);
 }
 
 }  // namespace

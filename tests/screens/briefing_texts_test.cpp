@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screens/U04_SIDE.h"
+#include "screens/side_selection.h"
 #include "screens_fixture.h"
 #include "state/place_names.h"
 #include "state/unit_types.h"

@@ -1,7 +1,8 @@
+#include "screens/developer_window.h"
+
 #include <gtest/gtest.h>
 
 #include "after_support.h"
-#include "screens/U_SERVIS.h"
 #include "state/game_state.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(DeveloperWindowTest, UnitsGroupsAndLanesAreListed) {
 }
 
 TEST_F(DeveloperWindowTest, ShowingAgainListsTheSameLinesFromEmpty) {
-    auto& window = Make<TFservis>(Fservis);
+    auto& window = Make<DeveloperWindow>(DeveloperWindowForm);
     window.Show();
     Screen();
     const int n = window.LB.Items.Count();

@@ -1,10 +1,11 @@
 // The difficulty and nation-text screen: the level layout file and what each of its lines draws, the
 // level kept while the focus comes and goes, the rank insignia cut from their strip, and the nation
 // texts.
+#include "screens/difficulty_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
-#include "screens/U130_TEKST.h"
 #include "screens/screen_routines.h"
 #include "screens_fixture.h"
 #include "state/text_reader.h"
@@ -16,7 +17,7 @@ using namespace screens;
 
 class DifficultyScreenTest : public before_test::ScreensTest {
   protected:
-    TF130_TEKST& Texts() { return *dynamic_cast<TF130_TEKST*>(F130_TEKST); }
+    DifficultyScreen& Texts() { return *dynamic_cast<DifficultyScreen*>(DifficultyScreenForm); }
 };
 
 TEST(LevelLayout, EachLineDrawsItsPictureInsigniaOrFrame) {
@@ -78,10 +79,10 @@ TEST(LevelLayout, TheFileIsReadToItsEndAndBadTextIsReported) {
 
 TEST_F(DifficultyScreenTest, TheLevelIsResetOnShowingAndKeptWhenTheFocusComesBack) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     Difficulty = 1;
-    F130_TEKST->Tag = 0;
-    F130_TEKST->Show();
+    DifficultyScreenForm->Tag = 0;
+    DifficultyScreenForm->Show();
     EXPECT_EQ(Difficulty, 2);
     EXPECT_EQ(Texts().SBtCAP.Font.Color, platform::clRed);
     ClickControl(Texts().SBtADM);
@@ -90,8 +91,8 @@ TEST_F(DifficultyScreenTest, TheLevelIsResetOnShowingAndKeptWhenTheFocusComesBac
     EXPECT_EQ(Texts().SBtADM.Font.Color, platform::clRed);
     EXPECT_EQ(Texts().SBtCAP.Font.Color, platform::clNavy);
     // The focus goes to another screen of the game and comes back.
-    F04_SIDE->Show();
-    F130_TEKST->Show();
+    SideSelectionForm->Show();
+    DifficultyScreenForm->Show();
     EXPECT_EQ(Difficulty, 3);
     EXPECT_EQ(Texts().SBtADM.Font.Color, platform::clRed);
     // Painting builds the insignia once; OK frees them.
@@ -118,7 +119,7 @@ TEST_F(DifficultyScreenTest, InsigniaAreTheStripsBandsAtTheirPitch) {
 
 TEST_F(DifficultyScreenTest, NationTextsInTheirSizesAndNoneForOtherNations) {
     CreateScreens();
-    F130_TEKST->Tag = 1;
+    DifficultyScreenForm->Tag = 1;
     struct Case {
         std::uint8_t nation;
         int size;
@@ -128,11 +129,11 @@ TEST_F(DifficultyScreenTest, NationTextsInTheirSizesAndNoneForOtherNations) {
         FontScale = scale;
         for (const Case& c : cases) {
             PlayerNation = c.nation;
-            F130_TEKST->Show();
+            DifficultyScreenForm->Show();
             EXPECT_EQ(Texts().Memo.Font.Size, ScaledFontSize(c.size)) << int(c.nation) << " at " << scale;
             EXPECT_EQ(Texts().Memo.Lines.Count() > 0, c.text) << int(c.nation);
             EXPECT_FALSE(Texts().SBtCAP.Visible);
-            F130_TEKST->Hide();
+            DifficultyScreenForm->Hide();
         }
     }
     EXPECT_EQ(ScaledFontSize(12), 10);  // 9.6 at 0.8

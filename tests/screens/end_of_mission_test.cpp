@@ -1,9 +1,10 @@
+#include "screens/end_of_mission.h"
+
 #include <gtest/gtest.h>
 
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "rules/rules_hooks.h"
-#include "screens/U85_KRAJ.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
 #include "state/campaign.h"
@@ -50,12 +51,12 @@ class EndOfMissionTest : public after_test::AfterScreenTest {
     void SetUp() override {
         AfterScreenTest::SetUp();
         rules::InstallRulesHooks();
-        screen = &Make<TF85_KRAJ>(F85_KRAJ);
+        screen = &Make<EndOfMission>(EndOfMissionForm);
         after_test::Windowed(*screen);
-        battle = &Make<StandIn>(Form1);
-        hall = &Make<StandIn>(F88_SKOR);
-        message = &Make<StandIn>(F70_PORUKA);
-        briefing = &Make<StandIn>(F08_UVOD);
+        battle = &Make<StandIn>(BattleScreenForm);
+        hall = &Make<StandIn>(HallOfFameForm);
+        message = &Make<StandIn>(MessageScreenForm);
+        briefing = &Make<StandIn>(BriefingForm);
         battle->Show();
     }
     void Mission(std::uint8_t type, std::uint8_t result, std::uint8_t nation, std::uint16_t score) {
@@ -85,7 +86,7 @@ class EndOfMissionTest : public after_test::AfterScreenTest {
         FlagImages.Draw(flag.GetCanvas(), 0, 0, nation - 1);
         return flag.Pixel(x, y);
     }
-    TF85_KRAJ* screen = nullptr;
+    EndOfMission* screen = nullptr;
     StandIn* battle = nullptr;
     StandIn* hall = nullptr;
     StandIn* message = nullptr;

@@ -2,7 +2,7 @@
 
 #include "after_support.h"
 #include "platform/Canvas.h"
-#include "screens/U90_FLOTA.h"
+#include "screens/forces_screen.h"
 #include "state/game_state.h"
 #include "support/battle_setup.h"
 
@@ -15,7 +15,7 @@ class ForcesTest : public after_test::AfterScreenTest {
   protected:
     void SetUp() override {
         AfterScreenTest::SetUp();
-        forces = &Make<TF90_FLOTA>(F90_FLOTA);
+        forces = &Make<ForcesScreen>(ForcesScreenForm);
         after_test::Windowed(*forces);
         PlayerNation = 1;
         EnemyNation = 4;
@@ -43,7 +43,7 @@ class ForcesTest : public after_test::AfterScreenTest {
             n += s.Box == box;
         return n;
     }
-    TF90_FLOTA* forces = nullptr;
+    ForcesScreen* forces = nullptr;
 };
 
 TEST_F(ForcesTest, UnitsGoIntoTheirBoxesUntilFull) {

@@ -20,10 +20,10 @@
 #include "rules/opponent_observer.h"
 #include "rules/rules_common.h"
 #include "screens/form_registry.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/sounds.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
-#include "screens/sounds.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -142,13 +142,13 @@ TEST(GlobalsReset, EveryKindOfGlobalIsBackAsAtProgramLoad) {
          [] { return UnitIcons.Count() == 0 && ViewBuffer.Width() == 0; }},
         {"the form registry and the application's forms",
          [] {
-             screens::F2_MENI = &platform::App().CreateForm<platform::Form>();
-             screens::F2_MENI->Show();
+             screens::MainMenuForm = &platform::App().CreateForm<platform::Form>();
+             screens::MainMenuForm->Show();
              platform::App().DialogLog.push_back("left over");
              platform::App().StallLimit = 10;
          },
          [] {
-             return screens::F2_MENI == nullptr && platform::App().ActiveForm() == nullptr &&
+             return screens::MainMenuForm == nullptr && platform::App().ActiveForm() == nullptr &&
                     platform::App().DialogLog.empty() &&
                     platform::App().StallLimit == platform::Application::DefaultStallLimit;
          }},

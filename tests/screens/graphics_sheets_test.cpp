@@ -1,4 +1,4 @@
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
-#include "screens/land_climate.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/land_climate.h"
+#include "screens/map/sheet_layout.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
 

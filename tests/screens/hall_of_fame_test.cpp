@@ -1,9 +1,10 @@
+#include "screens/hall_of_fame.h"
+
 #include <gtest/gtest.h>
 
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
-#include "screens/U88_SKOR.h"
 #include "screens/score_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -41,9 +42,9 @@ class HallOfFameTest : public after_test::AfterScreenTest {
   protected:
     void SetUp() override {
         AfterScreenTest::SetUp();
-        hall = &Make<TF88_SKOR>(F88_SKOR);
+        hall = &Make<HallOfFame>(HallOfFameForm);
         after_test::Windowed(*hall);
-        mail = &Make<StandIn>(FSUBMIT);
+        mail = &Make<StandIn>(ScoreMailForm);
     }
     static ScoreTableRecords Table() {
         ScoreTableRecords t{};
@@ -67,7 +68,7 @@ class HallOfFameTest : public after_test::AfterScreenTest {
         Screen();
         return hall->Surface();
     }
-    TF88_SKOR* hall = nullptr;
+    HallOfFame* hall = nullptr;
     StandIn* mail = nullptr;
 };
 

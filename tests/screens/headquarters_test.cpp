@@ -1,10 +1,11 @@
+#include "screens/headquarters.h"
+
 #include <gtest/gtest.h>
 
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
-#include "screens/U95_HQ.h"
 #include "state/game_state.h"
 #include "support/battle_setup.h"
 
@@ -26,14 +27,14 @@ class HeadquartersTest : public after_test::AfterScreenTest {
         AfterScreenTest::SetUp();
         rules::ResetRulesSession();
         rules::InstallView(&view);
-        hq = &Make<TF95_HQ>(F95_HQ);
+        hq = &Make<Headquarters>(HeadquartersForm);
         after_test::Windowed(*hq);
-        battle = &Make<StandIn>(Form1);
-        tech = &Make<StandIn>(F_TECH);
-        forces = &Make<StandIn>(F90_FLOTA);
-        briefing = &Make<StandIn>(F08_UVOD);
-        tutorial = &Make<StandIn>(FTUTOR);
-        purchase = &Make<StandIn>(F6_KUPI);
+        battle = &Make<StandIn>(BattleScreenForm);
+        tech = &Make<StandIn>(TechnologyScreenForm);
+        forces = &Make<StandIn>(ForcesScreenForm);
+        briefing = &Make<StandIn>(BriefingForm);
+        tutorial = &Make<StandIn>(TutorialForm);
+        purchase = &Make<StandIn>(PurchaseScreenForm);
         GameType = 2;
         PlayerNation = 3;
         battle->Show();
@@ -58,7 +59,7 @@ class HeadquartersTest : public after_test::AfterScreenTest {
         return hq->Surface();
     }
     EndRecorder view;
-    TF95_HQ* hq = nullptr;
+    Headquarters* hq = nullptr;
     StandIn *battle = nullptr, *tech = nullptr, *forces = nullptr, *briefing = nullptr, *tutorial = nullptr,
             *purchase = nullptr;
 };

@@ -1,7 +1,7 @@
 // The climate of the land by its place on the globe: the seas that reach from the tropics into the
 // temperate north have jungle only where the land is tropical, and the table of seas knows the bounds
 // that the map sources were drawn from.
-#include "screens/land_climate.h"
+#include "screens/map/land_climate.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "screens/map/object_pictures.h"
+#include "screens/map/sheet_layout.h"
 #include "screens/map_test_support.h"
-#include "screens/object_pictures.h"
-#include "screens/sheet_layout.h"
 #include "state/map_grid.h"
 
 namespace {

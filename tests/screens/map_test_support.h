@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
-#include "screens/map_renderer.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/map/renderer.h"
 #include "screens/probe_images.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"

@@ -1,10 +1,11 @@
 // The message screen: its texts, colours and picture per code, the turn status, closing on any key
 // or click, the about box, and SAVE GAME that keeps the turn counter whatever the save does.
+#include "screens/message_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
-#include "screens/U75_PORUKA.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens_fixture.h"
 #include "state/new_game.h"
 #include "state/saved_games.h"
@@ -143,7 +144,7 @@ TEST_F(MessageScreenTest, TheAboutBoxNamesTheGameAndItsSettings) {
 
 TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {
     CreateScreens();
-    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
     MessageCode = 53;
     ASSERT_EQ(PlayerNation, 0);
     for (platform::Key key : {platform::keys::Escape, platform::keys::Return, platform::Key('A')}) {
@@ -167,7 +168,7 @@ TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {
 
 TEST_F(MessageScreenTest, AFailedSaveLeavesTheTurnAndTheBoxStaysOpen) {
     CreateScreens();
-    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
     MessageCode = 1;
     GVREME = 4;
     Objectives[1] = Objective{1, 9, 7, 5, 0, 0, 0, 0, 0, 0, 0};
@@ -207,7 +208,7 @@ class MessageScreenFormTest : public before_test::ScreensTest {};
 
 TEST_F(MessageScreenFormTest, APortLostShowsTheComputersFlagOverThePlayers) {
     CreateScreens();
-    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
     PlayerNation = 1;
     EnemyNation = 2;
     platform::Bitmap player, enemy;
@@ -234,7 +235,7 @@ TEST_F(MessageScreenFormTest, SaveGameRecordsTheTurnBeforeAndClosesTheBox) {
     CreateScreens();
     ChooseDeathMatch();
     RunNewGameSetup();
-    auto& box = *dynamic_cast<TF70_PORUKA*>(F70_PORUKA);
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
     MessageCode = 1;
     GVREME = 4;
     // The dialog proposes the scenario's name and the turn; the player takes it.

@@ -2,8 +2,8 @@
 // missing picture, and each is reported once by name however often the screen is drawn.
 #include <gtest/gtest.h>
 
-#include "screens/U00_MENI.h"
-#include "screens/U44_JPG.h"
+#include "screens/main_menu.h"
+#include "screens/scenario_picture.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -32,22 +32,22 @@ TEST_F(MissingPicturesTest, EachIsReportedOnceAndAPlainGroundStandsIn) {
     CreateScreens();
     RootPath = empty.string();
     ::testing::internal::CaptureStderr();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     for (int i = 0; i < 3; ++i) {
-        F2_MENI->Invalidate();
+        MainMenuForm->Invalidate();
         platform::App().ComposeNow();
     }
     EXPECT_EQ(At(500, 700), platform::clSilver);
     ScenarioKey = 11;
     for (int visit = 0; visit < 2; ++visit) {
-        F_JPG->Show();
+        ScenarioPictureForm->Show();
         for (int i = 0; i < 3; ++i) {
-            F_JPG->Invalidate();
+            ScenarioPictureForm->Invalidate();
             platform::App().ComposeNow();
         }
-        const platform::Point o = F_JPG->ClientOrigin();
+        const platform::Point o = ScenarioPictureForm->ClientOrigin();
         EXPECT_EQ(At(o.X + 400, o.Y + 300), platform::clNavy);
-        F_JPG->Hide();
+        ScenarioPictureForm->Hide();
     }
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(Occurrences(log, "uvod1024.bmp"), 1) << log;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/Types.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 
 namespace probe {
 

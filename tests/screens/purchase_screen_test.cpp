@@ -1,9 +1,10 @@
 // The purchase screen: refusals on the message screen, FINISH back to where the player came from, and
 // a player who can buy nothing still able to leave.
+#include "screens/purchase_screen.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/U05_KUPI.h"
-#include "screens/u80_UVOD.h"
+#include "screens/briefing.h"
 #include "screens_fixture.h"
 #include "state/new_game.h"
 
@@ -15,11 +16,11 @@ using before_test::Script;
 
 class PurchaseScreenTest : public before_test::ScreensTest {
   protected:
-    TF6_KUPI& Purchase() { return *dynamic_cast<TF6_KUPI*>(F6_KUPI); }
+    PurchaseScreen& Purchase() { return *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm); }
     void SetUp() override {
         ScreensTest::SetUp();
         CreateScreens();
-        F95_HQ = &platform::App().CreateForm<BattleStandIn>();
+        HeadquartersForm = &platform::App().CreateForm<BattleStandIn>();
         ChooseDeathMatch();
         RunNewGameSetup();
         ProductionPoints = 500;
@@ -40,24 +41,24 @@ TEST_F(PurchaseScreenTest, ARefusalShowsItsMessageAndTheVisitGoesOn) {
             ClickControl(Purchase().btKUPI);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F70_PORUKA);
+            EXPECT_EQ(platform::App().ActiveForm(), MessageScreenForm);
             EXPECT_EQ(MessageCode, 252);
             Review("message_purchase_refused");
             queue->KeyDown(platform::keys::Return);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F6_KUPI);
+            EXPECT_EQ(platform::App().ActiveForm(), PurchaseScreenForm);
             EXPECT_EQ(Purchase().List.Counts[1], 1);  // the visit's list is kept
             ClickControl(Purchase().BTfinish);
         });
     GVREME = 3;
-    F6_KUPI->Tag = 0;
+    PurchaseScreenForm->Tag = 0;
     s.Start();
-    F6_KUPI->ShowModal();
+    PurchaseScreenForm->ShowModal();
     EXPECT_TRUE(s.Finished());
     EXPECT_EQ(Units[static_cast<std::uint16_t>(PlayerUnitBase + GNOBROD)].TIP, rules::PurchaseRowType(1));
-    EXPECT_FALSE(F08_UVOD->Visible);
-    EXPECT_FALSE(F95_HQ->Visible);
+    EXPECT_FALSE(BriefingForm->Visible);
+    EXPECT_FALSE(HeadquartersForm->Visible);
 }
 
 TEST_F(PurchaseScreenTest, FinishGoesBackWhereThePlayerCameFrom) {
@@ -65,17 +66,17 @@ TEST_F(PurchaseScreenTest, FinishGoesBackWhereThePlayerCameFrom) {
         int tag;
         std::uint16_t turn;
         platform::Form** shown;
-    } cases[] = {{PurchaseFromHeadquarters, 4, &F95_HQ}, {0, 4, nullptr}, {0, 0, &F08_UVOD}};
+    } cases[] = {{PurchaseFromHeadquarters, 4, &HeadquartersForm}, {0, 4, nullptr}, {0, 0, &BriefingForm}};
     for (const Case& c : cases) {
-        F08_UVOD->Hide();
-        F95_HQ->Hide();
+        BriefingForm->Hide();
+        HeadquartersForm->Hide();
         GVREME = c.turn;
-        F6_KUPI->Tag = c.tag;
+        PurchaseScreenForm->Tag = c.tag;
         queue->Post([&] { ClickControl(Purchase().BTfinish); });
-        F6_KUPI->ShowModal();
-        EXPECT_FALSE(F6_KUPI->Visible);
-        EXPECT_EQ(F95_HQ->Visible, c.shown == &F95_HQ) << c.tag << " " << c.turn;
-        EXPECT_EQ(F08_UVOD->Visible, c.shown == &F08_UVOD) << c.tag << " " << c.turn;
+        PurchaseScreenForm->ShowModal();
+        EXPECT_FALSE(PurchaseScreenForm->Visible);
+        EXPECT_EQ(HeadquartersForm->Visible, c.shown == &HeadquartersForm) << c.tag << " " << c.turn;
+        EXPECT_EQ(BriefingForm->Visible, c.shown == &BriefingForm) << c.tag << " " << c.turn;
     }
 }
 
@@ -88,21 +89,23 @@ TEST_F(PurchaseScreenTest, EveryRestrictionLineStaysWholeOnTheScreen) {
         CurrentScenario.PurchaseRestriction = c.restriction;
         CurrentScenario.Name = c.name;
         GVREME = 4;
-        F6_KUPI->Tag = 0;
+        PurchaseScreenForm->Tag = 0;
         queue->Post([&] {
             for (const platform::Label* l : {&Purchase().lbREST1, &Purchase().lbREST2}) {
-                EXPECT_LE(l->Left + platform::MeasureTextWidth(l->Font, l->Caption), F6_KUPI->ClientWidth())
+                EXPECT_LE(l->Left + platform::MeasureTextWidth(l->Font, l->Caption),
+                          PurchaseScreenForm->ClientWidth())
                     << c.name << " " << int(c.restriction) << ": " << l->Caption;
                 // Only a line too long for the room is drawn smaller.
                 platform::Font full = l->Font;
                 full.Height = 13;
-                if (l->Left + platform::MeasureTextWidth(full, l->Caption) <= F6_KUPI->ClientWidth() - 4) {
+                if (l->Left + platform::MeasureTextWidth(full, l->Caption) <=
+                    PurchaseScreenForm->ClientWidth() - 4) {
                     EXPECT_EQ(l->Font.Height, 13) << l->Caption;
                 }
             }
             ClickControl(Purchase().BTfinish);
         });
-        F6_KUPI->ShowModal();
+        PurchaseScreenForm->ShowModal();
     }
     EXPECT_EQ(Purchase().lbREST2.Caption, "Submarines can not operate.");
 }
@@ -112,7 +115,7 @@ TEST_F(PurchaseScreenTest, NothingBoughtStaysUnlessNothingCanBeBought) {
     for (int k = 1; k <= rules::PlayerSlotCount; ++k)
         Units[static_cast<std::uint16_t>(PlayerUnitBase + k)].Active = 0;
     GVREME = 2;
-    F6_KUPI->Tag = 0;
+    PurchaseScreenForm->Tag = 0;
     Script s(queue);
     s.Step([&] { ClickControl(Purchase().BTfinish); })
         .Step([&] {
@@ -121,15 +124,15 @@ TEST_F(PurchaseScreenTest, NothingBoughtStaysUnlessNothingCanBeBought) {
             queue->KeyDown(platform::keys::Return);
         })
         .Step([&] {
-            EXPECT_TRUE(F6_KUPI->Visible);
+            EXPECT_TRUE(PurchaseScreenForm->Visible);
             // Out of points: nothing can be bought, so the player may leave.
             ProductionPoints = 0;
             ClickControl(Purchase().BTfinish);
         });
     s.Start();
-    F6_KUPI->ShowModal();
+    PurchaseScreenForm->ShowModal();
     EXPECT_TRUE(s.Finished());
-    EXPECT_FALSE(F6_KUPI->Visible);
+    EXPECT_FALSE(PurchaseScreenForm->Visible);
     EXPECT_EQ(platform::App().DialogLog.size(), 1u);
 }
 

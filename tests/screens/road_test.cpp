@@ -6,14 +6,14 @@
 #include <filesystem>
 
 #include "rules/purchases.h"
-#include "screens/U00_MENI.h"
-#include "screens/U04_SIDE.h"
-#include "screens/U05_KUPI.h"
-#include "screens/U130_TEKST.h"
-#include "screens/U44_JPG.h"
-#include "screens/U75_PORUKA.h"
+#include "screens/briefing.h"
 #include "screens/briefing_texts.h"
-#include "screens/u80_UVOD.h"
+#include "screens/difficulty_screen.h"
+#include "screens/main_menu.h"
+#include "screens/message_screen.h"
+#include "screens/purchase_screen.h"
+#include "screens/scenario_picture.h"
+#include "screens/side_selection.h"
 #include "screens_fixture.h"
 #include "state/land_file.h"
 #include "state/map_grid.h"
@@ -30,12 +30,12 @@ using before_test::Script;
 
 class RoadTest : public before_test::ScreensTest {
   protected:
-    TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
-    TF130_TEKST& Texts() { return *dynamic_cast<TF130_TEKST*>(F130_TEKST); }
-    TF04_SIDE& Side() { return *dynamic_cast<TF04_SIDE*>(F04_SIDE); }
-    TF08_UVOD& Briefing() { return *dynamic_cast<TF08_UVOD*>(F08_UVOD); }
-    TF6_KUPI& Purchase() { return *dynamic_cast<TF6_KUPI*>(F6_KUPI); }
-    TF_JPG& Picture() { return *dynamic_cast<TF_JPG*>(F_JPG); }
+    MainMenu& Menu() { return *dynamic_cast<MainMenu*>(MainMenuForm); }
+    DifficultyScreen& Texts() { return *dynamic_cast<DifficultyScreen*>(DifficultyScreenForm); }
+    SideSelection& Side() { return *dynamic_cast<SideSelection*>(SideSelectionForm); }
+    Briefing& BriefingScreen() { return *dynamic_cast<Briefing*>(BriefingForm); }
+    PurchaseScreen& Purchase() { return *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm); }
+    ScenarioPicture& Picture() { return *dynamic_cast<ScenarioPicture*>(ScenarioPictureForm); }
     void ClickGridRow(platform::DrawGrid& g, int row) {
         const platform::Rect r = g.CellRect(3, row);
         const platform::Point p = g.ClientToScreen({r.Left + 20, r.Top + r.Height() / 2});
@@ -43,7 +43,7 @@ class RoadTest : public before_test::ScreensTest {
     }
     // Runs the script from the menu; true when every step ran.
     void Drive(Script& s) {
-        F2_MENI->Show();
+        MainMenuForm->Show();
         platform::App().ProcessMessages();
         s.Start();
         platform::App().ProcessMessages();
@@ -51,23 +51,25 @@ class RoadTest : public before_test::ScreensTest {
     }
     // The battle screen's first player turn opens with the turn status: it is read and closed.
     void TurnStatus(std::uint16_t turn, const std::string& review) {
-        EXPECT_EQ(platform::App().ActiveForm(), F70_PORUKA);
+        EXPECT_EQ(platform::App().ActiveForm(), MessageScreenForm);
         EXPECT_EQ(MessageCode, 1);
         EXPECT_EQ(GVREME, turn);
-        EXPECT_EQ(dynamic_cast<TF70_PORUKA*>(F70_PORUKA)->LB1.Caption, "TURN " + std::to_string(turn));
+        EXPECT_EQ(dynamic_cast<MessageScreen*>(MessageScreenForm)->LB1.Caption,
+                  "TURN " + std::to_string(turn));
         if (!review.empty()) Review(review);
         queue->KeyDown(platform::keys::Return);
     }
     // The end of every road: the battle screen's first player turn, every screen before it closed.
     void ExpectAtPlayerTurn(std::uint16_t turn) {
-        ASSERT_NE(Form1, nullptr);
-        EXPECT_TRUE(Form1->Visible);
-        EXPECT_EQ(platform::App().ActiveForm(), Form1);
+        ASSERT_NE(BattleScreenForm, nullptr);
+        EXPECT_TRUE(BattleScreenForm->Visible);
+        EXPECT_EQ(platform::App().ActiveForm(), BattleScreenForm);
         EXPECT_EQ(GVREME, turn);
         EXPECT_EQ(OrderMode, 1);
         EXPECT_FALSE(EnemyTurnActive);
         EXPECT_FALSE(NeedBattleInit);
-        for (platform::Form* f : {F130_TEKST, F04_SIDE, F08_UVOD, F6_KUPI, F_JPG, F70_PORUKA})
+        for (platform::Form* f : {DifficultyScreenForm, SideSelectionForm, BriefingForm, PurchaseScreenForm,
+                                  ScenarioPictureForm, MessageScreenForm})
             EXPECT_FALSE(f->Visible);
     }
 };
@@ -81,18 +83,18 @@ TEST_F(RoadTest, ADeathMatchFromTheMenuThroughPurchaseToTheBattle) {
          ClickControl(Menu().SBtDEATH);
      })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST);
+            EXPECT_EQ(platform::App().ActiveForm(), DifficultyScreenForm);
             EXPECT_EQ(GameType, 1);
             EXPECT_EQ(ScenarioNumber, 1);
             EXPECT_EQ(Difficulty, 2);
             EXPECT_TRUE(CurtainShown);
-            EXPECT_TRUE(f_zavesa->Visible);
+            EXPECT_TRUE(BackdropForm->Visible);
             Review("difficulty");
             ClickControl(Texts().SBtADM);
             ClickControl(Texts().Button1);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F04_SIDE);
+            EXPECT_EQ(platform::App().ActiveForm(), SideSelectionForm);
             EXPECT_EQ(Difficulty, 3);
             EXPECT_FALSE(Side().SBtNEXT.Enabled);
             ASSERT_GT(Side().Rows(), 1);
@@ -111,18 +113,18 @@ TEST_F(RoadTest, ADeathMatchFromTheMenuThroughPurchaseToTheBattle) {
             ClickControl(Side().SBtNEXT);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F08_UVOD);
+            EXPECT_EQ(platform::App().ActiveForm(), BriefingForm);
             EXPECT_TRUE(SetupDone);
             EXPECT_NE(Units[FirstPlayerUnitId].X, 0);
-            EXPECT_TRUE(Briefing().SBTproduct.Visible);
-            EXPECT_EQ(Briefing().lbLEV.Caption, "ADMIRAL");
-            EXPECT_EQ(Briefing().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
+            EXPECT_TRUE(BriefingScreen().SBTproduct.Visible);
+            EXPECT_EQ(BriefingScreen().lbLEV.Caption, "ADMIRAL");
+            EXPECT_EQ(BriefingScreen().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
             Review("briefing");
             pointsBefore = ProductionPoints;
-            ClickControl(Briefing().SBTproduct);
+            ClickControl(BriefingScreen().SBTproduct);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F6_KUPI);
+            EXPECT_EQ(platform::App().ActiveForm(), PurchaseScreenForm);
             // An escort, the cheapest ship of the list.
             Purchase().DG1.SetRow(1);
             ClickControl(Purchase().btKUPI);
@@ -134,12 +136,12 @@ TEST_F(RoadTest, ADeathMatchFromTheMenuThroughPurchaseToTheBattle) {
             ClickControl(Purchase().BTfinish);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F08_UVOD);
-            EXPECT_EQ(Briefing().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
-            ClickControl(Briefing().SBTok);
+            EXPECT_EQ(platform::App().ActiveForm(), BriefingForm);
+            EXPECT_EQ(BriefingScreen().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
+            ClickControl(BriefingScreen().SBTok);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F_JPG);
+            EXPECT_EQ(platform::App().ActiveForm(), ScenarioPictureForm);
             EXPECT_EQ(Picture().Label1.Caption, ScenarioPictureTitle(1, CurrentScenario.Name.Str()));
             Review("scenario_picture");
             queue->Click(512, 400);
@@ -162,9 +164,9 @@ TEST_F(RoadTest, AMissionReachesTheBattleAndBackToMenuClosesTheBackdrop) {
             ClickControl(Side().SBtBACK);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+            EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
             EXPECT_FALSE(CurtainShown);
-            EXPECT_FALSE(f_zavesa->Visible);
+            EXPECT_FALSE(BackdropForm->Visible);
             ClickControl(Menu().BTsSCEN);
         })
         .Step([&] { ClickControl(Texts().Button1); })
@@ -172,9 +174,9 @@ TEST_F(RoadTest, AMissionReachesTheBattleAndBackToMenuClosesTheBackdrop) {
         .Step([&] { ClickControl(Side().SBtNEXT); })
         .Step([&] {
             EXPECT_TRUE(SetupDone);
-            EXPECT_EQ(Briefing().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
+            EXPECT_EQ(BriefingScreen().lbPP.Caption, std::to_string(ProductionPoints) + " PP");
             queue->KeyDown(platform::keys::Return);  // nothing: the briefing's OK is a button to click
-            ClickOn(F08_UVOD, 400, 320);             // a click on the picture goes on
+            ClickOn(BriefingForm, 400, 320);         // a click on the picture goes on
         })
         .Step([&] { queue->KeyDown(platform::keys::Space); })
         .Step([&] { TurnStatus(1, ""); });
@@ -189,7 +191,7 @@ TEST_F(RoadTest, ACampaignGoesThroughItsNationTextToTheFirstStage) {
     s.Step([&] { ClickControl(Menu().SBtCAMP); })
         .Step([&] {
             // The campaign road is modal like the others: the menu beneath takes no clicks.
-            EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST);
+            EXPECT_EQ(platform::App().ActiveForm(), DifficultyScreenForm);
             ClickControl(Texts().SBtCAD);
             ClickControl(Texts().Button1);
         })
@@ -207,7 +209,7 @@ TEST_F(RoadTest, ACampaignGoesThroughItsNationTextToTheFirstStage) {
             ClickControl(Side().SBtNEXT);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST);
+            EXPECT_EQ(platform::App().ActiveForm(), DifficultyScreenForm);
             EXPECT_EQ(Texts().Tag, 1);
             EXPECT_TRUE(Texts().Memo.Visible);
             EXPECT_GT(Texts().Memo.Lines.Count(), 3);
@@ -216,14 +218,14 @@ TEST_F(RoadTest, ACampaignGoesThroughItsNationTextToTheFirstStage) {
             ClickControl(Texts().Button1);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F08_UVOD);
+            EXPECT_EQ(platform::App().ActiveForm(), BriefingForm);
             EXPECT_EQ(ScenarioNumber, FindScenarioByKey(ScenarioKey));
             EXPECT_TRUE(SetupDone);
-            EXPECT_TRUE(Briefing().lbKSC.Visible);
-            EXPECT_TRUE(Briefing().LbIMEkamp.Visible);
-            EXPECT_EQ(Briefing().LbIMEkamp.Caption, Campaign.Name.Str());
+            EXPECT_TRUE(BriefingScreen().lbKSC.Visible);
+            EXPECT_TRUE(BriefingScreen().LbIMEkamp.Visible);
+            EXPECT_EQ(BriefingScreen().LbIMEkamp.Caption, Campaign.Name.Str());
             Review("briefing_campaign");
-            ClickControl(Briefing().SBTok);
+            ClickControl(BriefingScreen().SBTok);
         })
         .Step([&] {
             EXPECT_EQ(Picture().Label1.Caption.rfind("CAMPAIGN MISSION: ", 0), 0u);
@@ -259,15 +261,15 @@ TEST_F(RoadTest, ALoadedGameOpensItsBriefingWithoutProductionAndGoesToTheBattle)
             queue->KeyDown(platform::keys::Return);
         })
         .Step([&] {
-            EXPECT_EQ(platform::App().ActiveForm(), F08_UVOD);
+            EXPECT_EQ(platform::App().ActiveForm(), BriefingForm);
             EXPECT_EQ(GVREME, 5);
             EXPECT_TRUE(LoadedGame);
             EXPECT_TRUE(NeedBattleInit);
-            EXPECT_FALSE(Briefing().SBTproduct.Visible);
-            EXPECT_EQ(Briefing().LBvreme.Caption, "5. TURN");
+            EXPECT_FALSE(BriefingScreen().SBTproduct.Visible);
+            EXPECT_EQ(BriefingScreen().LBvreme.Caption, "5. TURN");
             EXPECT_FALSE(CurtainShown);
             Review("briefing_loaded");
-            ClickControl(Briefing().SBTok);
+            ClickControl(BriefingScreen().SBTok);
         })
         .Step([&] { TurnStatus(6, ""); });
     Drive(s);

@@ -4,7 +4,7 @@
 
 #include "after_support.h"
 #include "platform/Services.h"
-#include "screens/U_SUBMIT.h"
+#include "screens/score_mail_message.h"
 #include "screens/score_tables.h"
 
 namespace {
@@ -71,7 +71,7 @@ TEST_F(ScoreMailTest, SettingsComeFromTheGameFolderWithPlaceholders) {
 }
 
 TEST_F(ScoreMailTest, SendGoesThroughTheMailProgramAsArgumentsNeverAShell) {
-    auto& form = Make<TFSUBMIT>(FSUBMIT);
+    auto& form = Make<ScoreMail>(ScoreMailForm);
     after_test::Windowed(form);
     form.Show();
     Screen();
@@ -93,7 +93,7 @@ TEST_F(ScoreMailTest, SendGoesThroughTheMailProgramAsArgumentsNeverAShell) {
 }
 
 TEST_F(ScoreMailTest, MissingOrFailingMailProgramSaysSo) {
-    auto& form = Make<TFSUBMIT>(FSUBMIT);
+    auto& form = Make<ScoreMail>(ScoreMailForm);
     form.Show();
     const platform::LaunchResult failures[] = {{false, -1, "not found"}, {true, 4, ""}};
     for (const auto& f : failures) {
@@ -108,7 +108,7 @@ TEST_F(ScoreMailTest, MissingOrFailingMailProgramSaysSo) {
 }
 
 TEST_F(ScoreMailTest, ClearTicksEveryTableAndEmptiesTheFieldsBackKeepsThem) {
-    auto& form = Make<TFSUBMIT>(FSUBMIT);
+    auto& form = Make<ScoreMail>(ScoreMailForm);
     form.Show();
     form.edNAME.Text = "Ace";
     form.edMAIL.Text = "a@b";

@@ -19,11 +19,11 @@
 #include "platform/Form.h"
 #include "platform/Headless.h"
 #include "platform/Png.h"
-#include "screens/U_FKARA.h"
 #include "screens/form_registry.h"
 #include "screens/globals_reset.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "screens/program.h"
+#include "screens/start_screen.h"
 #include "sheet_test_support.h"
 #include "state/clock.h"
 #include "state/game_state.h"
@@ -73,14 +73,15 @@ class ScreensTest : public ::testing::Test {
     void CreateScreens(bool withStart = false) {
         screens::InstallScreenHooks();
         screens::CreateForms();
-        if (!screens::Form1) screens::Form1 = &platform::App().CreateForm<BattleStandIn>();
+        if (!screens::BattleScreenForm)
+            screens::BattleScreenForm = &platform::App().CreateForm<BattleStandIn>();
         if (!withStart) {
             StartScreenShown = true;
             DatabasesLoaded = true;
             screens::UseWindowedForms();
         }
     }
-    BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::Form1); }
+    BattleStandIn* Battle() { return dynamic_cast<BattleStandIn*>(screens::BattleScreenForm); }
     // The first death match of the scenario file chosen as the side selection does.
     static void ChooseDeathMatch() {
         for (const ScenarioRecord& r : ReadScenarioFile(ScenarioFilePath())) {

@@ -9,7 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/ImageList.h"
 #include "platform/Types.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
 

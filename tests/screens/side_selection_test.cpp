@@ -1,9 +1,10 @@
 // The side selection: the games of a kind in file order, any number of them or none, the choice kept
 // while the focus comes and goes, and the map preview of maps of every shape.
+#include "screens/side_selection.h"
+
 #include <gtest/gtest.h>
 
-#include "screens/U04_SIDE.h"
-#include "screens/U130_TEKST.h"
+#include "screens/difficulty_screen.h"
 #include "screens/screen_routines.h"
 #include "screens_fixture.h"
 #include "state/map_grid.h"
@@ -15,7 +16,7 @@ using namespace screens;
 
 class SideSelectionTest : public before_test::ScreensTest {
   protected:
-    TF04_SIDE& Side() { return *dynamic_cast<TF04_SIDE*>(F04_SIDE); }
+    SideSelection& Side() { return *dynamic_cast<SideSelection*>(SideSelectionForm); }
     void Fill(std::uint8_t type) {
         GameType = type;
         Side().Tag = 0;
@@ -85,7 +86,7 @@ TEST_F(SideSelectionTest, MoreGamesOfAKindThanTheOldTableHeldAreAllListed) {
 
 TEST_F(SideSelectionTest, TheChoiceStaysWhenTheFocusComesBack) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     Fill(2);
     ASSERT_GT(Side().Rows(), 3);
     Side().Show();
@@ -94,18 +95,18 @@ TEST_F(SideSelectionTest, TheChoiceStaysWhenTheFocusComesBack) {
     const ScenarioRecord& third = Side().ScenarioList[3];
     ASSERT_EQ(ScenarioKey, third.Key);
     EXPECT_TRUE(Side().SBtNEXT.Enabled);
-    F130_TEKST->Show();
+    DifficultyScreenForm->Show();
     Side().Show();
     EXPECT_EQ(ScenarioKey, third.Key);
     EXPECT_EQ(Side().SelectedGameRow, 3);
     EXPECT_TRUE(Side().SBtNEXT.Enabled);
     // A repaint keeps the briefing panel.
-    F04_SIDE->Invalidate();
+    SideSelectionForm->Invalidate();
     platform::App().ComposeNow();
     EXPECT_TRUE(Side().PanelDrawn());
     // The player's flag on the panel is on the screen, not the background beneath it.
     const platform::Colour flag = Side().BriefingPanel().Pixel(57 + 10, 6 + 10);
-    const platform::Point panel = F04_SIDE->ClientOrigin();
+    const platform::Point panel = SideSelectionForm->ClientOrigin();
     EXPECT_EQ(At(panel.X + 1 + 57 + 10, panel.Y + 175 + 6 + 10), flag);
     platform::Bitmap back = LoadScreenPicture("BMP/MENI/tirp.jpg");
     EXPECT_NE(back.Pixel(1 + 57 + 10, 175 + 6 + 10), flag);

@@ -1,6 +1,6 @@
 // The sound codes: every code to its file or to silence, played through the platform, the holds after
 // air attacks and torpedo hits, silence with one log line, and input waiting out a pause in its order.
-#include "screens/sounds.h"
+#include "screens/map/sounds.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "platform/Services.h"
-#include "screens/U00_MENI.h"
-#include "screens/U04_SIDE.h"
-#include "screens/U130_TEKST.h"
-#include "screens/U_FKARA.h"
+#include "screens/difficulty_screen.h"
+#include "screens/main_menu.h"
+#include "screens/side_selection.h"
+#include "screens/start_screen.h"
 #include "screens_fixture.h"
 #include "state/paths.h"
 #include "state/saved_games.h"
@@ -21,8 +21,8 @@ using before_test::Script;
 
 class StartAndMenuTest : public before_test::ScreensTest {
   protected:
-    TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
-    TF0_KARA& Start() { return *dynamic_cast<TF0_KARA*>(F0_KARA); }
+    MainMenu& Menu() { return *dynamic_cast<MainMenu*>(MainMenuForm); }
+    StartScreen& Start() { return *dynamic_cast<StartScreen*>(StartScreenForm); }
 };
 
 TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
@@ -37,19 +37,20 @@ TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
         EXPECT_TRUE(Start().ProgressBar1.Visible);
         EXPECT_EQ(Start().ProgressBar1.Position, 18);
         EXPECT_TRUE(DatabasesLoaded);
-        EXPECT_EQ(platform::App().ActiveForm(), F0_KARA);
+        EXPECT_EQ(platform::App().ActiveForm(), StartScreenForm);
         Review("start_screen");
         hold();
     };
-    F2_MENI->Show();
+    MainMenuForm->Show();
     EXPECT_TRUE(sawHold);
     EXPECT_TRUE(StartScreenShown);
-    EXPECT_FALSE(F0_KARA->Visible);
-    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+    EXPECT_FALSE(StartScreenForm->Visible);
+    EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
     EXPECT_EQ(UnitIcons.Count(), before_test::RealSheets().UnitIcons.Count());
     EXPECT_FALSE(DisplayModeChanged);
     // The secondary screens are centred 800 x 600 windows now.
-    for (platform::Form* f : {F04_SIDE, F08_UVOD, F6_KUPI, F130_TEKST, F_JPG}) {
+    for (platform::Form* f :
+         {SideSelectionForm, BriefingForm, PurchaseScreenForm, DifficultyScreenForm, ScenarioPictureForm}) {
         EXPECT_EQ(f->ClientWidth(), 800);
         EXPECT_EQ(f->ClientHeight(), 600);
         EXPECT_EQ(f->WindowState, platform::WindowState::Normal);
@@ -65,13 +66,13 @@ TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
     s.Start();
     platform::App().ProcessMessages();
     EXPECT_TRUE(s.Finished());
-    EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+    EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
     EXPECT_EQ(UnitIcons.Count(), 0);
 }
 
 TEST_F(StartAndMenuTest, TheMenuShowsItsButtonsAndTitleBlock) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     const platform::Bitmap& screen = platform::App().ComposeNow();
     struct Case {
         const platform::SpeedButton& button;
@@ -109,7 +110,7 @@ TEST_F(StartAndMenuTest, TheStartScreenTimerWaitsForTheScreenToBeActive) {
     EXPECT_FALSE(Start().ProgressBar1.Visible);
     // Without the start screen the menu loads the sheets itself, once.
     StartScreenShown = true;
-    F2_MENI->Show();
+    MainMenuForm->Show();
     EXPECT_TRUE(DatabasesLoaded);
     EXPECT_GT(UnitIcons.Count(), 0);
 }
@@ -117,44 +118,44 @@ TEST_F(StartAndMenuTest, TheStartScreenTimerWaitsForTheScreenToBeActive) {
 TEST_F(StartAndMenuTest, EachNewGameButtonSetsItsGameAndOpensTheDifficultyScreen) {
     CreateScreens();
     struct Case {
-        platform::SpeedButton TF2_MENI::*button;
+        platform::SpeedButton MainMenu::*button;
         std::uint8_t type;
         std::uint16_t number;
-    } cases[] = {{&TF2_MENI::SBtDEATH, 1, 1}, {&TF2_MENI::BTsSCEN, 2, 1}, {&TF2_MENI::SBtCAMP, 3, 9}};
-    F2_MENI->Show();
+    } cases[] = {{&MainMenu::SBtDEATH, 1, 1}, {&MainMenu::BTsSCEN, 2, 1}, {&MainMenu::SBtCAMP, 3, 9}};
+    MainMenuForm->Show();
     for (const Case& c : cases) {
         ScenarioNumber = 9;
         GameOver = 1;
-        dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtNEXT.Enabled = true;
+        dynamic_cast<SideSelection*>(SideSelectionForm)->SBtNEXT.Enabled = true;
         Script s(queue);
         s.Step([&] { ClickControl(Menu().*c.button); })
             .Step([&] {
-                EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST) << int(c.type);
-                EXPECT_EQ(F130_TEKST->Tag, 0);
+                EXPECT_EQ(platform::App().ActiveForm(), DifficultyScreenForm) << int(c.type);
+                EXPECT_EQ(DifficultyScreenForm->Tag, 0);
                 EXPECT_EQ(GameType, c.type);
                 EXPECT_EQ(ScenarioNumber, c.number);
                 EXPECT_FALSE(GameOver);
                 EXPECT_TRUE(CurtainShown);
-                EXPECT_FALSE(dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtNEXT.Enabled);
+                EXPECT_FALSE(dynamic_cast<SideSelection*>(SideSelectionForm)->SBtNEXT.Enabled);
                 // The menu beneath takes no clicks while the road is open.
                 ClickControl(Menu().SBtDEATH);
             })
             .Step([&] {
-                EXPECT_EQ(platform::App().ActiveForm(), F130_TEKST);
-                ClickControl(dynamic_cast<TF130_TEKST*>(F130_TEKST)->Button1);
+                EXPECT_EQ(platform::App().ActiveForm(), DifficultyScreenForm);
+                ClickControl(dynamic_cast<DifficultyScreen*>(DifficultyScreenForm)->Button1);
             })
-            .Step([&] { ClickControl(dynamic_cast<TF04_SIDE*>(F04_SIDE)->SBtBACK); });
+            .Step([&] { ClickControl(dynamic_cast<SideSelection*>(SideSelectionForm)->SBtBACK); });
         s.Start();
         platform::App().ProcessMessages();
         EXPECT_TRUE(s.Finished()) << int(c.type);
-        EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+        EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
         EXPECT_FALSE(CurtainShown);
     }
 }
 
 TEST_F(StartAndMenuTest, LoadGameCancelledOrRefusedLeavesTheGameAsItWas) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     GameType = 2;
     ScenarioNumber = 4;
     ProductionPoints = 321;
@@ -167,7 +168,7 @@ TEST_F(StartAndMenuTest, LoadGameCancelledOrRefusedLeavesTheGameAsItWas) {
         .Step([&] { queue->KeyDown(platform::keys::Escape); })
         .Step([&] {
             EXPECT_EQ(State, before);
-            EXPECT_EQ(platform::App().ActiveForm(), F2_MENI);
+            EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
             ClickControl(Menu().SBtLOAD);
         })
         .Step([&] {
@@ -185,12 +186,12 @@ TEST_F(StartAndMenuTest, LoadGameCancelledOrRefusedLeavesTheGameAsItWas) {
     std::filesystem::remove(SaveFolder() / bad);
     EXPECT_TRUE(s.Finished());
     EXPECT_EQ(State, before);
-    EXPECT_FALSE(F08_UVOD->Visible);
+    EXPECT_FALSE(BriefingForm->Visible);
 }
 
 TEST_F(StartAndMenuTest, HelpOpensThePageAndSaysSoWhenItCannot) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     std::vector<std::vector<std::string>> launched;
     bool works = true;
     platform::SetLauncher([&](const std::vector<std::string>& argv) {
@@ -222,7 +223,7 @@ TEST_F(StartAndMenuTest, HelpOpensThePageAndSaysSoWhenItCannot) {
 
 TEST_F(StartAndMenuTest, ExitGameEndsTheProgramWithoutTouchingTheDisplay) {
     CreateScreens();
-    F2_MENI->Show();
+    MainMenuForm->Show();
     std::vector<std::vector<std::string>> launched;
     platform::SetLauncher([&](const std::vector<std::string>& argv) {
         launched.push_back(argv);

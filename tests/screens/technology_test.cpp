@@ -4,7 +4,7 @@
 
 #include "after_support.h"
 #include "platform/Canvas.h"
-#include "screens/U12_tech.h"
+#include "screens/technology_screen.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "support/battle_setup.h"
@@ -65,9 +65,9 @@ class TechnologyTest : public after_test::AfterScreenTest {
   protected:
     void SetUp() override {
         AfterScreenTest::SetUp();
-        tech = &Make<TF_TECH>(F_TECH);
+        tech = &Make<TechnologyScreen>(TechnologyScreenForm);
         after_test::Windowed(*tech);
-        message = &Make<StandIn>(F70_PORUKA);
+        message = &Make<StandIn>(MessageScreenForm);
         message->OnShown = [this] { codes.push_back(MessageCode); };
         PlayerNation = 1;
         GameType = 2;
@@ -88,7 +88,7 @@ class TechnologyTest : public after_test::AfterScreenTest {
             if (TechnologyList[r].Group == group && TechnologyList[r].Mark == mark) return r;
         return 0;
     }
-    TF_TECH* tech = nullptr;
+    TechnologyScreen* tech = nullptr;
     StandIn* message = nullptr;
     std::vector<int> codes;
 };

@@ -1,10 +1,11 @@
+#include "screens/tutorial.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
 #include "after_support.h"
-#include "screens/U_TUTOR.h"
 #include "screens/screen_routines.h"
 
 namespace {
@@ -40,11 +41,11 @@ class TutorialTest : public after_test::AfterScreenTest {
   protected:
     void SetUp() override {
         AfterScreenTest::SetUp();
-        tutor = &Make<TFTUTOR>(FTUTOR);
+        tutor = &Make<Tutorial>(TutorialForm);
     }
     void Next() { ClickAt(*tutor, 539 + 50, 6 + 13); }
     void Back() { ClickAt(*tutor, 429 + 50, 6 + 13); }
-    TFTUTOR* tutor = nullptr;
+    Tutorial* tutor = nullptr;
 };
 
 TEST_F(TutorialTest, SevenPagesWithTheirPicturesAndTexts) {

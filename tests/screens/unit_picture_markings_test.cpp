@@ -10,16 +10,16 @@
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Png.h"
-#include "screens/U05_KUPI.h"
-#include "screens/U12_tech.h"
-#include "screens/U90_FLOTA.h"
-#include "screens/U95_HQ.h"
+#include "screens/forces_screen.h"
+#include "screens/headquarters.h"
 #include "screens/loss_table.h"
-#include "screens/map_renderer.h"
-#include "screens/nation_markings.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/nation_markings.h"
+#include "screens/map/renderer.h"
+#include "screens/map/sheet_layout.h"
+#include "screens/map/unit_pictures.h"
+#include "screens/purchase_screen.h"
 #include "screens/technology.h"
-#include "screens/unit_pictures.h"
+#include "screens/technology_screen.h"
 #include "sheet_test_support.h"
 #include "state/game_state.h"
 #include "support/battle_setup.h"
@@ -129,7 +129,7 @@ class MarkedScreens : public after_test::AfterScreenTest {
 };
 
 TEST_F(MarkedScreens, TheOrderOfBattleShowsEachAircraftWithItsNationsMarking) {
-    auto& forces = after_test::Make<TF90_FLOTA>(F90_FLOTA);
+    auto& forces = after_test::Make<ForcesScreen>(ForcesScreenForm);
     after_test::Windowed(forces);
     GameType = 2;
     PlayerNation = 4;  // Japan: red discs
@@ -186,7 +186,7 @@ TEST_F(MarkedScreens, TheLossTablesMarkEachSidesAircraftWithItsOwnNation) {
 }
 
 TEST_F(MarkedScreens, TheHeadquartersListShowsTheMarkings) {
-    auto& hq = after_test::Make<TF95_HQ>(F95_HQ);
+    auto& hq = after_test::Make<Headquarters>(HeadquartersForm);
     after_test::Windowed(hq);
     GameType = 2;
     PlayerNation = 3;  // Great Britain: blue, white and red rings
@@ -208,7 +208,7 @@ TEST_F(MarkedScreens, TheHeadquartersListShowsTheMarkings) {
 }
 
 TEST_F(MarkedScreens, TheAircraftTechnologyListsEveryAircraftWithItsMarking) {
-    auto& tech = after_test::Make<TF_TECH>(F_TECH);
+    auto& tech = after_test::Make<TechnologyScreen>(TechnologyScreenForm);
     after_test::Windowed(tech);
     GameType = 2;
     PlayerNation = 1;  // the United States: a white star on a blue disc
@@ -233,7 +233,7 @@ TEST_F(MarkedScreens, TheAircraftTechnologyListsEveryAircraftWithItsMarking) {
 }
 
 TEST_F(MarkedScreens, ThePurchaseListShowsTheAircraftBoughtWithTheirMarkings) {
-    auto& purchase = after_test::Make<TF6_KUPI>(F6_KUPI);
+    auto& purchase = after_test::Make<PurchaseScreen>(PurchaseScreenForm);
     after_test::Windowed(purchase);
     GameType = 2;
     PlayerNation = 8;  // Italy: black and white rings

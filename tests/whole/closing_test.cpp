@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "screens/U00_MENI.h"
-#include "screens/U04_SIDE.h"
-#include "screens/U05_KUPI.h"
-#include "screens/U130_TEKST.h"
-#include "screens/U1_GLAVNI.h"
+#include "screens/battle_screen.h"
+#include "screens/briefing.h"
+#include "screens/difficulty_screen.h"
+#include "screens/main_menu.h"
 #include "screens/pausing.h"
+#include "screens/purchase_screen.h"
 #include "screens/score_tables.h"
 #include "screens/screens_fixture.h"
-#include "screens/u80_UVOD.h"
+#include "screens/side_selection.h"
 #include "state/clock.h"
 
 namespace {
@@ -69,11 +69,11 @@ class ClosingTest : public before_test::ScreensTest {
         ScreensTest::TearDown();
         fs::remove_all(root);
     }
-    TF2_MENI& Menu() { return *dynamic_cast<TF2_MENI*>(F2_MENI); }
-    TF130_TEKST& Texts() { return *dynamic_cast<TF130_TEKST*>(F130_TEKST); }
-    TF04_SIDE& Side() { return *dynamic_cast<TF04_SIDE*>(F04_SIDE); }
-    TF08_UVOD& Briefing() { return *dynamic_cast<TF08_UVOD*>(F08_UVOD); }
-    TF6_KUPI& Purchase() { return *dynamic_cast<TF6_KUPI*>(F6_KUPI); }
+    MainMenu& Menu() { return *dynamic_cast<MainMenu*>(MainMenuForm); }
+    DifficultyScreen& Texts() { return *dynamic_cast<DifficultyScreen*>(DifficultyScreenForm); }
+    SideSelection& Side() { return *dynamic_cast<SideSelection*>(SideSelectionForm); }
+    Briefing& BriefingScreen() { return *dynamic_cast<Briefing*>(BriefingForm); }
+    PurchaseScreen& Purchase() { return *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm); }
     void ClickGridRow(platform::DrawGrid& g, int row) {
         const platform::Rect r = g.CellRect(3, row);
         const platform::Point p = g.ClientToScreen({r.Left + 20, r.Top + r.Height() / 2});
@@ -87,9 +87,9 @@ class ClosingTest : public before_test::ScreensTest {
             [this] { ClickControl(Texts().Button1); },
             [this] { ClickGridRow(Side().dg1, 2); },
             [this] { ClickControl(Side().SBtNEXT); },
-            [this] { ClickControl(Briefing().SBTproduct); },
+            [this] { ClickControl(BriefingScreen().SBTproduct); },
             [this] { ClickControl(Purchase().BTfinish); },
-            [this] { ClickControl(Briefing().SBTok); },
+            [this] { ClickControl(BriefingScreen().SBTok); },
             [this] { queue->Click(512, 400); },                  // the scenario picture
             [this] { queue->KeyDown(platform::keys::Return); },  // the turn status
         };
@@ -106,15 +106,15 @@ struct CloseCase {
 
 TEST_F(ClosingTest, ClosingTheWindowAtAnyScreenEndsTheProgramAndKeepsTheFiles) {
     const CloseCase cases[] = {
-        {"main menu", 0, &F2_MENI},
-        {"difficulty", 1, &F130_TEKST},
-        {"side selection", 2, &F04_SIDE},
-        {"side selection, game chosen", 3, &F04_SIDE},
-        {"briefing", 4, &F08_UVOD},
-        {"purchase", 5, &F6_KUPI},
-        {"scenario picture", 7, &F_JPG},
-        {"turn status", 8, &F70_PORUKA},
-        {"battle", 9, &Form1},
+        {"main menu", 0, &MainMenuForm},
+        {"difficulty", 1, &DifficultyScreenForm},
+        {"side selection", 2, &SideSelectionForm},
+        {"side selection, game chosen", 3, &SideSelectionForm},
+        {"briefing", 4, &BriefingForm},
+        {"purchase", 5, &PurchaseScreenForm},
+        {"scenario picture", 7, &ScenarioPictureForm},
+        {"turn status", 8, &MessageScreenForm},
+        {"battle", 9, &BattleScreenForm},
     };
     for (const CloseCase& c : cases) {
         SCOPED_TRACE(c.where);
@@ -138,7 +138,8 @@ TEST_F(ClosingTest, ClosingTheWindowAtAnyScreenEndsTheProgramAndKeepsTheFiles) {
         EXPECT_EQ(inFront, *c.screen);
         EXPECT_TRUE(platform::App().Terminated());
         EXPECT_TRUE(platform::App().DialogLog.empty()) << platform::App().DialogLog.front();
-        for (platform::Form* f : {F130_TEKST, F04_SIDE, F08_UVOD, F6_KUPI, F_JPG, F70_PORUKA})
+        for (platform::Form* f : {DifficultyScreenForm, SideSelectionForm, BriefingForm, PurchaseScreenForm,
+                                  ScenarioPictureForm, MessageScreenForm})
             EXPECT_FALSE(f->Modal()) << "every modal loop has unwound";
         EXPECT_TRUE(Snapshot(root) == before) << "the saved games and score tables are untouched";
     }

@@ -14,18 +14,18 @@
 #include "rules/deployment.h"
 #include "rules/fire.h"
 #include "rules/rules_common.h"
-#include "screens/U00_MENI.h"
-#include "screens/U04_SIDE.h"
-#include "screens/U05_KUPI.h"
-#include "screens/U12_tech.h"
-#include "screens/U130_TEKST.h"
-#include "screens/U1_GLAVNI.h"
-#include "screens/U85_KRAJ.h"
-#include "screens/U88_SKOR.h"
-#include "screens/U90_FLOTA.h"
-#include "screens/U95_HQ.h"
+#include "screens/battle_screen.h"
+#include "screens/briefing.h"
+#include "screens/difficulty_screen.h"
+#include "screens/end_of_mission.h"
+#include "screens/forces_screen.h"
 #include "screens/form_registry.h"
-#include "screens/u80_UVOD.h"
+#include "screens/hall_of_fame.h"
+#include "screens/headquarters.h"
+#include "screens/main_menu.h"
+#include "screens/purchase_screen.h"
+#include "screens/side_selection.h"
+#include "screens/technology_screen.h"
 #include "state/game_state.h"
 #include "state/map_grid.h"
 #include "state/random.h"
@@ -151,9 +151,9 @@ void SoakPlayer::Tick() {
     }
     platform::Form* front = App().ActiveForm();
     // A screen's looks count from its showing: a message box over it does not start them again.
-    if (F6_KUPI != nullptr && !F6_KUPI->Visible) kupiLooks_ = 0;
-    if (F95_HQ != nullptr && !F95_HQ->Visible) hqLooks_ = 0;
-    if (F_TECH != nullptr && !F_TECH->Visible) techLooks_ = 0;
+    if (PurchaseScreenForm != nullptr && !PurchaseScreenForm->Visible) purchaseLooks_ = 0;
+    if (HeadquartersForm != nullptr && !HeadquartersForm->Visible) hqLooks_ = 0;
+    if (TechnologyScreenForm != nullptr && !TechnologyScreenForm->Visible) techLooks_ = 0;
     if (front != lastFront_) {
         if (std::getenv("SOAK_TRACE") != nullptr) {
             std::cerr << "input " << record_.inputs << ", turn " << GVREME << ": " << Describe(front)
@@ -161,8 +161,8 @@ void SoakPlayer::Tick() {
         }
         lastFront_ = front;
     }
-    const bool battleShown = Form1 != nullptr && Form1->Visible && SetupDone;
-    if (front == Form1 && battleShown && OpenModal() == nullptr && !rules::IsFireModeActive()) {
+    const bool battleShown = BattleScreenForm != nullptr && BattleScreenForm->Visible && SetupDone;
+    if (front == BattleScreenForm && battleShown && OpenModal() == nullptr && !rules::IsFireModeActive()) {
         idleAnswers_ = 0;
         for (const std::string& f : game_test::CheckInvariants())
             Fail(f);
@@ -171,35 +171,35 @@ void SoakPlayer::Tick() {
         Fail("the game kept waiting for an answer in " + Describe(front) +
              (rules::IsFireModeActive() ? ", fire mode" : "") +
              (OpenModal() != nullptr ? ", modal " + Describe(OpenModal()) : "") +
-             (Form1 != nullptr && !Form1->Visible ? ", the battle screen hidden" : "") +
+             (BattleScreenForm != nullptr && !BattleScreenForm->Visible ? ", the battle screen hidden" : "") +
              (SetupDone == 0 ? ", no game set up" : "") + (GameOver != 0 ? ", the game over" : ""));
         return;
     }
     if (front == nullptr) {
         Fail("no screen in front");
-    } else if (front == F2_MENI) {
+    } else if (front == MainMenuForm) {
         OnMenu();
-    } else if (front == F130_TEKST) {
+    } else if (front == DifficultyScreenForm) {
         OnTexts();
-    } else if (front == F04_SIDE) {
+    } else if (front == SideSelectionForm) {
         OnSideSelection();
-    } else if (front == F08_UVOD) {
+    } else if (front == BriefingForm) {
         OnBriefing();
-    } else if (front == F6_KUPI) {
+    } else if (front == PurchaseScreenForm) {
         OnPurchase();
-    } else if (front == F_JPG) {
+    } else if (front == ScenarioPictureForm) {
         queue_.Click(512, 400);  // anywhere goes on
-    } else if (front == Form1) {
+    } else if (front == BattleScreenForm) {
         OnBattle();
-    } else if (front == F95_HQ) {
+    } else if (front == HeadquartersForm) {
         OnHeadquarters();
-    } else if (front == F85_KRAJ) {
+    } else if (front == EndOfMissionForm) {
         OnEndOfMission();
-    } else if (front == F88_SKOR) {
+    } else if (front == HallOfFameForm) {
         OnHallOfFame();
-    } else if (front == F90_FLOTA) {
-        Click(dynamic_cast<TF90_FLOTA*>(F90_FLOTA)->btOK);
-    } else if (front == F_TECH) {
+    } else if (front == ForcesScreenForm) {
+        Click(dynamic_cast<ForcesScreen*>(ForcesScreenForm)->btOK);
+    } else if (front == TechnologyScreenForm) {
         OnTechnology();
     } else if (front->Modal()) {
         // The turn's message, a message box, a question: its default answer.
@@ -220,13 +220,13 @@ void SoakPlayer::OnMenu() {
         return;
     }
     started_ = true;
-    auto& menu = *dynamic_cast<TF2_MENI*>(F2_MENI);
+    auto& menu = *dynamic_cast<MainMenu*>(MainMenuForm);
     platform::Control* buttons[] = {&menu.SBtDEATH, &menu.BTsSCEN, &menu.SBtCAMP};
     Click(*buttons[static_cast<int>(record_.choice.kind) - 1]);
 }
 
 void SoakPlayer::OnTexts() {
-    auto& texts = *dynamic_cast<TF130_TEKST*>(F130_TEKST);
+    auto& texts = *dynamic_cast<DifficultyScreen*>(DifficultyScreenForm);
     if (texts.Tag == 0) {
         platform::Control* grades[] = {&texts.SBtCAD, &texts.SBtCAP, &texts.SBtADM};
         const int grade = Pick(3);
@@ -237,7 +237,7 @@ void SoakPlayer::OnTexts() {
 }
 
 void SoakPlayer::OnSideSelection() {
-    auto& side = *dynamic_cast<TF04_SIDE*>(F04_SIDE);
+    auto& side = *dynamic_cast<SideSelection*>(SideSelectionForm);
     if (side.Rows() < 1) {
         Fail("the side selection lists no game");
         return;
@@ -265,7 +265,7 @@ void SoakPlayer::OnSideSelection() {
 }
 
 void SoakPlayer::OnBriefing() {
-    auto& briefing = *dynamic_cast<TF08_UVOD*>(F08_UVOD);
+    auto& briefing = *dynamic_cast<Briefing*>(BriefingForm);
     if (stageEnded_) {  // the next stage of a campaign: its own production and battle
         stageEnded_ = false;
         purchased_ = false;
@@ -281,10 +281,10 @@ void SoakPlayer::OnBriefing() {
 }
 
 void SoakPlayer::OnPurchase() {
-    auto& kupi = *dynamic_cast<TF6_KUPI*>(F6_KUPI);
+    auto& kupi = *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm);
     // A few units of random rows, then FINISH; a refusal (too poor, not allowed) is a message box
     // that the next input answers.
-    if (++kupiLooks_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
+    if (++purchaseLooks_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
         const int rows = kupi.DG1.RowCount - kupi.DG1.FixedRows;
         const int row = kupi.DG1.FixedRows + Pick(rows);
         ClickGridRow(kupi.DG1, kupi.DG1.TopRow);
@@ -294,7 +294,7 @@ void SoakPlayer::OnPurchase() {
         ++record_.purchases;
         return;
     }
-    if (kupiLooks_ > 12) {
+    if (purchaseLooks_ > 12) {
         Fail("the purchase screen does not let the player out");
         return;
     }
@@ -328,7 +328,7 @@ bool SoakPlayer::Shoot() {
         queue_.Click(t.X, t.Y, platform::MouseButton::Right);
         return true;
     }
-    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    auto& battle = *dynamic_cast<BattleScreen*>(BattleScreenForm);
     const UnitRecord& u = Units[targets[static_cast<std::size_t>(Pick(static_cast<int>(targets.size())))]];
     const int scale = std::max(1, int(MiniMapScale));
     const platform::Point p =
@@ -338,7 +338,7 @@ bool SoakPlayer::Shoot() {
 }
 
 void SoakPlayer::OnBattle() {
-    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    auto& battle = *dynamic_cast<BattleScreen*>(BattleScreenForm);
     if (rules::IsFireModeActive()) {
         Shoot();
         return;
@@ -382,7 +382,7 @@ void SoakPlayer::OnBattle() {
 
 // One random order of a player on the battle screen.
 void SoakPlayer::RandomOrder() {
-    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    auto& battle = *dynamic_cast<BattleScreen*>(BattleScreenForm);
     BattleButtonPanel& panel = battle.Panel1;
     if (battle.StrategicShown()) {  // the whole map: back to the tactical view, or to another place
         if (Pick(2) == 0)
@@ -430,7 +430,7 @@ void SoakPlayer::RandomOrder() {
 
 // A click on the minimap moves the view there.
 void SoakPlayer::ClickMiniMap() {
-    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    auto& battle = *dynamic_cast<BattleScreen*>(BattleScreenForm);
     const platform::Point p = battle.SMPBox.ClientToScreen(
         {Pick(std::max(1, battle.SMPBox.Width)), Pick(std::max(1, battle.SMPBox.Height))});
     queue_.Click(p.X, p.Y);
@@ -439,7 +439,7 @@ void SoakPlayer::ClickMiniMap() {
 // Bought aircraft, artillery and radars go on land near an own port in the view; one that has no
 // such cell there goes back to the reserve with a right click on its row.
 void SoakPlayer::Deploy() {
-    auto& battle = *dynamic_cast<TForm1*>(Form1);
+    auto& battle = *dynamic_cast<BattleScreen*>(BattleScreenForm);
     DeployList& list = battle.Deployment();
     auto clickRow = [&](int row, platform::MouseButton b) {
         const int y = (row - list.FirstRow()) * DeployList::RowPitch + DeployList::RowPitch / 2;
@@ -502,7 +502,7 @@ void SoakPlayer::Deploy() {
 }
 
 void SoakPlayer::OnHeadquarters() {
-    auto& hq = *dynamic_cast<TF95_HQ*>(F95_HQ);
+    auto& hq = *dynamic_cast<Headquarters*>(HeadquartersForm);
     if (leaving_) {
         Click(hq.btEND);
         return;
@@ -517,7 +517,7 @@ void SoakPlayer::OnHeadquarters() {
 }
 
 void SoakPlayer::OnEndOfMission() {
-    auto& end = *dynamic_cast<TF85_KRAJ*>(F85_KRAJ);
+    auto& end = *dynamic_cast<EndOfMission*>(EndOfMissionForm);
     stageEnded_ = true;
     if (end.edIME.Visible) {
         queue_.Type("SOAK");
@@ -532,7 +532,7 @@ void SoakPlayer::OnEndOfMission() {
 }
 
 void SoakPlayer::OnTechnology() {
-    auto& tech = *dynamic_cast<TF_TECH*>(F_TECH);
+    auto& tech = *dynamic_cast<TechnologyScreen*>(TechnologyScreenForm);
     if (++techLooks_ <= 3) {
         platform::Control* kinds[] = {&tech.btOKL, &tech.btFIR, &tech.btV, &tech.btRANGE};
         Click(*kinds[Pick(4)]);
@@ -542,7 +542,7 @@ void SoakPlayer::OnTechnology() {
 }
 
 void SoakPlayer::OnHallOfFame() {
-    Click(dynamic_cast<TF88_SKOR*>(F88_SKOR)->btOK);
+    Click(dynamic_cast<HallOfFame*>(HallOfFameForm)->btOK);
 }
 
 }  // namespace soak

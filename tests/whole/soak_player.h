@@ -77,12 +77,12 @@ class SoakPlayer {
     std::mt19937 pick_;
     GameRecord record_;
     bool stopped_ = false;
-    bool started_ = false;                             // the game's button of the menu was clicked
-    bool rowChosen_ = false;                           // on this visit of the side selection
-    bool purchased_ = false;                           // this stage's production was visited
-    int kupiLooks_ = 0, hqLooks_ = 0, techLooks_ = 0;  // inputs on this visit of the screen
-    bool leaving_ = false;                             // on the way out through the headquarters
-    bool stageEnded_ = false;                          // the end of a mission was shown
+    bool started_ = false;                                 // the game's button of the menu was clicked
+    bool rowChosen_ = false;                               // on this visit of the side selection
+    bool purchased_ = false;                               // this stage's production was visited
+    int purchaseLooks_ = 0, hqLooks_ = 0, techLooks_ = 0;  // inputs on this visit of the screen
+    bool leaving_ = false;                                 // on the way out through the headquarters
+    bool stageEnded_ = false;                              // the end of a mission was shown
     int battleInputs_ = 0;
     int hqTries_ = 0;
     int unnumbered_ = 0;

@@ -83,7 +83,7 @@ TEST_P(SoakTest, RandomGamesThroughTheScreensKeepTheInvariants) {
             SetUp();
         }
         const soak::GameChoice choice = ChoiceForSeed(static_cast<std::uint32_t>(first + i));
-        screens::F2_MENI->Show();
+        screens::MainMenuForm->Show();
         platform::App().ProcessMessages();
         soak::SoakPlayer player(*queue);
         const soak::GameRecord g = player.Play(choice);

@@ -9,9 +9,9 @@
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "rules/rules_common.h"
-#include "screens/U1_GLAVNI.h"
+#include "screens/battle_screen.h"
 #include "screens/form_registry.h"
-#include "screens/graphics_sheets.h"
+#include "screens/map/graphics_sheets.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     // The menu is the main window; the battle screen shows above it.
     platform::Form& menu = app.CreateForm<platform::Form>();
     menu.SetBounds(0, 0, 1024, 768);
-    screens::F2_MENI = &menu;
-    screens::TForm1& battle = app.CreateForm<screens::TForm1>();
-    screens::Form1 = &battle;
+    screens::MainMenuForm = &menu;
+    screens::BattleScreen& battle = app.CreateForm<screens::BattleScreen>();
+    screens::BattleScreenForm = &battle;
     menu.Show();
     battle.Show();
     app.ProcessMessages();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "raster.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/sheet_layout.h"
 
 namespace artgen {
 

@@ -10,7 +10,7 @@
 #include "platform/Canvas.h"
 #include "scenario_scenes.h"
 #include "scenes.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/sheet_layout.h"
 
 namespace artgen {
 

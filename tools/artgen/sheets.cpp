@@ -4,7 +4,7 @@
 #include <future>
 
 #include "icons.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/sheet_layout.h"
 #include "state/shore_catalogue.h"
 #include "state/unit_types.h"
 #include "terrain.h"

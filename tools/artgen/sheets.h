@@ -1,5 +1,5 @@
 // Assembles every bitmap sheet of the BMP folder from the pictures, in the layouts the sheet loader
-// cuts them by (screens/sheet_layout.h).
+// cuts them by (screens/map/sheet_layout.h).
 #pragma once
 
 #include <string>

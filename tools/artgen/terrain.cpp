@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "screens/object_pictures.h"
+#include "screens/map/object_pictures.h"
 #include "state/shore_catalogue.h"
 #include "units.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "raster.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/sheet_layout.h"
 
 namespace artgen {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "screens/nation_markings.h"
-#include "screens/sheet_layout.h"
+#include "screens/map/nation_markings.h"
+#include "screens/map/sheet_layout.h"
 
 namespace artgen {
 

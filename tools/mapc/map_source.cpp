@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "screens/object_pictures.h"
+#include "screens/map/object_pictures.h"
 #include "state/shore_catalogue.h"
 
 namespace {

@@ -1,0 +1,126 @@
+#include "screens/start_screen.h"
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Screen.h"
+#include "screens/briefing_texts.h"
+#include "screens/form_registry.h"
+#include "screens/main_menu.h"
+#include "screens/map/graphics_sheets.h"
+#include "screens/screen_routines.h"
+#include "state/game_state.h"
+
+namespace screens {
+
+void SizeFormTo800x600(platform::Form* form) {
+    if (!form) return;
+    form->SetClientSize(800, 600);
+    form->WindowState = platform::WindowState::Normal;
+    form->Position = platform::FormPosition::ScreenCenter;
+}
+
+void UseWindowedForms() {
+    for (platform::Form* f : {SideSelectionForm, HeadquartersForm, TechnologyScreenForm, BriefingForm,
+                              PurchaseScreenForm, ForcesScreenForm, EndOfMissionForm, HallOfFameForm,
+                              DifficultyScreenForm, ScoreMailForm, ScenarioPictureForm})
+        SizeFormTo800x600(f);
+}
+
+StartScreen::StartScreen() {
+    BorderStyle = platform::BorderStyle::None;
+    WindowState = platform::WindowState::Maximized;
+    Color = platform::clBlack;
+    Font.Name = "Arial";
+    Font.Height = 11;
+    lBLOAD.SetBounds(478, 642, 100, 16);
+    lBLOAD.AutoSize = true;
+    lBLOAD.Caption = "LOADING...";
+    lBLOAD.Transparent = true;
+    lBLOAD.Font.Name = "Courier New";
+    lBLOAD.Font.Bold = true;
+    lBLOAD.Font.Height = 13;
+    lBLOAD.Font.Color = platform::clYellow;
+    lBLOAD.Visible = false;
+    ProgressBar1.SetBounds(368, 658, 281, 17);
+    ProgressBar1.Visible = false;
+    LBverzija.SetBounds(21, 7, 120, 18);
+    LBverzija.AutoSize = true;
+    LBverzija.Transparent = true;
+    LBverzija.Font.Name = "Arial";
+    LBverzija.Font.Bold = true;
+    LBverzija.Font.Height = 15;
+    LBverzija.Font.Color = platform::clRed;
+    Shape3.SetBounds(8, 10, 12, 12);
+    Shape3.Brush.Color = platform::clYellow;
+    Label1.SetBounds(383, 680, 300, 14);
+    Label1.AutoSize = true;
+    Label1.Caption = "BEST PERFORMANCE WITH RESOLUTION 1024x768  ";
+    Label1.Transparent = true;
+    Label1.Font.Name = "Arial";
+    Label1.Font.Height = 11;
+    Label1.Font.Color = platform::clYellow;
+    Timer1.Interval = 100;
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    TimerHold.Interval = StartScreenHoldMs;
+    TimerHold.Enabled = false;
+    TimerHold.OnTimer = [this] {
+        TimerHold.Enabled = false;
+        Close();
+    };
+    OnActivate = [this] { FormActivate(); };
+    OnPaint = [this] { FormPaint(); };
+}
+
+void StartScreen::FormActivate() {
+    FontScale = ComputeFontScale(platform::Screen::PixelsPerInch);
+    ready_ = false;
+    LBverzija.Caption = VersionText;
+    platform::App().BringFormToFront(this);
+    StartScreenShown = true;
+    CheckScreenResolution();
+    ProgressBar1.Min = 1;
+    ProgressBar1.Max = 18;
+    ProgressBar1.Step = 1;
+    ProgressBar1.Position = 1;
+}
+
+void StartScreen::CheckScreenResolution() {
+    // The game's screen is always the window's 1024 x 768 picture, scaled to fit the display, so the
+    // check passes and no display-mode script is ever started.
+    SavedScreenWidth = platform::Screen::Width;
+    SavedScreenHeight = platform::Screen::Height;
+    SavedBitsPerPixel = 32;
+    DisplayModeChanged = false;
+    ready_ = true;
+    Timer1.Enabled = true;
+    UseWindowedForms();
+    Invalidate();
+}
+
+void StartScreen::FormPaint() {
+    if (!ready_) return;
+    pictures_.Paint(GetCanvas());
+}
+
+void StartScreen::Timer1Timer() {
+    if (!Active() || !Enabled || loaded_) return;
+    // Later ticks do nothing. (The screen itself stays enabled: a disabled one would draw its captions
+    // greyed out.)
+    loaded_ = true;
+    Timer1.Enabled = false;
+    lBLOAD.Visible = true;
+    ProgressBar1.Visible = true;
+    try {
+        LoadGameBitmaps([this] {
+            ProgressBar1.StepIt();
+            platform::App().PresentNow();
+        });
+        // Only a load that worked counts: otherwise the menu tries again.
+        DatabasesLoaded = true;
+    } catch (const std::exception& e) {
+        platform::ShowMessage(e.what());
+    }
+    TimerHold.Enabled = true;
+}
+
+}  // namespace screens
