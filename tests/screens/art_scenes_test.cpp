@@ -111,7 +111,9 @@ TEST(ArtScenes, EveryScenarioShowsAPictureOfItsOwnSea) {
         SCOPED_TRACE(testing::Message() << "scenario key " << r.Key << " picture " << name);
         const std::vector<int> keys = ScenarioKeysOfPicture(name);
         // (A scenario without a picture of its own shows the fleet at sea of B100.)
-        if (name != "B100") EXPECT_NE(std::find(keys.begin(), keys.end(), r.Key), keys.end());
+        if (name != "B100") {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), r.Key), keys.end());
+        }
         const Theatre theatre = ScenarioScene(name, 760, 540, ShippedForces()).theatre;
         EXPECT_TRUE(TheatreFitsMap(theatre, r.MapNumber)) << "map " << r.MapNumber;
         shared += theatre == Theatre::OpenSea && TheatreOfMap(r.MapNumber) != Theatre::OpenSea;
