@@ -111,6 +111,9 @@ int FormGroupFromCells(int c1, int r1, int c2, int r2) {
 
 void StartBattle() {
     if (GVREME != 0 && NeedBattleInit == 0) return;
+    // A battle of its own: nothing of the last one's session (an ended mission, the sea of its map)
+    // carries over. Within the battle the session lives from turn to turn.
+    ResetRulesSession();
     OrderScope scope;
     GroupSelection.Fill(0);
     SetupZoneSectors();
