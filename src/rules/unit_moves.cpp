@@ -112,7 +112,7 @@ ReachableCell StepRoundLand(uint16_t id, int toX, int toY, const ReachableCell& 
     for (int ox = -s; ox <= s; ++ox) {
         for (int oy = -s; oy <= s; ++oy) {
             const int x = u.X + ox, y = u.Y + oy;
-            if (!OnMap(x, y) || !Qualifies(id, x, y)) continue;
+            if (!OnMap(x, y) || !Qualifies(id, x, y, false)) continue;
             const int steps = sea.From(x, y);
             const long line = long(x - toX) * (x - toX) + long(y - toY) * (y - toY);
             if (steps < bestSteps || (steps == bestSteps && best.column != 0 && line < bestLine)) {
