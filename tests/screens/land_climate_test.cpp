@@ -116,6 +116,10 @@ TEST(LandClimate, EachPlaceHasTheClimateOfItsLatitude) {
         {"Gibraltar", 36.1, -5.3, Mediterranean},
         {"Halifax", 44.6, -63.6, Temperate},
         {"San Juan", 18.5, -66.1, Tropical},
+        {"Dakar", 14.7, -17.4, Mediterranean},
+        {"Canary Islands", 28.1, -15.4, Mediterranean},
+        {"Freetown", 8.5, -13.2, Tropical},
+        {"Bermuda", 32.3, -64.8, Temperate},
     };
     for (const auto& p : places)
         EXPECT_EQ(screens::ClimateOfPlace(p.latitude, p.longitude), p.climate) << p.place;

@@ -110,11 +110,11 @@ constexpr sheets::LandClimate ClimateOfPlace(double latitude, double longitude) 
         return latitude >= 10 ? Mediterranean : Tropical;
     }
     if (north >= 59) return Arctic;  // Norway, Iceland, Labrador
+    // The Mediterranean, Iberia and the dry north-west of Africa down to the Sahel.
+    if (latitude >= 12 && latitude < 44.5 && longitude >= -20 && longitude <= 37) return Mediterranean;
     if (north < 23.5) return Tropical;
     // The atolls and volcanic islands of the open Pacific, out to the edge of the subtropics.
     if (north < 30 && (longitude >= 140 || longitude <= -150)) return Tropical;
-    // The Mediterranean, Iberia and the Atlantic coast of Africa.
-    if (latitude >= 27 && latitude < 44.5 && longitude >= -18 && longitude <= 37) return Mediterranean;
     // The dry south of Australia.
     if (latitude <= -23.5 && latitude > -39 && longitude >= 113 && longitude <= 154) return Mediterranean;
     return Temperate;
