@@ -116,7 +116,7 @@ constexpr sheets::LandClimate ClimateOfPlace(double latitude, double longitude) 
     // The atolls and volcanic islands of the open Pacific, out to the edge of the subtropics.
     if (north < 30 && (longitude >= 140 || longitude <= -150)) return Tropical;
     // The dry south of Australia.
-    if (latitude <= -23.5 && latitude > -39 && longitude >= 113 && longitude <= 154) return Mediterranean;
+    if (latitude <= -23.5 && latitude > -39 && longitude >= 105 && longitude <= 160) return Mediterranean;
     return Temperate;
 }
 
