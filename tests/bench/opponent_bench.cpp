@@ -121,7 +121,8 @@ std::uint16_t PlaceUnit(std::uint16_t id, int type, int x, int y) {
 // islands, four tactical zones in the corners. Groups 1..8 sail for the zone centre across the wall,
 // groups 9..20 choose sectors in their zones; a port gun or radar stands by each group, and the
 // player's ships (armoured enough to last the phase) lie next to nine of the guns and three groups.
-void SetUpBattleInContact() {
+// False when a unit would stand on land.
+bool SetUpBattleInContact() {
     rules::ResetAllGlobals();
     InitUnitTypes();
     InitRadarMasks();
@@ -132,8 +133,8 @@ void SetUpBattleInContact() {
     InitSeaGrid();
     Land(50, 10, 50, 90);
     Land(20, 45, 28, 52);
-    Land(72, 30, 78, 36);
-    Land(70, 70, 74, 80);
+    Land(72, 42, 78, 48);
+    Land(70, 62, 74, 70);
     GameType = 1;
     PlayerNation = 1;
     EnemyNation = 4;
@@ -152,7 +153,7 @@ void SetUpBattleInContact() {
     for (int g = 1; g <= 20; ++g) {
         EnemyGroups[g].Number = static_cast<std::uint8_t>(g);
         // Clusters on a 5 x 4 grid, west and east of the wall.
-        const int cx = 8 + ((g - 1) % 5) * 20 + ((g - 1) % 5 >= 2 ? 2 : 0);
+        const int cx = 8 + ((g - 1) % 5) * 20 + ((g - 1) % 5 >= 2 ? 5 : 0);
         const int cy = 12 + ((g - 1) / 5) * 22;
         const int zone = 5 + (cx > 50 ? 1 : 0) + (cy > 50 ? 2 : 0);
         EnemyGroups[g].Zone = static_cast<std::uint8_t>(zone);
@@ -195,8 +196,8 @@ void SetUpBattleInContact() {
         int y = 0;
         if (k <= 9) {
             const UnitRecord& gun = Units[FirstEnemyUnitId + 79 + 2 * k];
-            x = gun.X - 1;
-            y = gun.Y;
+            x = gun.X;
+            y = gun.Y - 1;
         } else {
             const UnitRecord& lead = Units[EnemyGroups[2 * k - 9].Ships[1]];
             x = lead.X + 1;
@@ -209,11 +210,19 @@ void SetUpBattleInContact() {
     }
     OrderMode = 1;
     GVREME = 3;
+    for (std::uint16_t v = FirstUnitId; v <= LastUnitId; ++v) {
+        if (Units[v].Active != 0 && Units[v].X != 0 && Units[v].POZADINA >= ValueLand) return false;
+    }
+    return true;
 }
 
 void BM_EnemyPhaseOf99UnitsInContact(benchmark::State& state) {
     FakeClock clock(0, 1000000);
-    SetUpBattleInContact();
+    if (!SetUpBattleInContact()) {
+        state.SkipWithError("a unit of the battle stands on land");
+        rules::ResetAllGlobals();
+        return;
+    }
     InstallClock(&clock);
     SetRandomSeed(1);
     // Two phases first: the groups take their sectors and set out, and the distances by sea of their
