@@ -286,6 +286,16 @@ void Application::Dispatch(Event& e) {
             }
             break;
         }
+        case EventKind::MouseWheel: {
+            idleRounds_ = 0;
+            // The list under the pointer scrolls, or the nearest control around it that scrolls.
+            for (Control* c = controlAt(pointer_.X, pointer_.Y); c; c = c->Parent()) {
+                bool scrolled = false;
+                Guard([&] { scrolled = c->MouseWheel(e.Wheel); });
+                if (scrolled) break;
+            }
+            break;
+        }
         case EventKind::MouseDown: {
             idleRounds_ = 0;
             pointer_ = {e.X, e.Y};

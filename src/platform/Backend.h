@@ -13,7 +13,7 @@ namespace platform {
 
 class Bitmap;
 
-enum class EventKind { MouseDown, MouseUp, MouseMove, KeyDown, KeyUp, KeyPress, Quit, Call };
+enum class EventKind { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, KeyPress, Quit, Call };
 
 struct Event {
     EventKind Kind = EventKind::Call;
@@ -23,6 +23,7 @@ struct Event {
     ShiftState Shift;
     Key KeyCode = 0;
     char Char = 0;  // code page 1250
+    int Wheel = 0;  // notches of the mouse wheel turned away from the player (down: negative)
     std::function<void()> Call;
 };
 

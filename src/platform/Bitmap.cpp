@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/whole_file.h"
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -137,10 +138,15 @@ std::uint8_t Channel(std::uint32_t value, std::uint32_t mask, int shift, int bit
 void Bitmap::LoadFromFile(const std::string& path) {
     auto found = FindFile(path);
     if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) throw GraphicError("cannot open picture " + *found);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    LoadFromMemory(bytes, *found);
+    // The largest picture decoded, at 32 bits a pixel, with its headers and a full colour table.
+    constexpr std::size_t kLimit = std::size_t(kMaxPicturePixels) * 4 + 4096;
+    std::string bytes;
+    try {
+        bytes = files::ReadWholeFile(*found, kLimit);
+    } catch (const files::WholeFileError& e) {
+        throw GraphicError("cannot open picture " + *found + ": " + e.Problem());
+    }
+    LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), *found);
 }
 
 void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& b, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "common/whole_file.h"
 #include "platform/Application.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -260,13 +261,14 @@ int Strings::IndexOf(const std::string& s) const {
     return it == items_.end() ? -1 : int(it - items_.begin());
 }
 
-void Strings::LoadFromFile(const std::string& path) {
+void Strings::LoadFromFile(const std::string& path, std::size_t limit) {
     auto found = FindFile(path);
     if (!found) throw PlatformError("cannot open text " + path + ": no such file");
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) throw PlatformError("cannot open text " + *found);
-    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SetText(all);
+    try {
+        SetText(files::ReadWholeFile(*found, limit));
+    } catch (const files::WholeFileError& e) {
+        throw PlatformError("cannot open text " + *found + ": " + e.Problem());
+    }
 }
 
 std::string Strings::Text() const {

@@ -112,6 +112,9 @@ class Control {
     virtual void DblClick();
     virtual void KeyDown(Key& key, ShiftState s);
     virtual void KeyPress(char& ch);
+    // The mouse wheel turned over the control (notches away from the player); false when the control
+    // does not scroll, and its parent is asked.
+    virtual bool MouseWheel(int /*notches*/) { return false; }
     virtual void FocusChanged(bool /*focused*/) {}
     // The deepest visible child under a point of this control's client area, or this control.
     virtual Control* ControlAt(int x, int y);
@@ -141,7 +144,8 @@ class Strings {
     void Clear() { items_.clear(); }
     int IndexOf(const std::string& s) const;
     // Reads a text file (found whatever its case), one line per item; the bytes stay in code page 1250.
-    void LoadFromFile(const std::string& path);
+    // Only a plain file of at most `limit` bytes is read; anything else raises a PlatformError.
+    void LoadFromFile(const std::string& path, std::size_t limit);
     std::string Text() const;
     void SetText(const std::string& text);
     const std::vector<std::string>& Items() const { return items_; }

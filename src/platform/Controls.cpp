@@ -371,6 +371,9 @@ void CheckBox::KeyDown(Key& key, ShiftState) {
     }
 }
 
+// A notch of the mouse wheel scrolls three lines, as on the desktop.
+constexpr int kWheelLines = 3;
+
 // ---- ListBox ----
 
 ListBox::ListBox(Control* parent) : Control(parent) {
@@ -442,6 +445,14 @@ void ListBox::KeyDown(Key& key, ShiftState) {
     if (ItemIndex < TopIndex) TopIndex = ItemIndex;
     if (ItemIndex >= TopIndex + VisibleRows()) TopIndex = ItemIndex - VisibleRows() + 1;
     Control::Click();
+}
+
+// The wheel moves the view and leaves the selection where it is.
+bool ListBox::MouseWheel(int notches) {
+    const int top =
+        std::clamp(TopIndex - notches * kWheelLines, 0, std::max(0, Items.Count() - VisibleRows()));
+    if (top != TopIndex) TopIndex = top;
+    return true;
 }
 
 // ---- Memo ----
@@ -532,6 +543,11 @@ void Memo::KeyPress(char& ch) {
         last += ch;
     }
     Lines.Add(last);
+}
+
+bool Memo::MouseWheel(int notches) {
+    TopLine = std::clamp(TopLine - notches * kWheelLines, 0, std::max(0, Lines.Count() - 1));
+    return true;
 }
 
 // ---- DrawGrid ----
@@ -784,6 +800,18 @@ void DrawGrid::KeyDown(Key& key, ShiftState) {
         SelectCell(col, row);
         Control::Click();
     }
+}
+
+// The wheel scrolls the rows under the fixed ones, the selected cell staying where it is.
+bool DrawGrid::MouseWheel(int notches) {
+    const int visible = std::max(1, VisibleRowCount());
+    const int top =
+        std::clamp(FirstRow() - notches * kWheelLines, FixedRows, std::max(FixedRows, RowCount - visible));
+    if (top != TopRow) {
+        TopRow = top;
+        dirty_ = true;
+    }
+    return true;
 }
 
 // ---- PageControl ----

@@ -142,6 +142,7 @@ class ListBox : public Control {
     bool PaintsOpaque() const override { return true; }
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(Key& key, ShiftState s) override;
+    bool MouseWheel(int notches) override;
 };
 
 // Lines of text, read-only or typed into.
@@ -160,6 +161,7 @@ class Memo : public Control {
     void Look(LookRecord& record) const override;
     void KeyDown(Key& key, ShiftState s) override;
     void KeyPress(char& ch) override;
+    bool MouseWheel(int notches) override;
 };
 
 struct GridDrawState {
@@ -215,6 +217,7 @@ class DrawGrid : public Control {
     void Look(LookRecord& record) const override;
     void MouseDown(MouseButton b, ShiftState s, int x, int y) override;
     void KeyDown(Key& key, ShiftState s) override;
+    bool MouseWheel(int notches) override;
 
   private:
     int FirstRow() const { return std::max(TopRow, FixedRows); }

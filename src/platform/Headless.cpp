@@ -33,6 +33,16 @@ void HeadlessBackend::MouseMove(int x, int y, ShiftState s) {
     Push(std::move(e));
 }
 
+void HeadlessBackend::Wheel(int x, int y, int notches) {
+    MouseMove(x, y);
+    Event e;
+    e.Kind = EventKind::MouseWheel;
+    e.X = x;
+    e.Y = y;
+    e.Wheel = notches;
+    Push(std::move(e));
+}
+
 void HeadlessBackend::Click(int x, int y, MouseButton b, ShiftState s) {
     MouseMove(x, y, s);
     MouseDown(x, y, b, s);

@@ -17,6 +17,8 @@ class HeadlessBackend : public Backend {
     void MouseDown(int x, int y, MouseButton b = MouseButton::Left, ShiftState s = {});
     void MouseUp(int x, int y, MouseButton b = MouseButton::Left, ShiftState s = {});
     void MouseMove(int x, int y, ShiftState s = {});
+    // The mouse moved to a point and its wheel turned there (notches away from the player; down: negative).
+    void Wheel(int x, int y, int notches);
     // A press and release at one point.
     void Click(int x, int y, MouseButton b = MouseButton::Left, ShiftState s = {});
     void DoubleClick(int x, int y);

@@ -85,6 +85,19 @@ MouseButton MapButton(Uint8 b) {
     return MouseButton::Left;
 }
 
+// Without a display SDL falls back on its offscreen or dummy driver, which shows nothing: a game
+// nobody can see would run on unnoticed. Only asked for by name (SDL_VIDEODRIVER, as a test does) is
+// such a driver taken.
+bool ShowsOnScreen(std::string& error) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, name.c_str()) == 0) return true;
+    error = "no display: only SDL's " + name + " video driver, which shows nothing, could start";
+    return false;
+}
+
 class SdlBackend : public Backend {
   public:
     bool Open(const std::string& title, std::string& error) {
@@ -92,6 +105,7 @@ class SdlBackend : public Backend {
             error = std::string("no display: ") + SDL_GetError();
             return false;
         }
+        if (!ShowsOnScreen(error)) return false;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         int w = Screen::Width, h = Screen::Height;
         SDL_Rect usable;
@@ -258,6 +272,14 @@ class SdlBackend : public Backend {
                 e.Shift = Mods(SDL_GetMouseState(nullptr, nullptr));
                 e.Shift.Double = s.type == SDL_MOUSEBUTTONDOWN && s.button.clicks >= 2;
                 return true;
+            case SDL_MOUSEWHEEL: {
+                // The wheel turns the list under the pointer, where the last motion left it.
+                int notches = s.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -s.wheel.y : s.wheel.y;
+                if (notches == 0) return false;
+                e.Kind = EventKind::MouseWheel;
+                e.Wheel = notches;
+                return true;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key k = MapKey(s.key.keysym.sym);

@@ -9,12 +9,12 @@
 #include "rules/battle_view.h"
 #include "rules/opponent_aircraft.h"
 #include "rules/opponent_convergence.h"
-#include "rules/opponent_detours.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_patrols.h"
 #include "rules/opponent_port_attacks.h"
 #include "rules/opponent_sectors.h"
 #include "rules/rules_common.h"
+#include "rules/sea_distance.h"
 #include "rules/unit_moves.h"
 #include "rules/zones.h"
 #include "state/clock.h"
@@ -32,11 +32,9 @@ void Act(std::uint16_t id) {
 
 void MoveToWaypoint(std::uint16_t id) {
     UnitRecord& u = Units[id];
-    const int fromX = u.X, fromY = u.Y;
     u.X2 = u.X3;
     u.Y2 = static_cast<std::uint8_t>(u.Y3);
     Act(id);
-    NoteWaypointMove(id, fromX, fromY);
 }
 
 // Units that stand off the map (not yet placed, or a map without ports for their base) never act.
@@ -126,6 +124,7 @@ void WorkZone(std::uint16_t id) {
 void RunEnemyTurn() {
     WaitMs(300);
     EnemyTurnActive = 1;
+    CheckSeaDistancesAgainstMap();
     View().InsertEventLine(0, "--------------------------End of " + std::to_string(GVREME) + ". turn");
     AGONIC.Fill(0);
     for (std::uint16_t id = FirstEnemyUnitId; id <= LastEnemySlot(); ++id)

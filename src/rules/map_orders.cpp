@@ -115,6 +115,9 @@ bool BattleAwaitsStart() {
 
 void StartBattle() {
     if (!BattleAwaitsStart()) return;
+    // A battle of its own: nothing of the last one's session (an ended mission, the sea of its map)
+    // carries over. Within the battle the session lives from turn to turn.
+    ResetRulesSession();
     OrderScope scope;
     GroupSelection.Fill(0);
     SetupZoneSectors();

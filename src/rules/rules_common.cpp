@@ -1,6 +1,7 @@
 #include "rules/rules_common.h"
 
 #include "rules/battle_view.h"
+#include "rules/sea_distance.h"
 #include "state/clock.h"
 
 namespace rules {
@@ -24,6 +25,7 @@ RulesSession& Session() {
 
 void ResetRulesSession() {
     session = RulesSession{};
+    ForgetSeaDistances();
 }
 
 bool BattleStopped() {

@@ -2,7 +2,6 @@
 // pause, and the session flags that stop the rules once a mission has ended or the program closes.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -91,21 +90,14 @@ using PauseObserver = void (*)(int ms);
 void SetPauseObserver(PauseObserver observer);
 
 // Flags of the running battle that the saved state does not hold.
-// The last cells a computer ship stood on after its moves towards its waypoint, newest first, and
-// how many moves in a row brought it back to one of them (see opponent_detours.h).
-struct WaypointTrack {
-    std::array<std::array<uint8_t, 2>, 4> cells{};
-    uint8_t returns = 0;
-};
-
 struct RulesSession {
-    bool missionEnded = false;                // EndMission has run for this mission
-    bool closing = false;                     // the program is closing (left fire mode through the window)
-    uint16_t fireObserver = 0;                // the unit whose shot fire mode waits for
-    std::array<WaypointTrack, 100> tracks{};  // by computer slot 1..99
+    bool missionEnded = false;  // EndMission has run for this mission
+    bool closing = false;       // the program is closing (left fire mode through the window)
+    uint16_t fireObserver = 0;  // the unit whose shot fire mode waits for
 };
 RulesSession& Session();
-// Starts a fresh session; the first turn of every battle does this.
+// Starts a fresh session and forgets the distances by sea of the last map; the start of every battle
+// (StartBattle, also after LOAD GAME) does this, and the reset of every global.
 void ResetRulesSession();
 // True once nothing more may happen in this battle: the mission ended or the program is closing. Every
 // loop of the rules that runs orders (artillery at the turn start, the computer's phase, group moves)

@@ -167,8 +167,6 @@ void CentreViewOnUnit(uint16_t id) {
 
 void StartPlayerTurn() {
     if (!View().IsBattleScreenActive() || GameOver != 0) return;
-    // A new turn of a running mission: the flags of an ended mission or a closed window are gone.
-    ResetRulesSession();
     GVREME = static_cast<uint16_t>(GVREME + 1);
     bool defences = false;
     for (uint16_t id = FirstPlayerUnitId; id <= LastPlayerSlot(); ++id) {

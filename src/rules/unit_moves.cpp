@@ -10,12 +10,15 @@
 #include "rules/radar.h"
 #include "rules/route_search.h"
 #include "rules/rules_common.h"
+#include "rules/sea_distance.h"
 #include "rules/turn_cycle.h"
 
 namespace rules {
 namespace {
 
-// The spacing rule of computer ships: they keep one free cell between each other.
+// The spacing rule of computer ships: they keep one free cell between each other. The computer's own
+// port artillery and radars are no ships to keep clear of: they stand on the shore of straits and
+// harbour mouths, and a ship that kept a cell off them could never pass a strait one cell wide.
 bool IsCellClearOfFriends(uint16_t id, int x, int y) {
     const UnitRecord& u = Unit(id);
     if (!IsEnemyId(id) || u.STANJE == StateToZonePort || u.TIP == 20 || u.TIP == 30) return true;
@@ -23,7 +26,8 @@ bool IsCellClearOfFriends(uint16_t id, int x, int y) {
         for (int cy = y - 1; cy <= y + 1; ++cy) {
             if (!OnMap(cx, cy)) continue;
             const uint16_t v = MapGrid[cx][cy];
-            if (v > EnemyUnitBase && v != id && v != id + TailIdOffset) return false;
+            if (v > EnemyUnitBase && v != id && v != id + TailIdOffset && !IsPortDefenceType(Unit(v).TIP))
+                return false;
         }
     }
     return true;
@@ -43,6 +47,39 @@ bool NearViewEdge(int x, int y) {
     };
     // Columns are measured with ViewRows and rows with ViewColumns; both are 18.
     return near(x, ScrollX, ViewRows) || near(y, ScrollY, ViewColumns);
+}
+
+// The cell of the reach table nearest the destination by sea, for a computer ship whose step would not
+// bring it nearer by sea: the step aims along the straight line, and behind land that closes towards
+// the destination the nearest reachable cell to that aim can lie deeper in a bay whose way out leads
+// away, so that the ship goes back and forth between two cells of the bay turn after turn. The cell
+// must be nearer by sea than where the ship stands; otherwise the step stays as it was. Among cells as
+// near by sea the one nearer in a straight line wins, then the first in column order.
+ReachableCell StepRoundLand(uint16_t id, int toX, int toY, const ReachableCell& step) {
+    const UnitRecord& u = Unit(id);
+    if (step.column == toX && step.row == toY) return step;
+    const SeaDistances sea = SeaDistancesTo(toX, toY);
+    const int here = sea.From(u.X, u.Y);
+    if (here == kNoSeaWay) return step;
+    if (step.column != 0 && sea.From(step.column, step.row) < here) return step;
+    const int s = ReachOf(id);
+    ReachableCell best{};
+    int bestSteps = here;
+    long bestLine = 0;
+    for (int ox = -s; ox <= s; ++ox) {
+        for (int oy = -s; oy <= s; ++oy) {
+            const int x = u.X + ox, y = u.Y + oy;
+            if (!OnMap(x, y) || !Qualifies(id, x, y)) continue;
+            const int steps = sea.From(x, y);
+            const long line = long(x - toX) * (x - toX) + long(y - toY) * (y - toY);
+            if (steps < bestSteps || (steps == bestSteps && best.column != 0 && line < bestLine)) {
+                best = {x, y, 0};
+                bestSteps = steps;
+                bestLine = line;
+            }
+        }
+    }
+    return best.column != 0 ? best : step;
 }
 
 }  // namespace
@@ -93,7 +130,8 @@ void PlanMoveStep(uint16_t id) {
             aimX = std::clamp(sx + (dx - sx) / 2, c0, c1);
         }
     }
-    const ReachableCell cell = FindNearestReachableCell(id, aimX, aimY);
+    ReachableCell cell = FindNearestReachableCell(id, aimX, aimY);
+    if (IsEnemyId(id) && !IsAircraftType(u.TIP) && OnMap(dx, dy)) cell = StepRoundLand(id, dx, dy, cell);
     u.X2 = static_cast<uint8_t>(cell.column);
     u.Y2 = static_cast<uint8_t>(cell.row);
 }

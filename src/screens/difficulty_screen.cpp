@@ -21,7 +21,9 @@ std::vector<LevelItem> ParseLevelLayout(const std::string& text, const std::stri
 }
 
 std::vector<LevelItem> ReadLevelLayout(const std::filesystem::path& path) {
-    TextReader r = TextReader::FromFile(path);
+    // A line for every picture the screen could hold, many times over.
+    constexpr std::size_t kLevelFileLimit = 64 * 1024;
+    TextReader r = TextReader::FromFile(path, kLevelFileLimit);
     return ReadLevelItems(r);
 }
 
@@ -76,6 +78,9 @@ std::string NationTextFile(std::uint8_t nation) {
 }
 
 namespace {
+// A nation's text fills the memo a few times over at most.
+constexpr std::size_t kNationTextLimit = 64 * 1024;
+
 void LevelButton(platform::SpeedButton& b, int x, const char* caption) {
     b.SetBounds(x, 353, 217, 33);
     b.Flat = true;
@@ -170,7 +175,7 @@ void DifficultyScreen::FormShow() {
         const std::string file = NationTextFile(PlayerNation);
         if (!file.empty()) {
             try {
-                Memo.Lines.LoadFromFile(DataPath(file).string());
+                Memo.Lines.LoadFromFile(DataPath(file).string(), kNationTextLimit);
             } catch (const std::exception& e) {
                 std::cerr << "missing nation text " << file << ": " << e.what() << "\n";
             }

@@ -11,6 +11,9 @@ namespace {
 
 std::string lastError;
 
+// A map line for every cell of the largest map, 100 x 100, and the zone lines, with room to spare.
+constexpr std::size_t kLandFileLimit = 512 * 1024;
+
 // A file the loader refuses; the message says where and what was expected.
 class LandFileError : public std::runtime_error {
   public:
@@ -228,7 +231,7 @@ void LoadLandFile(std::uint16_t n) {
     const std::filesystem::path path = LandFilePath(n);
     LandData data{MapGrid, PortList, Zones, ObjectCount, MapWidth, MapHeight, ZoneCount};
     try {
-        TextReader reader = TextReader::FromFile(path);
+        TextReader reader = TextReader::FromFile(path, kLandFileLimit);
         LandLoader(reader, data).Load();
     } catch (const std::exception& e) {
         // Missing, truncated, not numeric or out of range: the player is told, nothing changes.

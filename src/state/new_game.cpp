@@ -108,7 +108,9 @@ std::filesystem::path StartingForcesPath() {
 }
 
 ForcesEntry ReadForcesEntry(const std::filesystem::path& path, std::uint16_t key) {
-    TextReader reader = TextReader::FromFile(path);
+    // Two entries of 82 numbers for each of the 140 scenarios, with room to spare.
+    constexpr std::size_t kForcesFileLimit = 512 * 1024;
+    TextReader reader = TextReader::FromFile(path, kForcesFileLimit);
     ForcesEntry entry;
     while (!reader.AtEnd()) {
         const std::int32_t candidate = reader.ReadInt();

@@ -28,6 +28,16 @@ struct Field {
     unsigned shift = 0;
 };
 
+// The records that hold a name. Only their tables may list a name field, so only for them is the
+// copy of a name compiled: for the others (a 7-byte port) the optimiser would otherwise see a
+// 16-byte copy into the record, on a path that no table takes, and warn of it.
+template <typename T>
+inline constexpr bool kHoldsName = false;
+template <>
+inline constexpr bool kHoldsName<CampaignRecord> = true;
+template <>
+inline constexpr bool kHoldsName<UnitRecord> = true;
+
 template <typename T>
 constexpr Field<T> Byte(std::size_t at, std::uint8_t T::*m) {
     return {at, Width::Byte, m, nullptr, nullptr, 0};
@@ -46,6 +56,7 @@ constexpr Field<T> Word(std::size_t at, std::uint16_t T::*m) {
 }
 template <typename T>
 constexpr Field<T> Name(std::size_t at, ShortString<15> T::*m) {
+    static_assert(kHoldsName<T>, "a record with a name field is listed in kHoldsName");
     return {at, Width::Name, nullptr, nullptr, m, 0};
 }
 
@@ -66,9 +77,11 @@ inline std::uint16_t Get16(const Record& r, std::size_t at) {
 template <typename T, typename Fields>
 void Write(Record& r, const T& from, const Fields& fields) {
     for (const Field<T>& f : fields) {
-        if (f.width == Width::Name) {
-            (from.*f.name).Store(&r[f.offset]);
-            continue;
+        if constexpr (kHoldsName<T>) {
+            if (f.width == Width::Name) {
+                (from.*f.name).Store(&r[f.offset]);
+                continue;
+            }
         }
         const unsigned value = (f.narrow ? unsigned{from.*f.narrow} : unsigned{from.*f.wide}) >> f.shift;
         f.width == Width::Word ? Put16(r, f.offset, value) : Put8(r, f.offset, value);
@@ -79,9 +92,11 @@ void Write(Record& r, const T& from, const Fields& fields) {
 template <typename T, typename Fields>
 void Read(const Record& r, T& to, const Fields& fields) {
     for (const Field<T>& f : fields) {
-        if (f.width == Width::Name) {
-            (to.*f.name).Load(&r[f.offset]);
-            continue;
+        if constexpr (kHoldsName<T>) {
+            if (f.width == Width::Name) {
+                (to.*f.name).Load(&r[f.offset]);
+                continue;
+            }
         }
         const unsigned value = f.width == Width::Word ? Get16(r, f.offset) : Get8(r, f.offset);
         if (f.narrow) {

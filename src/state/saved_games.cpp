@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/whole_file.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/land_file.h"
@@ -122,15 +123,19 @@ SavedGame ReadSavedGame(const fs::path& path) {
     constexpr std::uintmax_t kMaxRecords =
         kSaveHeaderRecords + 2 * ((LastPlayerUnitId - PlayerUnitBase) + (LastEnemyUnitId - EnemyUnitBase));
     std::error_code sizeError;
-    const std::uintmax_t size = fs::file_size(path, sizeError);
+    const std::uintmax_t size = fs::is_regular_file(path, sizeError) ? fs::file_size(path, sizeError) : 0;
     if (!sizeError && size > kMaxRecords * kSaveRecordSize) {
         Refuse(path, "the file holds " + std::to_string(size / kSaveRecordSize) +
                          " records, a saved game at most " + std::to_string(kMaxRecords));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Refuse(path, "cannot open the saved game " + path.string());
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) Refuse(path, "cannot read the saved game");
+    // A named pipe, a device or a link to one is refused before a byte is read: opening a pipe would
+    // wait for ever, and a device may never end.
+    std::string bytes;
+    try {
+        bytes = files::ReadWholeFile(path, kMaxRecords * kSaveRecordSize);
+    } catch (const files::WholeFileError& e) {
+        Refuse(path, "cannot load the saved game " + path.string() + ": " + e.Problem());
+    }
     if (bytes.size() % kSaveRecordSize != 0) {
         Refuse(path, "the file is not a whole number of 64-byte records (" + std::to_string(bytes.size()) +
                          " bytes)");
@@ -190,14 +195,14 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
         }
         const UnitRecord& u = unit.head;
         const std::string name = "unit " + std::to_string(id);
-        within("a unit's type", u.TIP, 0, UnitTypeTable::kHigh);
-        within("a unit's heading", u.Heading, 0, 7);
-        within("a unit's sight pattern", u.RadarRange, 0, RadarMaskTable::kHigh);
-        within("a unit's group", u.GRUPA, 0, EnemyGroupTable::kHigh);
-        within("a unit's zone", u.ZONA, 0, ZoneTable::kHigh);
-        within("a unit's sector", u.SEKTOR, 0, 30);
-        within("a unit's lane", u.SINA, 0, 3);
-        if (u.ISPOD != 0) within("a unit's underlying unit", u.ISPOD, FirstUnitId, LastUnitId);
+        within(name + ": the type", u.TIP, 0, UnitTypeTable::kHigh);
+        within(name + ": the heading", u.Heading, 0, 7);
+        within(name + ": the sight pattern", u.RadarRange, 0, RadarMaskTable::kHigh);
+        within(name + ": the group", u.GRUPA, 0, EnemyGroupTable::kHigh);
+        within(name + ": the zone", u.ZONA, 0, ZoneTable::kHigh);
+        within(name + ": the sector", u.SEKTOR, 0, 30);
+        within(name + ": the lane", u.SINA, 0, 3);
+        if (u.ISPOD != 0) within(name + ": the underlying unit", u.ISPOD, FirstUnitId, LastUnitId);
         // The rules rely on these: a unit in play has a type of the table and armour left (a shot at
         // a unit without armour spends nothing, so a fire loop would never end), and the computer's
         // plans know only their own states.
@@ -213,7 +218,7 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
                              std::to_string(u.Y));
         }
         if (u.Active != 0 && u.X != 0)
-            within("the background of a unit on the map", u.POZADINA, 0, PlayerUnitBase - 1);
+            within(name + ": the background on the map", u.POZADINA, 0, PlayerUnitBase - 1);
         ++index;
         if (IsTwoCellType(u.TIP)) {
             if (index >= game.records.size()) {
@@ -228,8 +233,10 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
             unit.hasTail = true;
             UnitRecord& s = unit.tail;
             saved_game::Read(t, s, saved_game::kTailImage);
-            within("a second cell's heading", s.Heading, 0, 7);
-            if (s.ISPOD != 0) within("a second cell's underlying unit", s.ISPOD, FirstUnitId, LastUnitId);
+            within("the second cell of " + name + ": the heading", s.Heading, 0, 7);
+            if (s.ISPOD != 0)
+                within("the second cell of " + name + ": the underlying unit", s.ISPOD, FirstUnitId,
+                       LastUnitId);
             // A ship in play on the map has its second cell right behind its head; one waiting off the
             // map has none on it. A sunk ship's second cell is never put on the map.
             if (u.Active != 0 && u.X != 0) {
@@ -240,7 +247,8 @@ void CheckSavedGame(SavedGame& game, const fs::path& path) {
                                      std::to_string(s.Y) + ", not behind its head at " + std::to_string(u.X) +
                                      "," + std::to_string(u.Y) + " heading " + std::to_string(u.Heading));
                 }
-                within("the background of a second cell on the map", s.POZADINA, 0, PlayerUnitBase - 1);
+                within("the second cell of " + name + ": the background on the map", s.POZADINA, 0,
+                       PlayerUnitBase - 1);
             } else if (u.Active != 0 && s.X != 0) {
                 Refuse(path, "the second cell of " + name + " stands on the map without its head");
             }

@@ -1,20 +1,25 @@
 #include "state/scenario.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "common/whole_file.h"
+#include "state/game_state.h"
 #include "state/hooks.h"
 #include "state/paths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+// A record for every scenario the game can hold.
+constexpr std::size_t kScenarioFileLimit = std::size_t{MaxScenarios} * kScenarioRecordSize;
+
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScenarioFileError(path.string() + ": cannot open the scenario file");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw ScenarioFileError(path.string() + ": cannot read the scenario file");
-    return bytes;
+    try {
+        const std::string bytes = files::ReadWholeFile(path, kScenarioFileLimit);
+        return {bytes.begin(), bytes.end()};
+    } catch (const files::WholeFileError& e) {
+        throw ScenarioFileError(path.string() + ": the scenario file cannot be read: " + e.Problem());
+    }
 }
 
 ScenarioRecord RecordAt(const std::vector<std::uint8_t>& bytes, std::size_t index) {

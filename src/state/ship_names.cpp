@@ -1,8 +1,8 @@
 #include "state/ship_names.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "common/whole_file.h"
 #include "state/game_state.h"
 #include "state/paths.h"
 #include "state/random.h"
@@ -23,10 +23,18 @@ std::string Trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+// Name lists of every group the game knows, many times over.
+constexpr std::size_t kNameFileLimit = 256 * 1024;
+
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw TextFormatError(path.filename().string() + ": cannot open the ship-name file " + path.string());
+    std::string text;
+    try {
+        text = files::ReadWholeFile(path, kNameFileLimit);
+    } catch (const files::WholeFileError& e) {
+        throw TextFormatError(path.filename().string() + ": cannot read the ship-name file " + path.string() +
+                              ": " + e.Problem());
+    }
+    std::istringstream in(text);
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line)) {

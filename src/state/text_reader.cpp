@@ -1,17 +1,16 @@
 #include "state/text_reader.h"
 
 #include <cctype>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
-TextReader TextReader::FromFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TextFormatError(path.string() + ": cannot open the file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) throw TextFormatError(path.string() + ": cannot read the file");
-    return TextReader(buffer.str(), path.string());
+#include "common/whole_file.h"
+
+TextReader TextReader::FromFile(const std::filesystem::path& path, std::size_t limit) {
+    try {
+        return TextReader(files::ReadWholeFile(path, limit), path.string());
+    } catch (const files::WholeFileError& e) {
+        throw TextFormatError(e.what());
+    }
 }
 
 TextReader::TextReader(std::string text, std::string name) : text_(std::move(text)), name_(std::move(name)) {}
@@ -56,6 +55,13 @@ std::int32_t TextReader::ReadInt() {
         throw TextFormatError(Where("expected a number, found \"" + text_.substr(start, end - start) + "\""));
     }
     return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::uint8_t TextReader::ReadByte() {
+    const std::int32_t value = ReadInt();
+    if (value < 0 || value > 255)
+        throw TextFormatError(Where("the number " + std::to_string(value) + " lies outside 0..255"));
+    return static_cast<std::uint8_t>(value);
 }
 
 void TextReader::SkipLine() {

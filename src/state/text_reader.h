@@ -15,14 +15,16 @@ class TextFormatError : public std::runtime_error {
 
 class TextReader {
   public:
-    // Reads the whole file; throws TextFormatError when it cannot be opened.
-    static TextReader FromFile(const std::filesystem::path& path);
+    // Reads the whole file, which must be a plain file of at most `limit` bytes; throws
+    // TextFormatError when it cannot be opened or read, or is anything else (files::ReadWholeFile).
+    static TextReader FromFile(const std::filesystem::path& path, std::size_t limit);
     TextReader(std::string text, std::string name);
 
     // Skips blanks and line ends, then reads an optional sign and digits; 0 at the end of the file.
     std::int32_t ReadInt();
-    // ReadInt kept modulo 256, as a byte field stores it.
-    std::uint8_t ReadByte() { return static_cast<std::uint8_t>(ReadInt()); }
+    // ReadInt for a byte field: a number outside 0..255 throws TextFormatError naming the line, as
+    // keeping it modulo 256 would put another value in its place without a word.
+    std::uint8_t ReadByte();
     // Ignores the rest of the current line.
     void SkipLine();
     // Up to n characters, not beyond the end of the line.

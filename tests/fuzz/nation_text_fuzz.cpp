@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = fuzz::Scratch("nation_text_fuzz") / "USA.TXT";
     fuzz::WriteFile(path, data, size);
     platform::Strings lines;
-    lines.LoadFromFile(path.string());
+    lines.LoadFromFile(path.string(), 1 << 20);
     for (const std::string& line : lines.Items()) {
         if (platform::Utf8ToCp1250(platform::Cp1250ToUtf8(line)).size() != line.size()) std::abort();
     }

@@ -45,7 +45,8 @@ set(fuzz_runs
   "score_table|10|4096|BAZE/*.OBJ"
   "rank_names|10|16384|BAZE/RANK/*.TXT"
   "level_layout|10|16384|BAZE/LEVEL.TXT"
-  "nation_text|10|16384|BAZE/TXT/*.TXT")
+  "nation_text|10|16384|BAZE/TXT/*.TXT"
+  "game_folder|10|4096|")
 foreach(run ${fuzz_runs})
   string(REPLACE "|" ";" fields "${run}")
   list(GET fields 0 name)

@@ -1,6 +1,8 @@
 #include "game_driver.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <sstream>
@@ -39,6 +41,46 @@ constexpr int kDy[8] = {0, 1, 1, 1, 0, -1, -1, -1};
 std::string Cell(int x, int y) {
     return std::to_string(x) + "," + std::to_string(y);
 }
+
+// Finds the computer ships that make no way: after each of its actions a ship stands on a cell; a ship
+// whose cells alternate between two cells, far from its waypoint, for kShuttleActions actions in a row
+// is going back and forth.
+class ShuttleWatch {
+  public:
+    void Saw(std::uint16_t id) {
+        const UnitRecord& u = Units[id];
+        const auto slot = static_cast<std::size_t>(id - EnemyUnitBase);
+        if (slot >= ships_.size() || u.X == 0) return;
+        Ship& ship = ships_[slot];
+        const std::array<int, 2> here{u.X, u.Y};
+        const bool far =
+            std::max(std::abs(u.X - u.X3), std::abs(u.Y - static_cast<int>(u.Y3))) >= kShuttleDistance;
+        if (!far || ship.run == 0 || here == ship.last) {
+            ship.run = far ? 1 : 0;
+        } else if (ship.run >= 2 && here == ship.beforeLast) {
+            ++ship.run;
+        } else {
+            ship.run = 2;  // a new pair: the last cell and this one
+        }
+        ship.beforeLast = ship.last;
+        ship.last = here;
+        if (ship.run >= kShuttleActions && !ship.counted) {
+            ship.counted = true;
+            ++count_;
+        }
+    }
+    int Count() const { return count_; }
+
+  private:
+    struct Ship {
+        std::array<int, 2> last{};
+        std::array<int, 2> beforeLast{};
+        int run = 0;
+        bool counted = false;
+    };
+    std::array<Ship, 100> ships_{};
+    int count_ = 0;
+};
 
 // The battle being played: where failures and the trace go.
 struct Recorder {
@@ -375,8 +417,10 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
     ScopedFakeClock clock(ClockStartForSeed(options.seed), 1);
     SetRandomSeed(options.seed);
     rules::InstallView(&view);
+    ShuttleWatch shuttles;
     rules::SetEnemyActionObserver([&](std::uint16_t id) {
         ++result.enemyActions;
+        shuttles.Saw(id);
         const UnitRecord& u = Units[id];
         rec.Trace("enemy " + std::to_string(id) + " at " + Cell(u.X, u.Y) + " state " +
                   std::to_string(u.STANJE));
@@ -408,6 +452,7 @@ BattleResult PlayBattle(const std::function<void()>& setUp, const BattleOptions&
         result.failures.push_back("the mission ended " + std::to_string(result.missionEndedCalls) + " times");
     }
     result.finalState = Digest();
+    result.shuttlingShips = shuttles.Count();
 
     rules::SetEnemyActionObserver({});
     rules::InstallView(nullptr);

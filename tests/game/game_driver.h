@@ -21,6 +21,9 @@ struct BattleOptions {
     bool buyTechnology = true;
 };
 
+inline constexpr int kShuttleActions = 8;
+inline constexpr int kShuttleDistance = 7;
+
 struct BattleResult {
     std::vector<std::string> trace;     // event lines, message codes and every order, in order
     std::vector<std::string> failures;  // broken invariants, with the turn and the action
@@ -35,6 +38,9 @@ struct BattleResult {
     int playerLosses = 0;
     int enemyLosses = 0;
     int technologiesBought = 0;
+    // Computer ships that went back and forth between two cells for kShuttleActions of their actions
+    // in a row, each time kShuttleDistance or more cells from their waypoint: ships that make no way.
+    int shuttlingShips = 0;
     std::string finalState;  // a digest of every unit, group and sector at the end
 };
 

@@ -26,7 +26,26 @@ std::string Joined(const std::vector<std::string>& lines) {
 class ShippedBattleTest : public ::testing::TestWithParam<int> {};
 
 // Each battle is played with these seeds; they must give different games.
-constexpr std::uint32_t kSeeds[] = {1, 2, 3};
+constexpr std::uint32_t kSeeds[] = {1, 2, 3, 4, 5};
+
+// The computer ships that made no way, going back and forth between two cells far from their
+// waypoint, over every shipped battle and seed played in this run of the tests.
+int shuttlesOfTheRun = 0;
+int battlesOfTheRun = 0;
+
+// Printed when the test program ends, after every shard it ran.
+struct ShuttleReport {
+    ShuttleReport() = default;
+    ShuttleReport(const ShuttleReport&) = delete;
+    ShuttleReport& operator=(const ShuttleReport&) = delete;
+    ~ShuttleReport() {
+        if (battlesOfTheRun == 0) return;
+        std::cout << "computer ships going back and forth between two cells (" << kShuttleActions
+                  << " actions in a row, " << kShuttleDistance
+                  << " or more cells from their waypoint): " << shuttlesOfTheRun << " in " << battlesOfTheRun
+                  << " battles\n";
+    }
+} shuttleReport;
 
 TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantHolding) {
     std::string error;
@@ -48,11 +67,14 @@ TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantH
             EXPECT_GE(result.turns, 1);
             EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
             games.insert(result.trace);
+            shuttlesOfTheRun += result.shuttlingShips;
+            ++battlesOfTheRun;
             std::cout << name << ", seed " << seed << ": " << result.turns << " turns, "
                       << (result.gameOver ? "ended, result " : "open, ")
                       << (result.gameOver ? std::to_string(result.missionResult) : std::string())
                       << ", computer actions " << result.enemyActions << ", losses " << result.playerLosses
-                      << " / " << result.enemyLosses << "\n";
+                      << " / " << result.enemyLosses << ", ships back and forth " << result.shuttlingShips
+                      << "\n";
         }
         EXPECT_EQ(games.size(), std::size(kSeeds)) << name << ": two seeds played the same game";
     }

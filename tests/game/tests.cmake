@@ -4,8 +4,3 @@ add_test(NAME game.program_window
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/game/program_window_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
           "${CMAKE_CURRENT_BINARY_DIR}/program_window_shots")
 set_tests_properties(game.program_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 RUN_SERIAL TRUE)
-
-# Without a display the program says so plainly and ends with an error status.
-add_test(NAME game.program_without_display
-  COMMAND bash -c "cd \"$2\" && out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ASAN_OPTIONS=detect_leaks=0 \"$1\" 2>&1); rc=$?; echo \"$out\"; [ $rc = 1 ] && grep -q 'needs a graphical display' <<< \"$out\""
-          _ $<TARGET_FILE:navalwar> "${GAME_DIR}")

@@ -1,11 +1,15 @@
 // Paths as the game writes them find the files on disk whatever the case and the separator.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "TempDir.h"
+#include "platform/Bitmap.h"
 #include "platform/Clock.h"
+#include "platform/Control.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 
 using namespace platform;
@@ -84,4 +88,28 @@ TEST(Clock, TimeComesFromTheInstalledSource) {
     SetTimeSource(nullptr);
     std::uint32_t a = NowMs(), b = NowMs();
     EXPECT_LE(a, b);
+}
+
+// A text or a bitmap whose name stands for a named pipe or a link to a device is refused at once: the
+// game neither waits on the pipe nor reads the device without end. (The readers of the game state go
+// through the same routine; their tests cover every kind of entry.)
+TEST(Files, TextsAndBitmapsAreReadOnlyFromPlainFiles) {
+    fs::path root = ScratchPath("plain");
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ASSERT_EQ(::mkfifo((root / "pipe.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", root / "zero.bmp");
+    for (const char* name : {"pipe.txt", "zero.bmp"}) {
+        const std::string path = (root / name).string();
+        platform::Strings lines;
+        EXPECT_THROW(lines.LoadFromFile(path, 1 << 20), PlatformError) << name;
+        platform::Bitmap picture;
+        EXPECT_THROW(picture.LoadFromFile(path), GraphicError) << name;
+    }
+    std::ofstream(root / "long.txt") << std::string(100, 'x');
+    platform::Strings lines;
+    EXPECT_THROW(lines.LoadFromFile((root / "long.txt").string(), 99), PlatformError);
+    lines.LoadFromFile((root / "long.txt").string(), 100);
+    EXPECT_EQ(lines.Count(), 1);
+    fs::remove_all(root);
 }

@@ -359,3 +359,55 @@ TEST_F(AppTest, KeyStateIsReadableInTheHandlerAndCtrlAltF4ClosesNothing) {
     EXPECT_FALSE(App().KeyIsDown(keys::F4));
     EXPECT_EQ(keysSeen, 1);
 }
+
+// The wheel scrolls the list under the pointer three lines a notch, within its ends, and leaves the
+// selection alone; over a label inside a panel (nothing that scrolls) it does nothing.
+TEST_F(AppTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    Form f;
+    f.SetBounds(0, 0, 600, 400);
+    ListBox list(&f);
+    list.SetBounds(10, 10, 150, 104);  // 100 pixels inside: 6 rows of 16
+    list.ItemHeight = 16;
+    Memo memo(&f);
+    memo.SetBounds(200, 10, 150, 100);
+    DrawGrid grid(&f);
+    grid.SetBounds(400, 10, 150, 126);  // the fixed row and 4 of 24 + 1
+    grid.RowCount = 31;
+    grid.ColCount = 2;
+    Panel panel(&f);
+    panel.SetBounds(10, 200, 200, 100);
+    Label label(&panel);
+    label.SetBounds(10, 10, 100, 20);
+    for (int i = 0; i < 20; ++i) {
+        list.Items.Add("line " + std::to_string(i));
+        memo.Lines.Add("line " + std::to_string(i));
+    }
+    list.ItemIndex = 1;
+    f.Show();
+    auto wheel = [&](int x, int y, int notches) {
+        queue->Wheel(x, y, notches);
+        App().ProcessMessages();
+    };
+    struct Case {
+        int notches;
+        int list, memo, grid;  // the first row shown after the turn
+    };
+    const Case cases[] = {
+        {-1, 3, 3, 4},      // down a notch
+        {-2, 9, 9, 10},     // two more
+        {-10, 14, 19, 27},  // to the end: the last full page of the list and the grid, the memo's last line
+        {1, 11, 16, 24},    // back up
+        {20, 0, 0, 1},      // to the top, no further
+    };
+    for (const Case& c : cases) {
+        wheel(50, 50, c.notches);
+        wheel(250, 50, c.notches);
+        wheel(450, 50, c.notches);
+        wheel(30, 215, c.notches);
+        EXPECT_EQ(list.TopIndex, c.list) << c.notches;
+        EXPECT_EQ(memo.TopLine, c.memo) << c.notches;
+        EXPECT_EQ(grid.TopRow, c.grid) << c.notches;
+    }
+    EXPECT_EQ(list.ItemIndex, 1);
+    EXPECT_EQ(grid.Row, 1);
+}

@@ -7,7 +7,6 @@
 #include "opponent_phase_fixture.h"
 #include "rules/enemy_phase.h"
 #include "rules/opponent_aircraft.h"
-#include "rules/opponent_detours.h"
 #include "rules/opponent_sectors.h"
 #include "rules/zones.h"
 
@@ -237,126 +236,6 @@ TEST_F(EnemyPhaseTest, AircraftStrikeCellIsFoundOrTheBaseUnderAFrozenClock) {
     PickAircraftTarget(aircraft);
     EXPECT_EQ(Units[aircraft].X3, 12);
     EXPECT_EQ(Units[aircraft].Y3, 12);
-}
-
-}  // namespace
-
-namespace {
-
-// A ship sent to the centre of a zone that lies behind a strip of land: the strip runs down column 15
-// from row 5 to row 25 of a 30 x 30 sea, the zone (17..28, 9..20) and its centre (23, 15) lie east of
-// it, the ship starts at (8, 15) west of it.
-//
-//        column 8        15       23
-//  row  5               #
-//  row 15   S ------>   #        +
-//  row 25               #
-//
-// Its moves end against the strip and come back to the cells of its last moves (two cells for some
-// ships, three for others); it gives the centre up as if it had reached the zone.
-class WaypointBehindLandTest : public EnemyPhaseTest {};
-
-TEST_F(WaypointBehindLandTest, AShipThatKeepsComingBackGivesItsWaypointUp) {
-    for (const int type : {43, 53, 20}) {
-        SCOPED_TRACE("type " + std::to_string(type));
-        State.Units = UnitTable{};
-        EnemyUnitCount = 0;
-        EnemyGroups = EnemyGroupTable{};
-        for (int g = 1; g <= 20; ++g)
-            EnemyGroups[g].Number = static_cast<std::uint8_t>(g);
-        SetMapSize(30, 30);
-        AddLand(15, 5, 15, 25);
-        Zone(5, 12, 17, 9);
-        Zone(6, 12, 1, 1);  // a second open zone: arriving then needs the ship near the centre
-        rules::SetupZoneSectors();
-        EnemyGroupCount = 1;
-        EnemyGroups[1].Zone = 5;
-        const uint16_t id = AddEnemyUnit(type, 8, 15);
-        Join(id, 1, StateToZoneCentre);
-        Units[id].ZONA = 5;
-        Units[id].X3 = 23;
-        Units[id].Y3 = 15;
-
-        std::vector<std::pair<int, int>> cells;
-        int turnsToTheCentre = 0;
-        for (int turn = 2; turn <= 21; ++turn) {
-            GVREME = static_cast<uint16_t>(turn);
-            rules::RunEnemyTurn();
-            cells.emplace_back(Units[id].X, Units[id].Y);
-            if (Units[id].STANJE == StateToZoneCentre) ++turnsToTheCentre;
-        }
-        std::string track;
-        for (const auto& [x, y] : cells)
-            track += " " + std::to_string(x) + "," + std::to_string(y);
-        SCOPED_TRACE(track);
-        EXPECT_LE(turnsToTheCentre, 10) << "the ship still heads for the centre behind the land";
-        // It goes on with its zone's work on its side of the land (a lane, or holding when no sector
-        // is free) instead of circling among a few cells: a ship that holds stands on one cell, any
-        // other covers more than three cells in any eight turns.
-        EXPECT_NE(Units[id].STANJE, StateToZoneCentre);
-        if (Units[id].STANJE != StateHolding) {
-            for (std::size_t i = 0; i + 8 <= cells.size(); ++i) {
-                const std::set<std::pair<int, int>> seen(cells.begin() + static_cast<std::ptrdiff_t>(i),
-                                                         cells.begin() + static_cast<std::ptrdiff_t>(i + 8));
-                EXPECT_GT(seen.size(), 3u) << "circling from turn " << i + 2;
-            }
-        }
-    }
-}
-
-}  // namespace
-
-namespace {
-
-class GiveUpWaypointTest : public EnemyPhaseTest {};
-
-// What a circling ship takes up instead of its waypoint, by its state.
-TEST_F(GiveUpWaypointTest, EachStateGivesItsWaypointUpAsIfReached) {
-    struct Case {
-        std::uint8_t state;
-        int waypointX, waypointY;  // before
-        int portOwner;             // owner of the zone's port, 0 for none
-        std::uint8_t wantState;
-        int wantX, wantY, wantLegs;
-    };
-    const Case cases[] = {
-        {StatePatrolling, 0, 0, 0, StatePatrolling, 0, 0, 1},  // at the second end: heads for the first
-        {StateToLaneEnd, 0, 0, 0, StatePatrolling, 0, 0, 1},   // on its way to the lane: as if there
-        {StateToZoneCentre, 13, 13, 0, StateChoosingSector, 13, 13, 0},
-        {StateToZoneCentre, 13, 13, 1, StateToZonePort, 13, 13, 0},  // the player's port: on to it
-        {StateToZonePort, 13, 13, 2, StateChoosingSector, 13, 13, 0},
-        {StateHolding, 13, 13, 0, StateHolding, 13, 13, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("state " + std::to_string(c.state) + ", port owner " + std::to_string(c.portOwner));
-        State.Units = UnitTable{};
-        EnemyUnitCount = 0;
-        PortList = PortListTable{};
-        SetMapSize(30, 30);
-        Zone(5, 12, 8, 8, {}, c.portOwner != 0 ? 1 : 0);
-        if (c.portOwner != 0) AddPort(10, 10, c.portOwner, 1, 5);
-        rules::SetupZoneSectors();
-        EnemyGroupCount = 1;
-        EnemyGroups[1].Zone = 5;
-        EnemyGroups[1].Sector = 1;
-        Zones[5].Sectors[1].Group = 1;
-        const LaneRecord& lane = Zones[5].Sectors[1].Lanes[1];
-        const uint16_t id = AddEnemyUnit(43, 12, 12);
-        Join(id, 1, c.state);
-        Units[id].ZONA = 5;
-        Units[id].SEKTOR = 1;
-        Units[id].SINA = 1;
-        const bool onLane = c.waypointX == 0;
-        Units[id].X3 = static_cast<std::uint8_t>(onLane ? lane.EKS1X : c.waypointX);
-        Units[id].Y3 = static_cast<std::uint16_t>(onLane ? lane.EKS1Y : c.waypointY);
-
-        rules::GiveUpWaypoint(id);
-
-        EXPECT_EQ(Units[id].STANJE, c.wantState);
-        EXPECT_EQ(Units[id].X3, onLane ? lane.EKS0X : c.wantX);
-        EXPECT_EQ(Units[id].Y3, onLane ? lane.EKS0Y : c.wantY);
-        EXPECT_EQ(Units[id].PatrolLegs, c.wantLegs);
-    }
 }
 
 }  // namespace

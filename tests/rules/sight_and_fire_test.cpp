@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "rules/commands.h"
+#include "rules/enemy_phase.h"
 #include "rules/fire.h"
 #include "rules/radar.h"
 #include "rules/unit_moves.h"
@@ -103,6 +105,36 @@ TEST_F(SightTest, ComputerShipFiresUntilEachContactIsGoneOrItsShotsRunOut) {
     EXPECT_TRUE(MapAndUnitsAgree());
     // Destroyed units are not remembered.
     EXPECT_EQ(AGONIC[0], 0);
+}
+
+// A computer ship fires in its own phase at what its sight pattern covers after its move, and only at
+// that: a corvette sees its four edge neighbours, a destroyer its eight neighbours, a light cruiser two
+// cells in a diamond. A light carrier (its head east of its second cell) one cell beyond the pattern
+// draws no shot and is not remembered, so no other computer ship closes in on it either.
+TEST_F(SightTest, ComputerShipsBesideACarrierFireOnlyWhenItLiesInTheirSightPattern) {
+    struct Case {
+        int type;
+        int dx, dy;  // from the carrier's head
+        bool fires;
+    };
+    const Case cases[] = {
+        {20, 1, 1, false},  {20, 1, 0, true},    // corvette
+        {46, 2, 1, false},  {46, 1, -1, true},   // heavy destroyer
+        {50, 3, 0, false},  {50, 2, 0, true},    // light cruiser
+        {50, 2, -2, false}, {50, -2, -1, true},  // and through the carrier's second cell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + " at " + std::to_string(c.dx) + "," +
+                     std::to_string(c.dy));
+        Restart();
+        const uint16_t carrier = AddPlayerUnit(70, 10, 10);
+        const uint16_t ship = AddEnemyUnit(c.type, 10 + c.dx, 10 + c.dy);
+        Units[ship].STANJE = StateHolding;
+        const int armour = Units[carrier].oklop;
+        rules::RunEnemyTurn();
+        EXPECT_EQ(Units[carrier].oklop < armour, c.fires);
+        EXPECT_EQ(AGONIC[0], c.fires ? 1 : 0);
+    }
 }
 
 TEST_F(SightTest, ComputerRemembersWhatItSawAndAimsAtTheEscortedTypeFirst) {

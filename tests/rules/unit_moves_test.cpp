@@ -50,19 +50,21 @@ TEST_F(MoveTest, StepTargetAvoidsBlockedAimsAndOtherComputerShips) {
     EXPECT_EQ(Units[id].X2, 12);
     EXPECT_EQ(Units[id].Y2, 9);
 
-    // Computer ships keep a free cell between each other; a corvette (type 20) need not.
+    // Computer ships keep a free cell between each other; a corvette (type 20) need not. The computer's
+    // port artillery and radars are no ships to keep clear of.
     struct Case {
         int type;
         uint8_t state;
         bool keepsApart;
+        int otherType = 43;
     };
-    for (const Case c :
-         {Case{43, 1, true}, Case{43, StateToZonePort, false}, Case{20, 1, false}, Case{30, 1, false}}) {
+    for (const Case c : {Case{43, 1, true}, Case{43, StateToZonePort, false}, Case{20, 1, false},
+                         Case{30, 1, false}, Case{43, 1, false, 103}, Case{43, 1, false, 109}}) {
         State.Units = UnitTable{};
         SetMapSize(24, 24);
         GNOBROD = 0;
         EnemyUnitCount = 0;
-        const uint16_t other = AddEnemyUnit(43, 15, 10);
+        const uint16_t other = AddEnemyUnit(c.otherType, 15, 10);
         const uint16_t mover = AddEnemyUnit(c.type, 10, 10);
         Units[mover].STANJE = c.state;
         Units[mover].Speed = 4;
@@ -70,7 +72,8 @@ TEST_F(MoveTest, StepTargetAvoidsBlockedAimsAndOtherComputerShips) {
         Units[mover].Y2 = 10;
         rules::PlanMoveStep(mover);
         const bool nextToOther = std::abs(Units[mover].X2 - 15) <= 1 && std::abs(Units[mover].Y2 - 10) <= 1;
-        EXPECT_EQ(nextToOther, !c.keepsApart) << "type " << c.type << " state " << int(c.state);
+        EXPECT_EQ(nextToOther, !c.keepsApart)
+            << "type " << c.type << " state " << int(c.state) << " beside type " << c.otherType;
         (void)other;
     }
 }

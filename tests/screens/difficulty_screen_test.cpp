@@ -59,7 +59,16 @@ TEST(LevelLayout, TheFileIsReadToItsEndAndBadTextIsReported) {
     EXPECT_TRUE(ParseLevelLayout("  \r\n\r\n", "blank").empty());
     EXPECT_EQ(ParseLevelLayout("1 2 3 40\r\n10 5 7", "short"),
               (std::vector<LevelItem>{{1, 2, 3, 40}, {10, 5, 7, 0}}));
-    EXPECT_EQ(ParseLevelLayout("300 1 1 40\n", "wide"), (std::vector<LevelItem>{{44, 1, 1, 40}}));
+    // A number past a byte is the file's error, not another picture: 296 would draw type 40.
+    for (const char* wide : {"300 1 1 40\n", "1 1 1 296\n", "1 -1 1 40\n"}) {
+        try {
+            ParseLevelLayout(wide, "LEVEL.TXT");
+            ADD_FAILURE() << "no error for " << wide;
+        } catch (const TextFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("LEVEL.TXT, line 1: the number"), std::string::npos)
+                << e.what();
+        }
+    }
     try {
         ParseLevelLayout("1 1 1 40\n2 x 1 40\n", "LEVEL.TXT");
         FAIL() << "no error for a word in the numbers";

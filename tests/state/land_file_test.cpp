@@ -157,6 +157,10 @@ TEST_F(LandFileTest, ABadFileIsReportedAndChangesNothing) {
         {"a run off the map", "20 20\n1 60 99 4\n1 60 120 4\n0 0 0 0\n", "range"},
         {"map size 0", "0 20\n0 0 0 0\n", "size"},
         {"map size 101", "101 20\n0 0 0 0\n", "size"},
+        // Numbers past a byte are refused, not kept modulo 256: 356 would pass as 100, 264 as land code 8.
+        {"map width 356", "356 20\n0 0 0 0\n", "the number 356 lies outside 0..255"},
+        {"land code 264", "20 20\n1 264 3 4\n0 0 0 0\n", "line 2: the number 264"},
+        {"a zone size 262", "20 20\n0 0 0 0\n0\n0\n0\n5 262 1 1 0 0 0 0 0 1 0\n0\n", "the number 262"},
         {"a 26th port", manyPorts, "range"},
         {"zone 27", "20 20\n0 0 0 0\n0\n0\n0\n27 6 1 1 0 0 0 0 0 1 0\n0\n", "range"},
         {"a zone's port 26", "20 20\n0 0 0 0\n0\n0\n0\n5 6 1 1 0 0 0 0 0 1 26\n0\n", "range"},

@@ -61,7 +61,7 @@ TEST(TextReader, ReadsNumbersAcrossBlanksAndLineEnds) {
     EXPECT_EQ(r.ReadInt(), 7);
     EXPECT_EQ(r.ReadChars(4), " tra");
     r.SkipLine();
-    EXPECT_EQ(r.ReadByte(), 44) << "a byte field keeps the value modulo 256";
+    EXPECT_EQ(r.ReadInt(), 300);
     EXPECT_TRUE(r.AtEnd());
     EXPECT_EQ(r.ReadInt(), 0) << "past the end: 0, no error";
     EXPECT_EQ(r.ReadInt(), 0);

@@ -205,7 +205,20 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedAndTheGameGoesOnAsItWas) {
         {"a unit id out of order", [&](auto& b) { At(b, firstUnit, 0) = 0x55; }, "where unit 60001 belongs"},
         {"a unit outside the map", [&](auto& b) { At(b, firstUnit, 2) = 60; }, "stands outside the map"},
         {"too many player units", [](auto& b) { b[55] = 95; }, "number of player units 95"},
-        {"a type outside the table", [&](auto& b) { At(b, firstUnit, 40) = 200; }, "a unit's type 200"},
+        // Every value out of range names the unit that holds it.
+        {"a type outside the table", [&](auto& b) { At(b, firstUnit, 40) = 200; },
+         "unit 60001: the type 200"},
+        {"a heading past 7", [&](auto& b) { At(b, firstUnit, 4) = 8; }, "unit 60001: the heading 8"},
+        {"a sight pattern past the masks", [&](auto& b) { At(b, firstUnit + 1, 37) = 250; },
+         "unit 60002: the sight pattern 250"},
+        {"a group past the table", [&](auto& b) { At(b, firstUnit, 35) = 250; }, "unit 60001: the group 250"},
+        {"a zone past the table", [&](auto& b) { At(b, firstUnit, 32) = 250; }, "unit 60001: the zone 250"},
+        {"a sector past 30", [&](auto& b) { At(b, firstUnit, 33) = 31; }, "unit 60001: the sector 31"},
+        {"a lane past 3", [&](auto& b) { At(b, firstUnit, 34) = 4; }, "unit 60001: the lane 4"},
+        {"an underlying unit outside the ids", [&](auto& b) { At(b, firstUnit, 52) = 5; },
+         "unit 60001: the underlying unit 5"},
+        {"a second cell's heading past 7", [&](auto& b) { At(b, RecordOf(b, 60103), 4) = 9; },
+         "the second cell of unit 60003: the heading 9"},
         {"a port the map does not have",
          [](auto& b) {
              At(b, 39, 40) = 1;

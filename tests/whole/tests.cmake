@@ -21,3 +21,9 @@ add_test(NAME whole.campaign_window
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/campaign_window_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
           "${CMAKE_CURRENT_BINARY_DIR}/campaign_shots")
 set_tests_properties(whole.campaign_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 RUN_SERIAL TRUE)
+# Without a display the program says so and ends with an error status within seconds, also when SDL
+# would fall back on a driver that shows nothing.
+add_test(NAME whole.no_display_window
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/no_display_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
+          "${CMAKE_CURRENT_BINARY_DIR}/no_display_shots")
+set_tests_properties(whole.no_display_window PROPERTIES TIMEOUT 120)
