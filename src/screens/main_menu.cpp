@@ -116,8 +116,14 @@ MainMenu::MainMenu() {
 void MainMenu::FormActivate() {
     if (!StartScreenShown && StartScreenForm) StartScreenForm->ShowModal();
     if (!DatabasesLoaded) {
-        LoadGameBitmaps();
+        // Once, however it ends: a sheet that is missing is reported and not looked for again at every
+        // activation.
         DatabasesLoaded = true;
+        try {
+            LoadGameBitmaps();
+        } catch (const std::exception& e) {
+            platform::ShowMessage(e.what());
+        }
     }
 }
 

@@ -184,9 +184,12 @@ void MapRenderer::DrawMiniMapCells(int width, int height) {
         for (int y = 1; y <= rows; ++y, cellTop += pitch * std::size_t(s)) {
             uint16_t v = column[y - 1];
             if (v >= PlayerUnitBase) {
-                if (v > LastUnitId) continue;
-                units.push_back({x, y});
-                v = Units[v].POZADINA;
+                // 60000 and values past the unit table name no unit: no unit is looked up for them, as
+                // the views pass them over, and the cell shows the sea the whole minimap starts from.
+                if (v >= FirstUnitId && v <= LastUnitId) {
+                    units.push_back({x, y});
+                    v = Units[v].POZADINA;
+                }
                 if (v >= PlayerUnitBase) v = 0;
             }
             const int code = v / 100;
