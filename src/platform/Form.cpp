@@ -128,11 +128,17 @@ void Form::Show() {
     App().FormShown(this);
 }
 
+// A hidden form gives its surface back: showing it again paints it whole on a new one, so nothing drawn
+// on the old one could have shown again, and the game's many full-screen forms cost only while shown.
 void Form::Hide() {
     if (!Visible) return;
     Visible = false;
     if (OnHide) App().Guard(OnHide);
     App().FormHidden(this);
+    if (!Visible) {
+        surface_.SetSize(0, 0);
+        paintPending_ = true;
+    }
 }
 
 void Form::Close() {

@@ -1,7 +1,9 @@
 #include "platform/ImageList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
@@ -9,11 +11,41 @@
 
 namespace platform {
 
+std::uint64_t ImageList::NewStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+ImageList::ImageList(ImageList&& other) noexcept
+    : Masked(other.Masked),
+      MaskKey(other.MaskKey),
+      width_(other.width_),
+      height_(other.height_),
+      images_(std::move(other.images_)),
+      stamp_(other.stamp_) {
+    other.images_.clear();
+    other.stamp_ = NewStamp();
+}
+
+ImageList& ImageList::operator=(ImageList&& other) noexcept {
+    if (this == &other) return *this;
+    Masked = other.Masked;
+    MaskKey = other.MaskKey;
+    width_ = other.width_;
+    height_ = other.height_;
+    images_ = std::move(other.images_);
+    stamp_ = other.stamp_;
+    other.images_.clear();
+    other.stamp_ = NewStamp();
+    return *this;
+}
+
 void ImageList::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) throw PlatformError("image list tiles must have a size");
     width_ = width;
     height_ = height;
     images_.clear();
+    stamp_ = NewStamp();
 }
 
 int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
@@ -33,6 +65,7 @@ int ImageList::Add(const Bitmap& image, const Bitmap* mask) {
     }
     BuildRuns(e, width_, height_);
     images_.push_back(std::move(e));
+    stamp_ = NewStamp();
     return Count() - 1;
 }
 

@@ -13,6 +13,12 @@ class ImageList {
   public:
     ImageList() = default;
     ImageList(int width, int height, bool masked = true) : Masked(masked), width_(width), height_(height) {}
+    // A copy shows the same pictures and keeps their stamp; a list moved from is empty and gets a new one.
+    ImageList(const ImageList&) = default;
+    ImageList& operator=(const ImageList&) = default;
+    ImageList(ImageList&& other) noexcept;
+    ImageList& operator=(ImageList&& other) noexcept;
+    ~ImageList() = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -26,7 +32,14 @@ class ImageList {
     // Adds a picture transparent wherever it shows `key`.
     int AddMasked(const Bitmap& image, Colour key);
     int Count() const { return int(images_.size()); }
-    void Clear() { images_.clear(); }
+    void Clear() {
+        images_.clear();
+        stamp_ = NewStamp();
+    }
+    // Changes whenever the pictures do (a picture added, the list cleared, resized or replaced), and no
+    // two lists with different pictures share one: what was drawn from a list at one stamp is what it
+    // draws while the stamp stays. Masked and MaskKey are not part of it.
+    std::uint64_t Stamp() const { return stamp_; }
 
     // Draws picture `index`; a masked list draws it transparently. An index outside the list
     // raises a PlatformError (a range error that ends the handler, as the game expects).
@@ -56,10 +69,12 @@ class ImageList {
     static void CopyRuns(const Entry& e, std::uint32_t* dst, std::size_t pitch, int firstRow, int rows,
                          int left, int right);
     const Entry& At(int index) const;
+    static std::uint64_t NewStamp();
 
     int width_ = 16;
     int height_ = 16;
     std::vector<Entry> images_;
+    std::uint64_t stamp_ = NewStamp();
 };
 
 }  // namespace platform

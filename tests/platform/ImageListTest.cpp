@@ -1,6 +1,10 @@
 // Image lists cut from a sheet with separators and drawn with and without their masks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
@@ -95,6 +99,39 @@ TEST(ImageList, IndexOutsideTheListIsAnErrorAndClearEmptiesIt) {
     list.SetSize(42, 42);
     EXPECT_EQ(list.Width(), 42);
     EXPECT_THROW(list.SetSize(0, 5), PlatformError);
+}
+
+// What drew a picture once may keep it while the list's stamp stays: every change of the pictures gives
+// a stamp no list has had, a copy shows the same pictures under the same stamp, a list moved from is empty
+// under a new one.
+TEST(ImageList, StampChangesWithThePicturesAndOnlyWithThem) {
+    ImageList list = Cut(Sheet(), true);
+    std::vector<std::uint64_t> seen{list.Stamp()};
+    auto fresh = [&](const ImageList& l) {
+        const bool unseen = std::find(seen.begin(), seen.end(), l.Stamp()) == seen.end();
+        seen.push_back(l.Stamp());
+        return unseen;
+    };
+    ImageList copy = list;
+    EXPECT_EQ(copy.Stamp(), list.Stamp());
+    Bitmap b(10, 10);
+    list.Draw(b.GetCanvas(), 0, 0, 0);
+    EXPECT_EQ(copy.Stamp(), list.Stamp()) << "drawing changes nothing";
+    list.Add(Bitmap(4, 3, clLime));
+    EXPECT_TRUE(fresh(list));
+    list.Clear();
+    EXPECT_TRUE(fresh(list));
+    list.SetSize(8, 8);
+    EXPECT_TRUE(fresh(list));
+    ImageList other(8, 8);
+    EXPECT_TRUE(fresh(other));
+    const std::uint64_t copied = copy.Stamp();
+    ImageList moved = std::move(copy);
+    EXPECT_EQ(moved.Stamp(), copied);
+    EXPECT_TRUE(fresh(copy));  // NOLINT(bugprone-use-after-move): the list moved from is empty, and says so
+    other = std::move(moved);
+    EXPECT_EQ(other.Stamp(), copied);
+    EXPECT_TRUE(fresh(moved));  // NOLINT(bugprone-use-after-move)
 }
 
 namespace {

@@ -1,5 +1,8 @@
 // The minimap: its scale and place for every map size, the colours of cells at each scale, the port
 // rings, and the not-XOR frame.
+#include <functional>
+#include <vector>
+
 #include "screens/map_test_support.h"
 
 namespace {
@@ -228,6 +231,148 @@ TEST_F(MiniMapRedraw, WholeRedrawShowsEveryChangeSinceTheLast) {
         std::vector<uint32_t>(before.Data(), before.Data() + before.Width() * before.Height()),
         std::vector<uint32_t>(renderer.MiniMapBox().Target().Data(),
                               renderer.MiniMapBox().Target().Data() + before.Width() * before.Height()));
+}
+
+// The whole minimap is what its steps make one cell at a time: all sea, the cell routine over every cell
+// that is not open sea, over the 3 x 3 block around every listed port (at the smaller scales), then the
+// player's units and objects as squares of their own. A busy corner of map at each scale: ports of all
+// kinds side by side and beside each other, one port the list leaves out, land, units on ports, second
+// cells, objects, the computer's units, a value that is neither terrain nor unit, the map's edges.
+TEST_F(MiniMapRedraw, WholeRedrawIsEverySingleCellStep) {
+    for (const int side : {30, 60, 90}) {
+        SCOPED_TRACE(side);
+        screens::ResetAllGlobals();
+        InitUnitTypes();
+        MapWidth = side;
+        MapHeight = side * 2 / 3;
+        for (int x = 1; x <= 8; ++x)
+            MapGrid[x][5] = 37000;  // a strip of land
+        MapGrid[1][1] = 55500;      // shore in the corner
+        battle_setup::AddPort(2, 1, 1, 1, 0);
+        battle_setup::AddPort(4, 2, 2, 1, 0);
+        battle_setup::AddPort(5, 2, 1, 2, 0);                 // two ports side by side
+        battle_setup::AddPort(7, 4, 2, 2, 0);                 // a port beside the land
+        MapGrid[9][9] = 3900;                                 // a port outside the list
+        MapGrid[10][10] = 37000;                              // land beside it
+        battle_setup::AddPort(MapWidth, MapHeight, 1, 2, 0);  // in the far corner
+        Unit(60001, 40, 3, 3);                                // beside two ports
+        Unit(60002, 40, 2, 1);                                // on a port
+        Unit(60201, 40, 4, 2);                                // a computer unit on a port
+        Unit(60202, 40, 6, 3);
+        Unit(60091, 40, 8, 8);  // an object
+        Unit(60101, 40, 8, 9);  // a second cell
+        Units[60101].POZADINA = 37000;
+        MapGrid[6][6] = 60450;  // neither terrain nor a unit
+        MapGrid[3][4] = 4410;   // a marker beside a port
+        renderer.SetMiniMapScale();
+        renderer.DrawMiniMap();
+
+        screens::MapRenderer steps;
+        steps.SetMiniMapScale();
+        platform::Canvas& c = steps.MiniMapBox();
+        const int s = MiniMapScale;
+        c.Pen = {platform::clBlue, 1, platform::PenMode::Copy, platform::PenStyle::Solid};
+        c.Brush = {platform::clBlue, platform::BrushStyle::Solid};
+        c.Rectangle(0, 0, MapWidth * s, MapHeight * s);
+        for (int x = 1; x <= MapWidth; ++x)
+            for (int y = 1; y <= MapHeight; ++y)
+                if (MapGrid[x][y] != 0) steps.UpdateMiniMapCells(x, y, 0, 0);
+        if (s != 4)
+            for (int p = 1; p <= PortList[0].X; ++p)
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        steps.UpdateMiniMapCells(PortList[p].X + dx, PortList[p].Y + dy, 0, 0);
+        for (int x = 1; x <= MapWidth; ++x)
+            for (int y = 1; y <= MapHeight; ++y) {
+                const uint16_t v = MapGrid[x][y];
+                platform::Colour colour = platform::kInvalidColour;
+                if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200)) colour = platform::clNavy;
+                if (v >= 60091 && v <= 60099) colour = platform::clYellow;
+                if (colour == platform::kInvalidColour) continue;
+                c.Pen.Color = colour;
+                c.Brush.Color = colour;
+                c.Rectangle(s * (x - 1), s * (y - 1), s * x, s * y);
+            }
+        steps.DrawMiniMapFrame(ScrollX, ScrollY);
+        const platform::Bitmap& want = steps.MiniMapBox().Target();
+        const platform::Bitmap& got = renderer.MiniMapBox().Target();
+        ASSERT_EQ(got.Width(), want.Width());
+        ASSERT_EQ(got.Height(), want.Height());
+        for (int y = 0; y < want.Height(); ++y)
+            for (int x = 0; x < want.Width(); ++x)
+                ASSERT_EQ(got.Pixel(x, y), want.Pixel(x, y))
+                    << "pixel " << x << ", " << y << " of cell " << x / s + 1 << ", " << y / s + 1;
+    }
+}
+
+// A whole redraw repaints only what changed on a box that holds its last picture. After every kind of
+// change, and at each scale, it shows what a renderer drawing its first minimap shows.
+TEST_F(MiniMapRedraw, KeptMinimapIsWhatAFreshOneDraws) {
+    auto move = [](uint16_t id, int dx, int dy) {
+        UnitRecord& u = Units[id];
+        MapGrid[u.X][u.Y] = u.POZADINA;
+        u.X = static_cast<uint8_t>(u.X + dx);
+        u.Y = static_cast<uint8_t>(u.Y + dy);
+        u.POZADINA = MapGrid[u.X][u.Y];
+        MapGrid[u.X][u.Y] = id;
+    };
+    struct Step {
+        const char* what;
+        std::function<void(screens::MapRenderer&)> make;
+    };
+    const Step steps[] = {
+        {"nothing", [](screens::MapRenderer&) {}},
+        {"a unit moved", [&](screens::MapRenderer&) { move(60001, 1, 0); }},
+        {"a unit moved beside a port", [&](screens::MapRenderer&) { move(60001, 0, -1); }},
+        {"a unit moved onto a port", [&](screens::MapRenderer&) { move(60002, -1, 0); }},
+        {"a unit left a port", [&](screens::MapRenderer&) { move(60002, 1, 0); }},
+        {"what lies under a computer unit", [](screens::MapRenderer&) { Units[60201].POZADINA = 37000; }},
+        {"a marker beside a port the list leaves out", [](screens::MapRenderer&) { MapGrid[10][11] = 4410; }},
+        {"the marker faded", [](screens::MapRenderer&) { MapGrid[10][11] = 0; }},
+        {"a computer unit shown and the frame moved as a scroll moves it",
+         [](screens::MapRenderer& r) {
+             r.UpdateMiniMapCells(0, 0, 12, 12);
+             r.DrawMiniMapFrame(ScrollX, ScrollY);
+             ScrollX = 3;
+             r.DrawMiniMapFrame(ScrollX, ScrollY);
+             r.UpdateMiniMapCells(12, 12, 0, 0);
+             r.UpdateMiniMapCells(0, 0, 4, 3);
+         }},
+        {"the strategic look", [](screens::MapRenderer& r) { r.SetLook(MapLook::Strategic); }},
+        {"a port taken", [](screens::MapRenderer&) { MapGrid[9][9] = 4000; }},
+        {"a port joined the list", [](screens::MapRenderer&) { battle_setup::AddPort(20, 5, 2, 1, 0); }},
+        {"someone else drew on the box",
+         [](screens::MapRenderer& r) { r.MiniMapBox().Target().SetPixel(5, 5, platform::clWhite); }},
+        {"land on the map", [](screens::MapRenderer&) { MapGrid[15][15] = 37000; }},
+    };
+    for (const int side : {30, 60, 90}) {
+        SCOPED_TRACE(side);
+        screens::ResetAllGlobals();
+        InitUnitTypes();
+        MapWidth = MapHeight = side;
+        battle_setup::AddPort(4, 4, 1, 1, 0);
+        battle_setup::AddPort(8, 8, 2, 2, 0);
+        MapGrid[9][10] = 3900;  // a port outside the list
+        Unit(60001, 40, 5, 6);
+        Unit(60002, 40, 9, 8);
+        Unit(60201, 40, 3, 4);
+        screens::MapRenderer kept;
+        kept.SetMiniMapScale();
+        kept.DrawMiniMap();
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.make(kept);
+            kept.DrawMiniMap();
+            screens::MapRenderer fresh;
+            fresh.SetLook(kept.Look());
+            fresh.SetMiniMapScale();
+            fresh.DrawMiniMap();
+            const platform::Bitmap& a = kept.MiniMapBox().Target();
+            const platform::Bitmap& b = fresh.MiniMapBox().Target();
+            ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
+                      std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The tactical and strategic views: where each map cell lands in the map box, what is left alone, and
 // the cells beyond the map's edge; and the rules' cell calls showing one cell in place.
+#include <functional>
+#include <vector>
+
 #include "screens/golden.h"
 #include "screens/map_test_support.h"
 
@@ -181,6 +184,86 @@ TEST_F(MapViews, StripCellGoesIntoTheViewBufferAtItsPixel) {
 }
 
 // A small scene with every kind of cell, compared whole with its golden picture.
+// The list's pictures in the opposite order: the same list, other pictures.
+void Reverse(platform::ImageList& list) {
+    platform::ImageList reversed(list.Width(), list.Height(), list.Masked);
+    platform::Bitmap picture;
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        list.GetBitmap(i, picture);
+        reversed.Add(picture, &picture);
+    }
+    list = std::move(reversed);
+}
+
+std::vector<uint32_t> PixelsOf(const platform::Bitmap& b) {
+    return {b.Data(), b.Data() + std::size_t(b.Width()) * std::size_t(b.Height())};
+}
+
+// A renderer keeps the terrain cells it drew from view to view. Whatever changed in between, its next
+// view is the one a renderer that never drew before makes, in both looks.
+TEST_F(MapViews, KeptCellsDrawWhatAFreshRendererDraws) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"the texture set", [] { Reverse(TextureImages); }},
+        {"the land set", [] { Reverse(LandImages); }},
+        {"the terrain list", [] { Reverse(TerrainImages); }},
+        {"the symbols", [] { Reverse(SymbolImages); }},
+        {"the port flags", [] { Reverse(SmallFlagImages); }},
+        {"the marker emblems", [] { Reverse(EnemyEmblemImages); }},
+        {"the air-search patterns", [] { Reverse(PatternImages); }},
+        {"a list drawn opaque", [] { LandImages.Masked = false; }},
+        {"a picture added",
+         [] {
+             platform::Bitmap red(42, 42, platform::clRed);
+             TextureImages.Clear();
+             for (int i = 0; i < 34; ++i)
+                 TextureImages.Add(red, &red);
+         }},
+        {"the nations", [] { PlayerNation = 3, EnemyNation = 4; }},
+        {"the map", [] { MapGrid[4][4] = 3800, MapGrid[5][5] = 37021; }},
+        {"the view origin", [] { ScrollX = 1; }},
+    };
+    for (const MapLook look : {MapLook::Tactical, MapLook::Strategic}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            probe::InstallProbeImages();
+            PlayerNation = 1;
+            EnemyNation = 2;
+            ScrollX = ScrollY = 0;
+            for (auto& column : MapGrid)
+                column.Fill(0);
+            MapGrid[2][2] = 100;    // an object
+            MapGrid[3][2] = 3700;   // the player's port and its flag
+            MapGrid[4][2] = 3800;   // the computer's
+            MapGrid[5][2] = 4410;   // a marker, radar-swept
+            MapGrid[6][2] = 37030;  // land swept from the air
+            MapGrid[7][2] = 55520;  // a shore piece, sonar-swept
+            MapGrid[8][2] = 4150;   // a reach-marked sector line
+            MapGrid[9][2] = 37000;
+            Unit(60001, 40, 2, 3);  // a unit over the sea
+            screens::MapRenderer kept;
+            kept.SetLook(look);
+            auto draw = [look](screens::MapRenderer& r) {
+                if (look == MapLook::Tactical)
+                    r.RedrawTacticalView();
+                else
+                    r.DrawStrategicView();
+                return PixelsOf(r.MapBox().Target());
+            };
+            const std::vector<uint32_t> before = draw(kept);
+            change.make();
+            const std::vector<uint32_t> after = draw(kept);
+            screens::MapRenderer fresh;
+            fresh.SetLook(look);
+            EXPECT_NE(after, before) << "the change shows nowhere: the case proves nothing";
+            EXPECT_EQ(after, draw(fresh));
+        }
+    }
+}
+
 TEST_F(MapViews, TacticalSceneMatchesItsGolden) {
     MapGrid[2][2] = 3700;
     MapGrid[3][2] = 4010;

@@ -1,6 +1,8 @@
 // The minimap: the whole map at 2 to 4 pixels a cell, and the frame of the part the map box shows.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "screens/map/renderer.h"
@@ -58,7 +60,9 @@ void MapRenderer::FillMiniMapCell(int column, int row, platform::Colour fill, pl
 }
 
 void MapRenderer::UpdateMiniMapCells(int oldColumn, int oldRow, int newColumn, int newRow) {
+    const bool kept = MiniMapMemoHolds();
     if (oldColumn != 0 && oldRow != 0 && OnMap(oldColumn, oldRow)) {
+        if (kept) miniMapMemo_.Painted.push_back({oldColumn, oldRow});
         const CellInfo cell = TerrainAt(oldColumn, oldRow);
         platform::Colour fill = cell.Land ? platform::clGreen : platform::clBlue;
         if (cell.PortKind == 1 || cell.PortKind == 3) fill = platform::clNavy;
@@ -80,14 +84,17 @@ void MapRenderer::UpdateMiniMapCells(int oldColumn, int oldRow, int newColumn, i
         FillMiniMapCell(oldColumn, oldRow, fill, outline);
     }
     if ((newColumn != 0 || newRow != 0) && OnMap(newColumn, newRow)) {
+        if (kept) miniMapMemo_.Painted.push_back({newColumn, newRow});
         const platform::Colour side =
             MapGrid[newColumn][newRow] < EnemyUnitBase ? platform::clNavy : platform::clRed;
         FillMiniMapCell(newColumn, newRow, side, side);
     }
+    if (kept) KeepMiniMapMemo();
 }
 
-// A whole minimap writes its pixels straight: the cells' terrain colours in one pass, then the few
-// cells the ports' rings and the units change, through the single-cell routine.
+// A whole minimap: where the box still holds the last one, with the frames and single cells drawn on it
+// since, only the cells that changed are painted again; otherwise it writes its pixels straight, row by
+// row as they lie in memory.
 void MapRenderer::DrawMiniMap() {
     const int s = MiniMapScale;
     const int width = std::min(MapWidth, MapSizeMax), height = std::min(MapHeight, MapSizeMax);
@@ -109,137 +116,281 @@ void MapRenderer::DrawMiniMap() {
     }
     screen.Brush = brush;
     if (s == 0) return;
-
-    platform::Bitmap& pixels = MiniMapBox().Target();
-    MiniMapMemo& memo = miniMapMemo_;
-    const bool same = memo.Matches(s, width, height) && memo.Pixels.Width() == pixels.Width() &&
-                      memo.Pixels.Height() == pixels.Height();
-    if (same && memo.Box == &pixels && memo.BoxGeneration == pixels.Generation() && memo.FrameX == ScrollX &&
-        memo.FrameY == ScrollY && memo.FrameLook == look_)
-        return;
-    if (same) {
-        MiniMapBox().Draw(0, 0, memo.Pixels);
-    } else {
-        DrawMiniMapCells(width, height);
-        memo.Keep(s, width, height, pixels);
-    }
+    if (!RedrawChangedMiniMapCells(width, height)) DrawMiniMapCells(width, height);
     DrawMiniMapFrame(ScrollX, ScrollY);
-    memo.Box = &pixels;
-    memo.BoxGeneration = pixels.Generation();
-    memo.FrameX = ScrollX;
-    memo.FrameY = ScrollY;
-    memo.FrameLook = look_;
 }
 
-bool MapRenderer::MiniMapMemo::Matches(int scale, int width, int height) const {
-    if (!Valid || scale != Scale || width != Width || height != Height || !(Map == MapGrid) ||
-        !(Ports == PortList))
-        return false;
-    std::size_t i = 0;
-    for (const UnitRecord& u : Units)
-        if (Under[i++] != u.POZADINA) return false;
-    return true;
+namespace {
+
+// The value whose terrain a cell shows: for a unit's cell the value under the unit; a value that is
+// neither reads as open sea.
+uint16_t TerrainValue(uint16_t v) {
+    if (v < PlayerUnitBase) return v;
+    if (v < FirstUnitId || v > LastUnitId) return 0;
+    v = Units[v].POZADINA;
+    return v < PlayerUnitBase ? v : 0;
 }
 
-void MapRenderer::MiniMapMemo::Keep(int scale, int width, int height, const platform::Bitmap& pixels) {
-    Valid = true;
-    Scale = scale;
-    Width = width;
-    Height = height;
-    Map = MapGrid;
-    Ports = PortList;
-    Under.clear();
-    for (const UnitRecord& u : Units)
-        Under.push_back(u.POZADINA);
-    Pixels = pixels;
-    Pixels.Transparent = false;
+bool IsPortCode(int code) {
+    return code >= CodePlayerMajorPort && code <= CodeEnemyPort;
 }
 
-// The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
+// The colour of a port's ring: yellow beside a major port, silver beside an ordinary one.
+platform::Colour RingColour(int code) {
+    return code == CodePlayerMajorPort || code == CodeEnemyMajorPort ? platform::clYellow
+                                                                     : platform::clSilver;
+}
+
+}  // namespace
+
+namespace {
+
+// What a map value shows at a glance: its terrain colour, or that it is a port or a unit's cell and
+// needs a second look. One byte per value, so that the common values stay in the cache.
+enum : uint8_t { Sea, Land, PlayerPort, EnemyPort, UnitCell, OtherValue };
+
+const std::vector<uint8_t>& KindOfValue() {
+    static const std::vector<uint8_t> kinds = [] {
+        std::vector<uint8_t> t(65536, OtherValue);
+        for (std::size_t v = 0; v < PlayerUnitBase; ++v) {
+            const std::size_t code = v / 100, group = code / 37;
+            t[v] = group >= 10 && group <= 16 ? Land : Sea;
+            if (code == std::size_t(CodePlayerMajorPort) || code == std::size_t(CodePlayerPort))
+                t[v] = PlayerPort;
+            if (code == std::size_t(CodeEnemyMajorPort) || code == std::size_t(CodeEnemyPort))
+                t[v] = EnemyPort;
+        }
+        for (std::size_t v = FirstUnitId; v <= LastUnitId; ++v)
+            t[v] = UnitCell;
+        return t;
+    }();
+    return kinds;
+}
+
+constexpr platform::Colour ColourOfKind[] = {platform::clBlue, platform::clGreen, platform::clNavy,
+                                             platform::clRed};
+
+// The player's units and their second cells navy, objects yellow; the computer's are not shown.
+platform::Colour UnitColour(uint16_t v) {
+    if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200)) return platform::clNavy;
+    if (v >= 60091 && v <= 60099) return platform::clYellow;
+    return platform::kInvalidColour;
+}
+
+int CodeAt(int x, int y) {
+    return TerrainValue(MapGrid[x][y]) / 100;
+}
+
+constexpr std::size_t MemoFrames = 64;
+constexpr std::size_t MemoPainted = 512;
+
+}  // namespace
+
+// One cell as the whole minimap shows it: the cell routine's colours over what is not open sea and
+// over the blocks around the listed ports (at the smaller scales), the player's units and objects on
+// top. A cell beside a port thus takes the ring's colour when it is not open sea or lies in such a
+// block; of the ports around a cell the last in the order the cell routine looks at them decides.
+void MapRenderer::PaintMiniMapCell(int x, int y) {
+    const int s = MiniMapScale;
+    platform::Bitmap& pixels = MiniMapBox().Target();
+    const std::size_t pitch = std::size_t(pixels.Width());
+    std::uint32_t* p =
+        pixels.Data() + std::size_t(y - 1) * std::size_t(s) * pitch + std::size_t(x - 1) * std::size_t(s);
+    const uint16_t v = MapGrid[x][y];
+    platform::Colour fill = UnitColour(v), outline = fill;
+    if (fill == platform::kInvalidColour) {
+        const int code = CodeAt(x, y);
+        fill = outline = ColourOfKind[std::min<int>(KindOfValue()[TerrainValue(v)], EnemyPort)];
+        if (IsPortCode(code)) {
+            if (s == 4) outline = RingColour(code);
+        } else if (s != 4) {
+            bool inBlock = v != 0;
+            const int listed = std::min<int>(PortList[0].X, int(PortListTable::kHigh));
+            for (int k = 1; k <= listed && !inBlock; ++k)
+                inBlock = std::abs(PortList[k].X - x) <= 1 && std::abs(PortList[k].Y - y) <= 1;
+            for (int dx = -1; dx <= 1 && inBlock; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if ((dx != 0 || dy != 0) && OnMap(x + dx, y + dy) && IsPortCode(CodeAt(x + dx, y + dy)))
+                        fill = outline = RingColour(CodeAt(x + dx, y + dy));
+        }
+    }
+    for (int r = 0; r < s; ++r, p += pitch) {
+        if (r == 0 || r == s - 1) {
+            std::fill(p, p + s, outline);
+        } else {
+            p[0] = p[s - 1] = outline;
+            std::fill(p + 1, p + s - 1, fill);
+        }
+    }
+}
+
 void MapRenderer::DrawMiniMapCells(int width, int height) {
     const int s = MiniMapScale;
     platform::Bitmap& pixels = MiniMapBox().Target();
-    // One pass over the grid, column by column as it lies in memory: each cell's terrain colour by its
-    // code (a unit's cell by the value under it), noting the ports and the units for the passes after.
-    static const std::vector<platform::Colour> fillOfCode = [] {
-        std::vector<platform::Colour> t(PlayerUnitBase / 100, platform::clBlue);
-        for (std::size_t code = 0; code < t.size(); ++code) {
-            const std::size_t group = code / 37;
-            if (group >= 10 && group <= 16) t[code] = platform::clGreen;
-        }
-        t[CodePlayerMajorPort] = t[CodePlayerPort] = platform::clNavy;
-        t[CodeEnemyMajorPort] = t[CodeEnemyPort] = platform::clRed;
-        return t;
-    }();
     const int columns = std::min(width, pixels.Width() / s), rows = std::min(height, pixels.Height() / s);
-    struct Spot {
-        int X, Y;
-    };
-    std::vector<Spot> ports, units;
+    miniMapMemo_.Valid = false;
+    if (columns <= 0 || rows <= 0) return;
+    const uint8_t* const kinds = KindOfValue().data();
     std::uint32_t* const origin = pixels.Data();
     const std::size_t pitch = std::size_t(pixels.Width());
-    for (int x = 1; x <= columns; ++x) {
-        const uint16_t* column = &MapGrid[x][1];
-        std::uint32_t* cellTop = origin + std::size_t(s * (x - 1));
-        for (int y = 1; y <= rows; ++y, cellTop += pitch * std::size_t(s)) {
-            uint16_t v = column[y - 1];
-            if (v >= PlayerUnitBase) {
-                // 60000 and values past the unit table name no unit: no unit is looked up for them, as
-                // the views pass them over, and the cell shows the sea the whole minimap starts from.
-                if (v >= FirstUnitId && v <= LastUnitId) {
-                    units.push_back({x, y});
-                    v = Units[v].POZADINA;
+    const std::size_t rowPixels = std::size_t(columns) * std::size_t(s);
+    // The terrain colours, row by row of pixels as they lie in memory: each row of cells written once
+    // and copied to the rows of pixels under it. The ports and units are noted for the pass after.
+    std::vector<MapSpot>& ports = miniMapPorts_;
+    MiniMapMemo& memo = miniMapMemo_;
+    ports.clear();
+    memo.Units.clear();
+    for (int y = 1; y <= rows; ++y) {
+        std::uint32_t* const top = origin + std::size_t(y - 1) * std::size_t(s) * pitch;
+        std::uint32_t* p = top;
+        for (int x = 1; x <= columns; ++x, p += s) {
+            const uint16_t v = MapGrid[x][y];
+            int kind = kinds[v];
+            if (kind >= PlayerPort) {
+                if (kind == UnitCell) {
+                    memo.Units.push_back({x, y, TerrainValue(v)});
+                    kind = kinds[TerrainValue(v)];
                 }
-                if (v >= PlayerUnitBase) v = 0;
+                if (kind == OtherValue) kind = Sea;
+                if (kind == PlayerPort || kind == EnemyPort) ports.push_back({x, y});
             }
-            const int code = v / 100;
-            if (code >= CodePlayerMajorPort && code <= CodeEnemyPort) ports.push_back({x, y});
-            const platform::Colour fill = fillOfCode[std::size_t(code)];
-            std::uint32_t* p = cellTop;
-            for (int r = 0; r < s; ++r, p += pitch)
-                for (int c = 0; c < s; ++c)
-                    p[c] = fill;
+            const platform::Colour c = ColourOfKind[kind];
+            if (s == 2) {
+                p[0] = p[1] = c;
+            } else {
+                for (int k = 0; k < s; ++k)
+                    p[k] = c;
+            }
         }
+        for (int r = 1; r < s; ++r)
+            std::copy(top, top + rowPixels, top + std::size_t(r) * pitch);
     }
-    pixels.Touch();
-    // Port outlines (at scale 4) and rings (at the smaller scales) through the single-cell routine.
-    for (const Spot& p : ports) {
+    // The few cells that differ from their terrain colour: ports (their outline at scale 4), the cells
+    // beside them (their ring at the smaller scales), units.
+    for (const MapSpot& port : ports) {
         if (s == 4) {
-            UpdateMiniMapCells(p.X, p.Y, 0, 0);
+            PaintMiniMapCell(port.X, port.Y);
             continue;
         }
         for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (OnMap(p.X + dx, p.Y + dy) && MapGrid[p.X + dx][p.Y + dy] != 0)
-                    UpdateMiniMapCells(p.X + dx, p.Y + dy, 0, 0);
+            for (int dy = -1; dy <= 1; ++dy) {
+                const int x = port.X + dx, y = port.Y + dy;
+                if ((dx != 0 || dy != 0) && x >= 1 && y >= 1 && x <= columns && y <= rows)
+                    PaintMiniMapCell(x, y);
+            }
     }
-    if (s != 4) {
-        const int count = std::min<int>(PortList[0].X, int(PortListTable::kHigh));
-        for (int p = 1; p <= count; ++p)
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy)
-                    UpdateMiniMapCells(PortList[p].X + dx, PortList[p].Y + dy, 0, 0);
+    for (const MemoUnit& u : memo.Units)
+        PaintMiniMapCell(u.X, u.Y);
+    pixels.Touch();
+    memo.Valid = true;
+    memo.Box = &pixels;
+    memo.Scale = s;
+    memo.Columns = columns;
+    memo.Rows = rows;
+    memo.BoxWidth = pixels.Width();
+    memo.BoxHeight = pixels.Height();
+    memo.Map = MapGrid;
+    memo.Ports = PortList;
+    memo.Frames.clear();
+    memo.Painted.clear();
+    KeepMiniMapMemo();
+}
+
+bool MapRenderer::MiniMapMemoHolds() {
+    MiniMapMemo& memo = miniMapMemo_;
+    if (!memo.Valid) return false;
+    const platform::Bitmap& pixels = MiniMapBox().Target();
+    memo.Valid = memo.Box == &pixels && memo.Generation == pixels.Generation() &&
+                 memo.Scale == MiniMapScale && memo.BoxWidth == pixels.Width() &&
+                 memo.BoxHeight == pixels.Height() && memo.Frames.size() < MemoFrames &&
+                 memo.Painted.size() < MemoPainted;
+    return memo.Valid;
+}
+
+void MapRenderer::KeepMiniMapMemo() {
+    miniMapMemo_.Generation = MiniMapBox().Target().Generation();
+}
+
+bool MapRenderer::RedrawChangedMiniMapCells(int width, int height) {
+    MiniMapMemo& memo = miniMapMemo_;
+    if (!MiniMapMemoHolds()) return false;
+    const platform::Bitmap& pixels = MiniMapBox().Target();
+    const int columns = std::min(width, pixels.Width() / MiniMapScale);
+    const int rows = std::min(height, pixels.Height() / MiniMapScale);
+    if (columns != memo.Columns || rows != memo.Rows || !(memo.Ports == PortList)) return false;
+    // The cells whose value or whose unit's ground changed; a port that came or went changes its ring:
+    // then the whole map is drawn again.
+    std::vector<MapSpot>& changed = miniMapPorts_;
+    changed.clear();
+    auto note = [&](int x, int y, uint16_t before, uint16_t now) {
+        changed.push_back({x, y});
+        return !IsPortCode(before / 100) && !IsPortCode(now / 100);
+    };
+    for (int x = 1; x <= columns; ++x) {
+        const uint16_t* now = &MapGrid[x][1];
+        const uint16_t* before = &memo.Map[x][1];
+        if (std::equal(now, now + rows, before)) continue;
+        for (int y = 1; y <= rows; ++y)
+            if (now[y - 1] != before[y - 1] &&
+                !note(x, y, TerrainValue(before[y - 1] >= PlayerUnitBase ? 0 : before[y - 1]),
+                      TerrainValue(now[y - 1])))
+                return false;
     }
-    // The player's units and their second cells navy, objects yellow; the computer's are not shown.
-    for (const Spot& u : units) {
+    // A unit's cell that changed hands was noted above with the value under the unit as it is now; the
+    // ground it had when drawn is in the memo.
+    for (const MemoUnit& u : memo.Units) {
         const uint16_t v = MapGrid[u.X][u.Y];
-        if ((v >= 60001 && v <= 60090) || (v >= 60100 && v <= 60200))
-            FillMiniMapCell(u.X, u.Y, platform::clNavy, platform::clNavy);
-        else if (v >= 60091 && v <= 60099)
-            FillMiniMapCell(u.X, u.Y, platform::clYellow, platform::clYellow);
+        const bool sameUnit = v == memo.Map[u.X][u.Y];
+        const uint16_t now = TerrainValue(v);
+        if ((sameUnit && now != u.Under && !note(u.X, u.Y, u.Under, now)) ||
+            (!sameUnit && (IsPortCode(u.Under / 100) || IsPortCode(now / 100))))
+            return false;
     }
+    if (changed.size() + memo.Painted.size() > MemoPainted) return false;
+    // The frames drawn since go first (not-XOR undoes itself), then every cell painted or changed is
+    // painted whole as the whole map shows it, which also mends what a frame left on it.
+    for (const platform::Rect& r : memo.Frames)
+        DrawFrameRect(r);
+    for (const MapSpot& c : changed)
+        PaintMiniMapCell(c.X, c.Y);
+    for (const MapSpot& c : memo.Painted)
+        PaintMiniMapCell(c.X, c.Y);
+    MiniMapBox().Target().Touch();
+    // The memo follows the map.
+    for (const MapSpot& c : changed) {
+        const uint16_t v = MapGrid[c.X][c.Y];
+        memo.Map[c.X][c.Y] = v;
+        memo.Units.erase(std::remove_if(memo.Units.begin(), memo.Units.end(),
+                                        [&](const MemoUnit& u) { return u.X == c.X && u.Y == c.Y; }),
+                         memo.Units.end());
+        if (v >= FirstUnitId && v <= LastUnitId) memo.Units.push_back({c.X, c.Y, TerrainValue(v)});
+    }
+    memo.Frames.clear();
+    memo.Painted.clear();
+    KeepMiniMapMemo();
+    return true;
+}
+
+void MapRenderer::DrawFrameRect(const platform::Rect& r) {
+    platform::Canvas& c = MiniMapBox();
+    const platform::Canvas::State saved = c.Save();
+    c.Pen = {platform::clRed, 1, platform::PenMode::NotXor, platform::PenStyle::Solid};
+    c.Brush.Style = platform::BrushStyle::Clear;
+    c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    c.Restore(saved);
 }
 
 void MapRenderer::DrawMiniMapFrame(int originColumn, int originRow) {
-    platform::Canvas& c = MiniMapBox();
-    const platform::Canvas::State saved = c.Save();
+    const bool kept = MiniMapMemoHolds();
     const int s = MiniMapScale;
     const double f = look_ == MapLook::Tactical ? 1.0 : 2.0;
     const int d = static_cast<int>(std::lround(f * s * TacticalCells));
-    c.Pen = {platform::clRed, 1, platform::PenMode::NotXor, platform::PenStyle::Solid};
-    c.Brush.Style = platform::BrushStyle::Clear;
-    c.Rectangle(s * originColumn, s * originRow, s * originColumn + d, s * originRow + d);
-    c.Restore(saved);
+    const platform::Rect frame{s * originColumn, s * originRow, s * originColumn + d, s * originRow + d};
+    DrawFrameRect(frame);
+    if (kept) {
+        miniMapMemo_.Frames.push_back(frame);
+        KeepMiniMapMemo();
+    }
 }
 
 }  // namespace screens

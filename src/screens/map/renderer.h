@@ -8,6 +8,7 @@
 // graphics_sheets.h; it changes no game state except the minimap scale and offsets (SetMiniMapScale).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -146,39 +147,40 @@ class MapRenderer {
         platform::Rect saved_;
         platform::Canvas& canvas_;
     };
-    // Cells drawn once a view and copied for every cell of the same look (same value, same sea tile).
+    // Terrain cells drawn once and copied for every cell of the same look (same value, same sea tile),
+    // kept from view to view while the pictures they were drawn from stay the same.
     struct CellCache {
         struct Slot {
             uint32_t Key = 0;
             platform::Bitmap Picture;
-            platform::Bitmap Half;  // the strategic look's 21-pixel picture
+            platform::Bitmap Half;  // the strategic look's 21-pixel picture, made for that look only
         };
+        // What a terrain cell's picture is drawn from: the lists' stamps and masks, the ports' nations.
+        using Source = std::array<uint64_t, 10>;
         std::vector<Slot> Slots;
         int Used = 0;
         std::vector<int32_t> Table;  // hash of the key to a slot, -1 for none
+        Source DrawnFrom{};
         void Clear();
+        // Empties the cache when the pictures changed since it was filled, or when it is too full to
+        // take a whole view's new cells.
+        void Check();
         // The slot for a key, and whether it still has to be drawn; null when the cache is full.
         Slot* Find(uint32_t key, bool& fresh);
     };
 
-    // What the last whole minimap was drawn from, and its pixels without the frame: a whole redraw of an
-    // unchanged map copies them.
-    struct MiniMapMemo {
-        bool Valid = false;
-        Grid Map;
-        std::vector<uint16_t> Under;  // POZADINA of every unit
-        PortListTable Ports;
-        int Scale = 0, Width = 0, Height = 0;
-        platform::Bitmap Pixels;
-        // The box as the last whole redraw left it (frame included): untouched since, it is still right.
-        const platform::Bitmap* Box = nullptr;
-        uint64_t BoxGeneration = 0;
-        int FrameX = 0, FrameY = 0;
-        MapLook FrameLook = MapLook::Tactical;
-        bool Matches(int scale, int width, int height) const;
-        void Keep(int scale, int width, int height, const platform::Bitmap& pixels);
-    };
+    // The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
     void DrawMiniMapCells(int width, int height);
+    // One cell of the minimap as a whole minimap shows it.
+    void PaintMiniMapCell(int column, int row);
+    // Where the box still holds the last whole minimap (and what was drawn on it since through the
+    // renderer), repaints the cells that changed and takes the frames off; false when the whole minimap
+    // must be drawn.
+    bool RedrawChangedMiniMapCells(int width, int height);
+    // Whether the box is as the renderer left it (the memo still describes it), and noting that it is.
+    bool MiniMapMemoHolds();
+    void KeepMiniMapMemo();
+    void DrawFrameRect(const platform::Rect& frame);
 
     static platform::Canvas& OwnBox(platform::Bitmap& box, int width, int height);
     platform::Canvas& Target();
@@ -215,7 +217,28 @@ class MapRenderer {
     int targetY_ = 0;
     CellCache cache_;
     std::vector<CachedCell> viewCells_;
+    struct MapSpot {
+        int X, Y;
+    };
+    // What the minimap box holds since the last whole minimap: the map it was drawn from, the frames
+    // drawn on it and the cells painted one by one since. Valid only while nobody else drew on the box.
+    struct MemoUnit {
+        int X, Y;
+        uint16_t Under;  // the terrain under the unit when drawn
+    };
+    struct MiniMapMemo {
+        bool Valid = false;
+        const platform::Bitmap* Box = nullptr;
+        uint64_t Generation = 0;  // of the box after the renderer last drew on it
+        int Scale = 0, Columns = 0, Rows = 0, BoxWidth = 0, BoxHeight = 0;
+        Grid Map;
+        PortListTable Ports;
+        std::vector<MemoUnit> Units;
+        std::vector<platform::Rect> Frames;
+        std::vector<MapSpot> Painted;
+    };
     MiniMapMemo miniMapMemo_;
+    std::vector<MapSpot> miniMapPorts_;  // a whole minimap's ports, or the cells that changed
 };
 
 }  // namespace screens

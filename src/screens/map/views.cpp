@@ -16,7 +16,9 @@ namespace screens {
 namespace {
 
 constexpr int CacheTableSize = 4096;
-constexpr int CacheSlotLimit = 1024;
+constexpr int CacheSlotLimit = 512;
+// A view starts with an empty cache beyond this, so that it finds room for its new cells.
+constexpr int CacheRefill = CacheSlotLimit * 3 / 4;
 
 // CellBitmap and ViewBuffer come from the battle's start (CreateViewBuffers); a view drawn before it,
 // as in a test or a panel, gets them here.
@@ -62,6 +64,22 @@ void MapRenderer::CellCache::Clear() {
     Table.assign(CacheTableSize, -1);
 }
 
+void MapRenderer::CellCache::Check() {
+    const platform::ImageList* lists[] = {&TerrainImages, &SymbolImages, &SmallFlagImages, &EnemyEmblemImages,
+                                          &TextureImages, &LandImages,   &PatternImages};
+    Source now{};
+    std::size_t n = 0;
+    uint64_t masks = 0;
+    for (const platform::ImageList* list : lists) {
+        masks = masks * 2 + (list->Masked ? 1 : 0);
+        now[n++] = list->Stamp();
+    }
+    now[n++] = masks;
+    now[n++] = uint64_t(PlayerNation) << 8 | EnemyNation;
+    if (Table.empty() || now != DrawnFrom || Used > CacheRefill) Clear();
+    DrawnFrom = now;
+}
+
 MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& fresh) {
     std::size_t h = (key * 2654435761u) >> 20;
     for (;; ++h) {
@@ -74,9 +92,7 @@ MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& f
             continue;
         }
         if (Used >= CacheSlotLimit) return nullptr;
-        if (Used == int(Slots.size()))
-            Slots.push_back({0, platform::Bitmap(CellSize, CellSize),
-                             platform::Bitmap(StrategicCellSize, StrategicCellSize)});
+        if (Used == int(Slots.size())) Slots.push_back({0, platform::Bitmap(CellSize, CellSize), {}});
         entry = Used++;
         Slot& slot = Slots[std::size_t(entry)];
         slot.Key = key;
@@ -192,7 +208,11 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
                     CellTarget in(*this, slot->Picture.GetCanvas(), 0, 0);
                     RenderTerrainCell(terrain, column, row);
                 }
-                if (!tactical) PutHalfCell(slot->Picture, slot->Half, 0, 0);
+                if (!tactical) {
+                    if (slot->Half.Width() != StrategicCellSize)
+                        slot->Half = platform::Bitmap(StrategicCellSize, StrategicCellSize);
+                    PutHalfCell(slot->Picture, slot->Half, 0, 0);
+                }
             }
             if (later) {
                 *later = {int32_t(slot - cache_.Slots.data()), unit};
@@ -217,7 +237,7 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
 
 void MapRenderer::DrawViewCells(int cells, int size) {
     EnsureBuffers();
-    cache_.Clear();
+    cache_.Check();
     platform::Canvas& box = MapBox();
     viewCells_.assign(std::size_t(cells) * std::size_t(cells), {});
     for (int j = 0; j < cells; ++j)
