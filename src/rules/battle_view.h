@@ -81,7 +81,7 @@ class BattleView {
     // --- modal parts ---
     // Whether the battle screen is the screen in front; the turn cycle does nothing while it is not.
     virtual bool IsBattleScreenActive() = 0;
-    // Shows the message screen modally with the code the rules have put in MessageCode; returns when closed.
+    // Shows the message screen modally with message `code`; returns when it is closed.
     virtual void ShowMessageScreen(uint8_t code) = 0;
     virtual void CloseMessageScreenIfOpen() = 0;
     virtual void ShowMessageBox(std::string_view text) = 0;

@@ -58,8 +58,22 @@ void MarkGameInPlay() {
     GameOver = 0;
 }
 
-void LeaveLoadedBriefing() {
+bool IsLoadedGameBriefing() {
+    return LoadedGame != 0;
+}
+
+bool BattleNotYetOpened() {
+    return GVREME == 0 || LoadedGame != 0;
+}
+
+BriefingExit LeaveBriefing() {
+    BriefingExit exit;
+    exit.Battle = GVREME != 0 || SetupDone != 0 || LoadedGame != 0;
+    if (!exit.Battle) return exit;
+    exit.FirstTurn = GVREME == 0;
+    exit.Loaded = LoadedGame != 0;
     LoadedGame = 0;
+    return exit;
 }
 
 void TurnOffQuickHelp() {

@@ -31,8 +31,24 @@ void LoadSavedGame(const std::filesystem::path& path);
 
 // The briefing is up: the game is not over.
 void MarkGameInPlay();
-// A loaded game's briefing left for the battle.
-void LeaveLoadedBriefing();
+
+// A loaded game is on its way to its battle (LOAD GAME until the briefing is left): its briefing runs
+// no set-up and sells nothing.
+bool IsLoadedGameBriefing();
+// The game has not reached its battle yet: a new game before its first turn, or a loaded game's
+// briefing. The purchase screen goes back to the briefing then, not to the headquarters.
+bool BattleNotYetOpened();
+
+// Leaving the briefing with OK: whether a battle follows (not when a new game's set-up failed),
+// whether it opens at its first turn (the scenario picture comes first), and whether it is a loaded
+// game's, whose mark is cleared here. The battle screen's activation then starts the battle
+// (StartBattle, map_orders.h).
+struct BriefingExit {
+    bool Battle = false;
+    bool FirstTurn = false;
+    bool Loaded = false;
+};
+BriefingExit LeaveBriefing();
 
 // The briefing's quick help closed: later briefings start without it.
 void TurnOffQuickHelp();

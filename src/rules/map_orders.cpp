@@ -109,8 +109,12 @@ int FormGroupFromCells(int c1, int r1, int c2, int r2) {
     return 0;
 }
 
+bool BattleAwaitsStart() {
+    return GVREME == 0 || NeedBattleInit != 0;
+}
+
 void StartBattle() {
-    if (GVREME != 0 && NeedBattleInit == 0) return;
+    if (!BattleAwaitsStart()) return;
     // A battle of its own: nothing of the last one's session (an ended mission, the sea of its map)
     // carries over. Within the battle the session lives from turn to turn.
     ResetRulesSession();

@@ -27,5 +27,8 @@ int FormGroupFromCells(int c1, int r1, int c2, int r2);
 // game just loaded): the group, the computer's sectors and lanes, the order flags, the sight masks, the
 // corner pieces of diagonal ships a saved game lacks, and the first player phase.
 void StartBattle();
+// Whether the battle screen's activation has a battle to start: before the first turn, or after a game
+// was loaded (the loaded game's NeedBattleInit). Later activations leave the battle as it is.
+bool BattleAwaitsStart();
 
 }  // namespace rules

@@ -170,4 +170,14 @@ void EndMission() {
     View().MissionEnded();
 }
 
+void AbandonMission() {
+    GameOver = 1;
+    MissionResult = 100;
+    EndMission();
+}
+
+void StopBattleForExit() {
+    GameOver = 1;
+}
+
 }  // namespace rules

@@ -214,4 +214,8 @@ bool MayFinishPurchase(const PurchaseList& list) {
     return LivePlayerUnits(1, PlayerSlotCount) > 0 || !AnyPurchasePossible(list);
 }
 
+void AddDevelopmentPoints() {
+    ProductionPoints += 100;
+}
+
 }  // namespace rules

@@ -65,4 +65,7 @@ int CreatePurchasedUnits(const PurchaseList& list);
 // FINISH may leave: some player unit is alive, or nothing can be bought at all.
 bool MayFinishPurchase(const PurchaseList& list);
 
+// The development build's PARE button on the battle screen: 100 production points more.
+void AddDevelopmentPoints();
+
 }  // namespace rules

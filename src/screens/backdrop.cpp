@@ -29,7 +29,7 @@ void Backdrop::FormPaint() {
 void CloseCurtain() {
     if (!CurtainShown) return;
     CurtainShown = 0;
-    if (BackdropForm) BackdropForm->Close();
+    BackdropForm->Close();
 }
 
 }  // namespace screens

@@ -1,14 +1,15 @@
 #include "screens/battle_screen.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "rules/commands.h"
 #include "rules/deployment.h"
 #include "rules/map_orders.h"
+#include "rules/mission.h"
 #include "rules/ports.h"
+#include "rules/purchases.h"
 #include "rules/rules_common.h"
 #include "screens/form_registry.h"
 #include "screens/map/figures.h"
@@ -143,7 +144,7 @@ void BattleScreen::FormActivate() {
         Panel1.BTinfo.Visible = false;
     }
     panels_.CreateBitmaps();
-    if (GVREME == 0 || NeedBattleInit != 0) {
+    if (rules::BattleAwaitsStart()) {
         closing_ = false;
         CreateViewBuffers();
         ResetTerrainList();
@@ -207,7 +208,7 @@ void BattleScreen::FormKeyDown(platform::Key& key, ShiftState shift) {
 void BattleScreen::QuitWithoutSaving(bool warn) {
     if (closing_) return;
     if (warn) platform::ShowMessage("GAME OVER. NEXT TIME USE EXIT BUTTON");
-    GameOver = 1;
+    rules::StopBattleForExit();
     closing_ = true;
     if (Visible) Close();
     if (MainMenuForm != nullptr && MainMenuForm != this) {
@@ -429,11 +430,7 @@ void BattleScreen::TblinkTimer() {
     }
 }
 
-void BattleScreen::ShowOtherScreen(platform::Form* form, const char* what) {
-    if (form == nullptr) {
-        std::cerr << "battle screen: the " << what << " screen is not there yet\n";
-        return;
-    }
+void BattleScreen::ShowOtherScreen(platform::Form* form) {
     form->ShowModal();
     // Points or units may have changed there.
     Invalidate();
@@ -442,20 +439,20 @@ void BattleScreen::ShowOtherScreen(platform::Form* form, const char* what) {
 void BattleScreen::btHQClick() {
     PlaySoundByCode(ClickSound);
     if (OrdersBlocked() || DeploymentActive != 0) return;
-    ShowOtherScreen(HeadquartersForm, "headquarters");
+    ShowOtherScreen(HeadquartersForm);
 }
 
 void BattleScreen::sbtKupiClick() {
     PlaySoundByCode(ClickSound);
     if (OrdersBlocked()) return;
-    if (PurchaseScreenForm != nullptr) PurchaseScreenForm->Tag = 0;
-    ShowOtherScreen(PurchaseScreenForm, "purchase");
+    PurchaseScreenForm->Tag = 0;
+    ShowOtherScreen(PurchaseScreenForm);
 }
 
 void BattleScreen::sbtTechClick() {
     PlaySoundByCode(ClickSound);
     if (OrdersBlocked()) return;
-    ShowOtherScreen(TechnologyScreenForm, "technology");
+    ShowOtherScreen(TechnologyScreenForm);
 }
 
 void BattleScreen::BtREPAIRClick() {
@@ -464,15 +461,11 @@ void BattleScreen::BtREPAIRClick() {
 }
 
 void BattleScreen::BTinfoClick() {
-    if (DeveloperWindowForm == nullptr) {
-        std::cerr << "battle screen: the developer window is not there yet\n";
-        return;
-    }
     DeveloperWindowForm->Show();
 }
 
 void BattleScreen::BtPAREClick() {
-    ProductionPoints += 100;
+    rules::AddDevelopmentPoints();
     Panel1.LBpare.Caption = "PP:" + std::to_string(ProductionPoints);
 }
 
@@ -672,15 +665,13 @@ bool BattleScreen::IsBattleScreenActive() {
 }
 
 void BattleScreen::ShowMessageScreen(uint8_t code) {
-    if (MessageScreenForm == nullptr) {
-        std::cerr << "battle screen: message " << int(code) << " (the message screen is not there yet)\n";
-        return;
-    }
+    // The message screen shows the message of MessageCode, as every screen that opens it sets.
+    MessageCode = code;
     if (!MessageScreenForm->Visible) MessageScreenForm->ShowModal();
 }
 
 void BattleScreen::CloseMessageScreenIfOpen() {
-    if (MessageScreenForm != nullptr && MessageScreenForm->Visible) MessageScreenForm->Close();
+    if (MessageScreenForm->Visible) MessageScreenForm->Close();
 }
 
 void BattleScreen::ShowMessageBox(std::string_view text) {
@@ -692,7 +683,7 @@ void BattleScreen::MissionEnded() {
     platform::App().RunAfterHandler([this] {
         Panel1.LBinfo.Items.Clear();
         if (Visible) Close();
-        ShowOtherScreen(EndOfMissionForm, "end-of-mission");
+        ShowOtherScreen(EndOfMissionForm);
     });
 }
 

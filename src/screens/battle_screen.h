@@ -122,7 +122,7 @@ class BattleScreen : public platform::Form, public rules::BattleView {
     void BuildDeployList();
     void ShowUnitBox();
     void RedrawView();
-    void ShowOtherScreen(platform::Form* form, const char* what);
+    void ShowOtherScreen(platform::Form* form);
     void StartStrip(int direction, bool canScroll, bool stopFirst);
     void EndDeploymentOnScreen();
     void ReturnUnplaceable();

@@ -1,7 +1,6 @@
 #include "screens/briefing.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -64,17 +63,11 @@ MedalPlace CampaignMedalPlace(int stage, std::uint8_t result) {
 
 namespace {
 
-void Place(platform::Label& l, int x, int y, const char* caption, int pixels, Colour colour, bool bold = true,
-           bool underline = false) {
-    l.SetBounds(x, y, 10, pixels + 4);
-    l.AutoSize = true;
-    l.Transparent = true;
-    l.Caption = caption;
-    l.Font.Name = "Arial";
-    l.Font.Height = pixels;
-    l.Font.Bold = bold;
-    l.Font.Underline = underline;
-    l.Font.Color = colour;
+// The red, bold, underlined words of the objectives and the restrictions.
+platform::Font Underlined(int pixels) {
+    platform::Font f = PixelFont("Arial", pixels, true, platform::clRed);
+    f.Underline = true;
+    return f;
 }
 
 void RedButton(platform::SpeedButton& b, int x, int y, int w, int h, const char* caption) {
@@ -91,7 +84,7 @@ void RedButton(platform::SpeedButton& b, int x, int y, int w, int h, const char*
 
 void Briefing::QuickHelpLabel(platform::Label& l, int x, int y, const char* text, Colour ground) {
     // One pixel smaller than designed, so each key word ends before its explanation begins.
-    Place(l, x, y, text, 11, platform::clYellow);
+    PlaceLabel(l, x, y, text, PixelFont("Arial", 11, true, platform::clYellow));
     if (ground != platform::clDefault) {
         l.Transparent = false;
         l.Color = ground;
@@ -108,37 +101,37 @@ Briefing::Briefing() {
     Font.Height = 15;
     Font.Color = platform::clYellow;
     const Colour yellow = platform::clYellow;
-    Place(LBtxSCEN, 276, 14, "MISSION:", 13, platform::clBlack);
-    Place(LbIMEsc, 275, 28, "", 16, platform::clRed);
+    PlaceLabel(LBtxSCEN, 276, 14, "MISSION:", PixelFont("Arial", 13, true, platform::clBlack));
+    PlaceLabel(LbIMEsc, 275, 28, "", PixelFont("Arial", 16, true, platform::clRed));
     LbIMEsc.Hint = "NAME OF THE CURRENT MISSION";
-    Place(LbIMEkamp, 21, 13, "", 19, yellow, false);
+    PlaceLabel(LbIMEkamp, 21, 13, "", PixelFont("Arial", 19, false, yellow));
     LbIMEkamp.Hint = "NAME OF THE CURRENT CAMPAIGN";
     IMzastava.SetBounds(21, 40, 52, 33);
     IMzastava.Hint = "PLAYER SIDE";
-    Place(LBtextOBJ1, 276, 65, "", 13, platform::clBlack);
-    Place(LBtextOBJ2, 317, 91, "", 13, platform::clBlack);
-    Place(lbCILJ1, 275, 81, "", 15, platform::clRed, true, true);
-    Place(lbCILJ2, 316, 107, "", 13, platform::clRed, true, true);
-    Place(Label1, 525, 16, "MAJOR VICTORY", 13, platform::clBlue);
-    Place(Label2, 526, 39, "VICTORY", 13, platform::clBlue);
-    Place(Label3, 526, 61, "MINOR VICTORY", 13, platform::clBlue);
-    Place(lbT1, 644, 16, "", 13, platform::clRed);
-    Place(lbT2, 645, 39, "", 13, platform::clRed);
-    Place(lbT3, 645, 61, "", 13, platform::clRed);
-    Place(lbTXrest, 276, 123, "RESTRICTION:", 15, yellow);
-    Place(lbREST1, 277, 138, "", 13, platform::clRed, true, true);
-    Place(lbREST2, 277, 151, "", 13, platform::clRed, true, true);
+    PlaceLabel(LBtextOBJ1, 276, 65, "", PixelFont("Arial", 13, true, platform::clBlack));
+    PlaceLabel(LBtextOBJ2, 317, 91, "", PixelFont("Arial", 13, true, platform::clBlack));
+    PlaceLabel(lbCILJ1, 275, 81, "", Underlined(15));
+    PlaceLabel(lbCILJ2, 316, 107, "", Underlined(13));
+    PlaceLabel(Label1, 525, 16, "MAJOR VICTORY", PixelFont("Arial", 13, true, platform::clBlue));
+    PlaceLabel(Label2, 526, 39, "VICTORY", PixelFont("Arial", 13, true, platform::clBlue));
+    PlaceLabel(Label3, 526, 61, "MINOR VICTORY", PixelFont("Arial", 13, true, platform::clBlue));
+    PlaceLabel(lbT1, 644, 16, "", PixelFont("Arial", 13, true, platform::clRed));
+    PlaceLabel(lbT2, 645, 39, "", PixelFont("Arial", 13, true, platform::clRed));
+    PlaceLabel(lbT3, 645, 61, "", PixelFont("Arial", 13, true, platform::clRed));
+    PlaceLabel(lbTXrest, 276, 123, "RESTRICTION:", PixelFont("Arial", 15, true, yellow));
+    PlaceLabel(lbREST1, 277, 138, "", Underlined(13));
+    PlaceLabel(lbREST2, 277, 151, "", Underlined(13));
     lbREST1.Hint = lbREST2.Hint = "RESTRICTION FOR PURCHASING NEW UNITS";
-    Place(Label20, 276, 176, "PRODUCTION POINTS:", 15, yellow);
-    Place(lbPP, 424, 176, "", 15, yellow);
+    PlaceLabel(Label20, 276, 176, "PRODUCTION POINTS:", PixelFont("Arial", 15, true, yellow));
+    PlaceLabel(lbPP, 424, 176, "", PixelFont("Arial", 15, true, yellow));
     // Our fonts run a little wider than the designed ones: a value never starts inside its caption.
     lbPP.Left = std::max(424, 276 + platform::MeasureTextWidth(Label20.Font, Label20.Caption) + 8);
-    Place(LBLEVtext, 276, 235, "LEVEL:", 15, yellow);
-    Place(lbLEV, 331, 235, "", 15, yellow);
+    PlaceLabel(LBLEVtext, 276, 235, "LEVEL:", PixelFont("Arial", 15, true, yellow));
+    PlaceLabel(lbLEV, 331, 235, "", PixelFont("Arial", 15, true, yellow));
     lbLEV.Left = std::max(331, 276 + platform::MeasureTextWidth(LBLEVtext.Font, LBLEVtext.Caption) + 8);
-    Place(lbKSC, 21, 124, "", 12, platform::clRed);
+    PlaceLabel(lbKSC, 21, 124, "", PixelFont("Arial", 12, true, platform::clRed));
     lbKSC.Hint = "SALDO OF ALL PREVIOUS MISSION SCORES IN CURRENT CAMPAIGN";
-    Place(LBvreme, 21, 141, "", 12, platform::clRed);
+    PlaceLabel(LBvreme, 21, 141, "", PixelFont("Arial", 12, true, platform::clRed));
     for (platform::Control* c : std::initializer_list<platform::Control*>{&LbIMEsc, &LbIMEkamp, &IMzastava,
                                                                           &lbREST1, &lbREST2, &lbKSC})
         c->ShowHint = true;
@@ -198,7 +191,7 @@ void Briefing::FormActivate() {
     rules::MarkGameInPlay();
     LbIMEkamp.Visible = GameType != 2;
     LbIMEkamp.Caption = GameType == 1 ? "DEATH MATCH" : Campaign.Name.Str();
-    if (LoadedGame) {
+    if (rules::IsLoadedGameBriefing()) {
         SBTproduct.Visible = false;
     } else {
         SBTproduct.Visible = true;
@@ -275,10 +268,6 @@ void Briefing::DrawCampaignMedals() {
 
 void Briefing::SBTproductClick() {
     PlayScreenSound(253);
-    if (!PurchaseScreenForm) {
-        std::clog << "the purchase screen is not in this build\n";
-        return;
-    }
     // The purchase screen lies over the briefing and comes back to it: the briefing is activated
     // again then and shows the points left.
     PurchaseScreenForm->Tag = PurchaseFromBriefing;
@@ -287,39 +276,31 @@ void Briefing::SBTproductClick() {
 
 void Briefing::CloseBriefing() {
     PlayScreenSound(253);
-    if (MessageScreenForm && MessageScreenForm->Visible) MessageScreenForm->Close();
-    if (GVREME == 0 && SetupDone == 0 && !LoadedGame) {
+    if (MessageScreenForm->Visible) MessageScreenForm->Close();
+    const rules::BriefingExit exit = rules::LeaveBriefing();
+    if (!exit.Battle) {
         // The set-up failed and said why: there is no battle to open, so the road goes back to the
         // menu instead of into a half-made game.
         ModalResult = platform::mrCancel;
         Close();
         if (CurtainShown != 0) {
             CurtainShown = 0;
-            if (BackdropForm) BackdropForm->Close();
+            BackdropForm->Close();
         }
         return;
     }
-    if (GVREME == 0) {
-        if (ScenarioPictureForm) ScenarioPictureForm->ShowModal();
-        if (BattleScreenForm)
-            BattleScreenForm->Show();
-        else
-            std::clog << "the battle screen is not in this build\n";
+    if (exit.FirstTurn) {
+        ScenarioPictureForm->ShowModal();
+        BattleScreenForm->Show();
     }
     ModalResult = platform::mrOk;
     Close();
-    if (LoadedGame) {
-        rules::LeaveLoadedBriefing();
-        if (BattleScreenForm) BattleScreenForm->Show();
-    }
+    if (exit.Loaded) BattleScreenForm->Show();
 }
 
 void Briefing::sbtTUTORClick() {
     PlayScreenSound(253);
-    if (TutorialForm)
-        TutorialForm->ShowModal();
-    else
-        std::clog << "the tutorial is not in this build yet\n";
+    TutorialForm->ShowModal();
 }
 
 void Briefing::Label19Click() {

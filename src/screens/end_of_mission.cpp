@@ -55,7 +55,7 @@ bool SetNextMissionCaption(std::uint16_t n) {
     if (n == 0) return false;
     const auto records = ReadScenarioFile(ScenarioFilePath());
     if (n > records.size()) return false;
-    if (MessageScreenForm) MessageScreenForm->Caption = records[n - 1].Name.Str();
+    MessageScreenForm->Caption = records[n - 1].Name.Str();
     return true;
 }
 
@@ -179,7 +179,7 @@ void EndOfMission::FormPaint() {
 void EndOfMission::CloseBackdrop() {
     if (CurtainShown == 0) return;
     CurtainShown = 0;
-    if (BackdropForm) BackdropForm->Close();
+    BackdropForm->Close();
 }
 
 void EndOfMission::FormClick() {
@@ -233,10 +233,7 @@ void EndOfMission::edIMEKeyPress(char& key) {
                    MessageIcon::Error);
     }
     ScoreTableKind = GameType;
-    if (HallOfFameForm)
-        HallOfFameForm->ShowModal();
-    else
-        std::cerr << "hall of fame not there: skipped\n";
+    HallOfFameForm->ShowModal();
 }
 
 void EndOfMission::SBttOK2Click() {
@@ -270,13 +267,13 @@ void EndOfMission::FinishMissionScreen() {
             ScenarioKey = 0;
         } else {
             MessageCode = 55;
-            if (MessageScreenForm) MessageScreenForm->ShowModal();
+            MessageScreenForm->ShowModal();
         }
     }
-    if (BattleScreenForm) BattleScreenForm->Close();
+    BattleScreenForm->Close();
     Close();
     Hide();
-    if (wonStage && next > 0 && BriefingForm) BriefingForm->ShowModal();
+    if (wonStage && next > 0) BriefingForm->ShowModal();
 }
 
 }  // namespace screens

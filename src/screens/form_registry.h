@@ -1,8 +1,9 @@
 // Every screen of the game: created once at start-up, in the order the program start-up gives, and alive
 // until the program ends. A screen opens another through these variables; the screens pass what the next
 // screen needs through the shared game state (MessageCode, GameType, the chosen scenario...), so most
-// callers need no more than platform::Form (Show, Hide, ShowModal). A variable is null until the program
-// creates its screen; a test may put a stand-in form there.
+// callers need no more than platform::Form (Show, Hide, ShowModal). The screens use these variables
+// without asking whether they are set: a test puts the real screen or a stand-in form into each one
+// the screens under test open, and one it forgot fails at once.
 #pragma once
 
 namespace platform {

@@ -1,7 +1,6 @@
 #include "screens/hall_of_fame.h"
 
 #include <exception>
-#include <iostream>
 #include <random>
 
 #include "platform/Canvas.h"
@@ -228,10 +227,7 @@ void HallOfFame::ShowTable(std::uint8_t n) {
 }
 
 void HallOfFame::btSUBMITClick() {
-    if (ScoreMailForm)
-        ScoreMailForm->ShowModal();
-    else
-        std::cerr << "score mail not there: skipped\n";
+    ScoreMailForm->ShowModal();
 }
 
 }  // namespace screens

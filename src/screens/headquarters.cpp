@@ -1,7 +1,6 @@
 #include "screens/headquarters.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
@@ -225,53 +224,42 @@ bool Refused() {
     return rules::IsFireModeActive();
 }
 
-void ShowOrSkip(Form* form, bool modal, const char* what) {
-    if (!form) {
-        std::cerr << what << " not there: skipped\n";
-        return;
-    }
-    if (modal)
-        form->ShowModal();
-    else
-        form->Show();
-}
-
 }  // namespace
 
 void Headquarters::btBUYClick() {
     PlayScreenSound(253);
     if (Refused()) return;
-    if (PurchaseScreenForm) PurchaseScreenForm->Tag = 100;
-    ShowOrSkip(PurchaseScreenForm, true, "purchase");
+    PurchaseScreenForm->Tag = 100;
+    PurchaseScreenForm->ShowModal();
 }
 
 void Headquarters::sbtTECHClick() {
     PlayScreenSound(253);
     if (Refused()) return;
-    ShowOrSkip(TechnologyScreenForm, true, "technology");
+    TechnologyScreenForm->ShowModal();
 }
 
 void Headquarters::BTobjClick() {
     PlayScreenSound(253);
-    ShowOrSkip(BriefingForm, false, "briefing");
+    BriefingForm->Show();
 }
 
 void Headquarters::btORDERClick() {
     PlayScreenSound(253);
     ForcesScreenMode = 1;
-    ShowOrSkip(ForcesScreenForm, false, "forces");
+    ForcesScreenForm->Show();
 }
 
 void Headquarters::btLOSSESClick() {
     PlayScreenSound(253);
     ForcesScreenMode = 2;
-    ShowOrSkip(ForcesScreenForm, false, "forces");
+    ForcesScreenForm->Show();
 }
 
 void Headquarters::sbtTUTORClick() {
     PlayScreenSound(253);
     // The tutorial opens at its first page with its buttons as they start (its activation).
-    ShowOrSkip(TutorialForm, true, "tutorial");
+    TutorialForm->ShowModal();
 }
 
 void Headquarters::btHELPClick() {
@@ -285,15 +273,13 @@ void Headquarters::btENDClick() {
     if (MessageDlg("Are you sure you want to quit the mission?", MessageIcon::Question,
                    MessageButtons::YesNo) != mrYes)
         return;
-    GameOver = 1;
-    MissionResult = 100;
     Close();
     if (CurtainShown != 0) {
         CurtainShown = 0;
-        if (BackdropForm) BackdropForm->Close();
+        BackdropForm->Close();
     }
-    if (BattleScreenForm) BattleScreenForm->Close();
-    rules::EndMission();
+    BattleScreenForm->Close();
+    rules::AbandonMission();
 }
 
 void Headquarters::btWINClick() {
@@ -301,19 +287,19 @@ void Headquarters::btWINClick() {
     if (MessageDlg("Are you sure you want to quit the game?", MessageIcon::Question, MessageButtons::YesNo) !=
         mrYes)
         return;
-    GameOver = 1;
-    if (BattleScreenForm) BattleScreenForm->Hide();
+    rules::StopBattleForExit();
+    BattleScreenForm->Hide();
     Close();
-    if (BattleScreenForm) BattleScreenForm->Close();
+    BattleScreenForm->Close();
     // The game never changes the display's mode (the window scales), so there is none to restore.
-    if (MainMenuForm) MainMenuForm->Close();
+    MainMenuForm->Close();
 }
 
 void Headquarters::btRETURNClick() {
     PlayScreenSound(253);
     PlayScreenSound(252);
     Close();
-    if (BattleScreenForm) BattleScreenForm->Show();
+    BattleScreenForm->Show();
 }
 
 }  // namespace screens

@@ -1,7 +1,5 @@
 #include "screens/main_menu.h"
 
-#include <iostream>
-
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -105,13 +103,7 @@ MainMenu::MainMenu() {
     sbSKOR.OnClick = [this] { sbSKORClick(); };
     SBtABOUT.OnClick = [this] { SBtABOUTClick(); };
     SBtEXIT.OnClick = [this] { SBtEXITClick(); };
-    lbVERZIJA.SetBounds(34, 7, 120, 18);
-    lbVERZIJA.AutoSize = true;
-    lbVERZIJA.Transparent = true;
-    lbVERZIJA.Font.Name = "Arial";
-    lbVERZIJA.Font.Bold = true;
-    lbVERZIJA.Font.Height = 15;
-    lbVERZIJA.Font.Color = platform::clRed;
+    PlaceLabel(lbVERZIJA, 34, 7, "", PixelFont("Arial", 15, true, platform::clRed));
     Shape3.SetBounds(19, 9, 12, 12);
     Shape3.Brush.Color = platform::clYellow;
     OnActivate = [this] { FormActivate(); };
@@ -120,7 +112,7 @@ MainMenu::MainMenu() {
 }
 
 void MainMenu::FormActivate() {
-    if (!StartScreenShown && StartScreenForm) StartScreenForm->ShowModal();
+    if (!StartScreenShown) StartScreenForm->ShowModal();
     if (!DatabasesLoaded) {
         LoadGameBitmaps();
         DatabasesLoaded = true;
@@ -134,19 +126,18 @@ void MainMenu::FormPaint() {
 
 void MainMenu::StartNewGame(std::uint8_t gameType) {
     CurtainShown = 1;
-    if (BackdropForm) BackdropForm->Show();
+    BackdropForm->Show();
     PlayScreenSound(253);
     rules::BeginNewGame(gameType);
     if (auto* side = dynamic_cast<SideSelection*>(SideSelectionForm)) side->SBtNEXT.Enabled = false;
-    if (!DifficultyScreenForm) return;
     DifficultyScreenForm->Tag = 0;
     if (DifficultyScreenForm->ShowModal() != platform::mrOk) return;
     if (OpenSideSelection() != platform::mrOk) return;
-    if (GameType == 3 && DifficultyScreenForm) {
+    if (GameType == 3) {
         DifficultyScreenForm->Tag = 1;
         if (DifficultyScreenForm->ShowModal() != platform::mrOk) return;
     }
-    if (BriefingForm) BriefingForm->ShowModal();
+    BriefingForm->ShowModal();
 }
 
 void MainMenu::SBtLOADClick() {
@@ -162,13 +153,13 @@ void MainMenu::SBtLOADClick() {
         platform::ShowMessage(std::string("THE GAME COULD NOT BE LOADED.\r") + e.what());
         return;
     }
-    if (BriefingForm) BriefingForm->ShowModal();
+    BriefingForm->ShowModal();
 }
 
 void MainMenu::SBtABOUTClick() {
     PlayScreenSound(253);
     MessageCode = 53;
-    if (MessageScreenForm) MessageScreenForm->ShowModal();
+    MessageScreenForm->ShowModal();
 }
 
 void MainMenu::SBtHELPClick() {
@@ -180,26 +171,20 @@ void MainMenu::SBtHELPClick() {
 void MainMenu::sbSKORClick() {
     PlayScreenSound(253);
     ScoreTableKind = 1;
-    if (HallOfFameForm)
-        HallOfFameForm->ShowModal();
-    else
-        std::clog << "the hall of fame is not in this build yet\n";
+    HallOfFameForm->ShowModal();
 }
 
 void MainMenu::sbtTUTORClick() {
     PlayScreenSound(253);
     // The tutorial sets its own pages and buttons when it is shown.
-    if (TutorialForm)
-        TutorialForm->ShowModal();
-    else
-        std::clog << "the tutorial is not in this build yet\n";
+    TutorialForm->ShowModal();
 }
 
 void MainMenu::SBtEXITClick() {
     PlayScreenSound(253);
     // The display is never switched (the game's screen is scaled into its window), so there is
     // nothing to restore.
-    if (BattleScreenForm) BattleScreenForm->Close();
+    BattleScreenForm->Close();
     platform::App().Terminate();
 }
 

@@ -212,7 +212,7 @@ void MessageScreen::CloseMessage() {
     Hide();
     Close();
     // The map beneath is drawn again only when the battle screen is up.
-    if (BattleScreenForm && BattleScreenForm->Visible) BattleScreenForm->Invalidate();
+    if (BattleScreenForm->Visible) BattleScreenForm->Invalidate();
 }
 
 void MessageScreen::LB2Click() {
@@ -235,18 +235,12 @@ void MessageScreen::BTsaveClick() {
     DLsave.DefaultExt = "sav";
     DLsave.FileName = ProposedSaveName();
     if (!DLsave.Execute()) return;
-    // The file records the turn before the one whose status is shown; the counter is put back
-    // whatever the save does.
-    const std::uint16_t turn = GVREME;
-    GVREME = static_cast<std::uint16_t>(turn - 1);
     try {
-        SaveGame(DLsave.FileName);
+        SaveGameAtTurnStart(DLsave.FileName);
     } catch (const std::exception& e) {
-        GVREME = turn;
         platform::ShowMessage(e.what());
         return;
     }
-    GVREME = turn;
     BTsave.Visible = false;
     Hide();
     Close();

@@ -1,6 +1,6 @@
 // The program start-up of the screens: the state's calls up answered by the screens, and the
 // eighteen screens created once, hidden, in the start-up's order into the form registry (the main
-// menu first, so it is the main form). A screen not in this build is left out until it is.
+// menu first, so it is the main form).
 #pragma once
 
 namespace screens {

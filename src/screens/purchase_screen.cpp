@@ -1,6 +1,7 @@
 #include "screens/purchase_screen.h"
 
 #include "platform/Dialogs.h"
+#include "rules/game_road.h"
 #include "screens/briefing.h"
 #include "screens/briefing_texts.h"
 #include "screens/form_registry.h"
@@ -15,21 +16,6 @@ namespace screens {
 
 using platform::Colour;
 
-namespace {
-
-void CourierLabel(platform::Label& l, int x, int y, const char* caption, int pixels, Colour colour) {
-    l.SetBounds(x, y, 10, pixels + 4);
-    l.AutoSize = true;
-    l.Transparent = true;
-    l.Caption = caption;
-    l.Font.Name = "Courier New";
-    l.Font.Bold = true;
-    l.Font.Height = pixels;
-    l.Font.Color = colour;
-}
-
-}  // namespace
-
 PurchaseScreen::PurchaseScreen() {
     BorderStyle = platform::BorderStyle::None;
     WindowState = platform::WindowState::Maximized;
@@ -37,7 +23,7 @@ PurchaseScreen::PurchaseScreen() {
     SetClientSize(792, 521);
     Font.Name = "MS Sans Serif";
     Font.Height = 11;
-    CourierLabel(Label1, 80, 15, "Unit Production", 19, platform::clBlack);
+    PlaceLabel(Label1, 80, 15, "Unit Production", PixelFont("Courier New", 19, true, platform::clBlack));
     IMzastava.SetBounds(7, 6, 52, 33);
     DG1.SetBounds(4, 42, 794, 335);
     DG1.Color = platform::clGray;
@@ -56,12 +42,12 @@ PurchaseScreen::PurchaseScreen() {
     DG1.OnDrawCell = [this](int col, int row, const platform::Rect& r, platform::GridDrawState state) {
         DG1DrawCell(col, row, r, state.Selected);
     };
-    CourierLabel(Label2, 9, 387, "PRODUCTION POINTS:", 15, platform::clBlack);
-    CourierLabel(LbLOVA, 176, 386, "", 16, platform::clRed);
+    PlaceLabel(Label2, 9, 387, "PRODUCTION POINTS:", PixelFont("Courier New", 15, true, platform::clBlack));
+    PlaceLabel(LbLOVA, 176, 386, "", PixelFont("Courier New", 16, true, platform::clRed));
     Label2.Hint = LbLOVA.Hint = "CURRENT AMOUNT OF PRODUCTION POINTS";
-    CourierLabel(lbTXrest, 518, 388, "RESTRICTION:", 13, platform::clBlack);
-    CourierLabel(lbREST1, 518, 407, "", 13, platform::clRed);
-    CourierLabel(lbREST2, 518, 428, "", 13, platform::clRed);
+    PlaceLabel(lbTXrest, 518, 388, "RESTRICTION:", PixelFont("Courier New", 13, true, platform::clBlack));
+    PlaceLabel(lbREST1, 518, 407, "", PixelFont("Courier New", 13, true, platform::clRed));
+    PlaceLabel(lbREST2, 518, 428, "", PixelFont("Courier New", 13, true, platform::clRed));
     lbTXrest.Hint = lbREST1.Hint = lbREST2.Hint = "Types of purchase restrictions in current mission";
     for (platform::Control* c :
          std::initializer_list<platform::Control*>{&Label2, &LbLOVA, &lbTXrest, &lbREST1, &lbREST2})
@@ -208,7 +194,7 @@ void PurchaseScreen::BuyOrReturn(bool buy) {
     switch (o.Result) {
         case rules::PurchaseResult::Message:
             MessageCode = o.MessageCode;
-            if (MessageScreenForm) MessageScreenForm->ShowModal();
+            MessageScreenForm->ShowModal();
             break;
         case rules::PurchaseResult::TypeLimit:
             platform::ShowMessage(rules::TypeLimitText);
@@ -242,10 +228,10 @@ void PurchaseScreen::BTfinishClick() {
     ModalResult = platform::mrOk;
     Close();
     if (Tag == PurchaseFromBriefing) return;
-    if (GVREME == 0 || LoadedGame) {
-        if (BriefingForm) BriefingForm->Show();
+    if (rules::BattleNotYetOpened()) {
+        BriefingForm->Show();
     } else if (Tag == PurchaseFromHeadquarters) {
-        if (HeadquartersForm) HeadquartersForm->Show();
+        HeadquartersForm->Show();
     }
 }
 

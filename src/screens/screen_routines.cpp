@@ -47,6 +47,15 @@ platform::Font PixelFont(const char* name, int height, bool bold, platform::Colo
     return f;
 }
 
+void PlaceLabel(platform::Label& label, int x, int y, const std::string& caption,
+                const platform::Font& font) {
+    label.SetBounds(x, y, 10, font.Height + 4);
+    label.AutoSize = true;
+    label.Transparent = true;
+    label.Caption = caption;
+    label.Font = font;
+}
+
 int ScaledFontSize(int points) {
     const double v = points * FontScale;
     const double r = std::nearbyint(v);  // the default rounding mode takes halves to even

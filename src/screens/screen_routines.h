@@ -30,6 +30,10 @@ std::string NationName(std::uint8_t nation);
 // A font of the forms' designs: a face, a character height in pixels, bold or not, a colour.
 platform::Font PixelFont(const char* name, int height, bool bold, platform::Colour colour);
 
+// A label as the forms' designs lay most of them out: at (x, y) in `font`, on the form's picture
+// (transparent), sized to its caption.
+void PlaceLabel(platform::Label& label, int x, int y, const std::string& caption, const platform::Font& font);
+
 // A font size in points times FontScale, a half rounded to the even neighbour.
 int ScaledFontSize(int points);
 

@@ -128,14 +128,7 @@ SideSelection::SideSelection() {
     SBtNEXT.Enabled = false;
     SBtBACK.OnClick = [this] { SBtBACKClick(); };
     SBtNEXT.OnClick = [this] { SBtNEXTClick(); };
-    LBselectgame.SetBounds(30, 1, 200, 16);
-    LBselectgame.AutoSize = true;
-    LBselectgame.Caption = "SELECT GAME:";
-    LBselectgame.Transparent = true;
-    LBselectgame.Font.Name = "Arial";
-    LBselectgame.Font.Bold = true;
-    LBselectgame.Font.Height = 13;
-    LBselectgame.Font.Color = platform::clYellow;
+    PlaceLabel(LBselectgame, 30, 1, "SELECT GAME:", PixelFont("Arial", 13, true, platform::clYellow));
     LBselectgame.Hint = "GAME OBJECTIVE FOR SELECTED MISSION";
     LBselectgame.ShowHint = true;
     lbNONE.SetBounds(35, 60, 260, 20);
@@ -346,7 +339,7 @@ void SideSelection::SBtBACKClick() {
 
 int OpenSideSelection() {
     auto* side = dynamic_cast<SideSelection*>(SideSelectionForm);
-    if (!side) return SideSelectionForm ? SideSelectionForm->ShowModal() : platform::mrCancel;
+    if (!side) return SideSelectionForm->ShowModal();  // a stand-in of a test
     side->Tag = 0;
     side->LoadGameList();
     side->Tag = 1;

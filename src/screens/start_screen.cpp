@@ -13,7 +13,6 @@
 namespace screens {
 
 void SizeFormTo800x600(platform::Form* form) {
-    if (!form) return;
     form->SetClientSize(800, 600);
     form->WindowState = platform::WindowState::Normal;
     form->Position = platform::FormPosition::ScreenCenter;
@@ -32,33 +31,15 @@ StartScreen::StartScreen() {
     Color = platform::clBlack;
     Font.Name = "Arial";
     Font.Height = 11;
-    lBLOAD.SetBounds(478, 642, 100, 16);
-    lBLOAD.AutoSize = true;
-    lBLOAD.Caption = "LOADING...";
-    lBLOAD.Transparent = true;
-    lBLOAD.Font.Name = "Courier New";
-    lBLOAD.Font.Bold = true;
-    lBLOAD.Font.Height = 13;
-    lBLOAD.Font.Color = platform::clYellow;
+    PlaceLabel(lBLOAD, 478, 642, "LOADING...", PixelFont("Courier New", 13, true, platform::clYellow));
     lBLOAD.Visible = false;
     ProgressBar1.SetBounds(368, 658, 281, 17);
     ProgressBar1.Visible = false;
-    LBverzija.SetBounds(21, 7, 120, 18);
-    LBverzija.AutoSize = true;
-    LBverzija.Transparent = true;
-    LBverzija.Font.Name = "Arial";
-    LBverzija.Font.Bold = true;
-    LBverzija.Font.Height = 15;
-    LBverzija.Font.Color = platform::clRed;
+    PlaceLabel(LBverzija, 21, 7, "", PixelFont("Arial", 15, true, platform::clRed));
     Shape3.SetBounds(8, 10, 12, 12);
     Shape3.Brush.Color = platform::clYellow;
-    Label1.SetBounds(383, 680, 300, 14);
-    Label1.AutoSize = true;
-    Label1.Caption = "BEST PERFORMANCE WITH RESOLUTION 1024x768  ";
-    Label1.Transparent = true;
-    Label1.Font.Name = "Arial";
-    Label1.Font.Height = 11;
-    Label1.Font.Color = platform::clYellow;
+    PlaceLabel(Label1, 383, 680, "BEST PERFORMANCE WITH RESOLUTION 1024x768  ",
+               PixelFont("Arial", 11, false, platform::clYellow));
     Timer1.Interval = 100;
     Timer1.OnTimer = [this] { Timer1Timer(); };
     TimerHold.Interval = StartScreenHoldMs;

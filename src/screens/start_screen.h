@@ -25,7 +25,7 @@ inline constexpr std::uint32_t StartScreenHoldMs = 2500;
 
 // Client 800 x 600, a normal window in the middle of the screen.
 void SizeFormTo800x600(platform::Form* form);
-// The eleven secondary screens become 800 x 600 windows (screens not in this build are skipped).
+// The eleven secondary screens become 800 x 600 windows.
 void UseWindowedForms();
 
 class StartScreen : public platform::Form {

@@ -1,7 +1,5 @@
 #include "screens/technology_screen.h"
 
-#include <iostream>
-
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "screens/form_registry.h"
@@ -9,7 +7,6 @@
 #include "screens/map/unit_pictures.h"
 #include "screens/technology.h"
 #include "state/game_state.h"
-#include "state/tech_levels.h"
 #include "state/unit_types.h"
 
 namespace screens {
@@ -277,46 +274,44 @@ void TechnologyScreen::FormPaint() {
     DrawEdgeShadow(c, ClientWidth(), ClientHeight());
 }
 
-bool TechnologyScreen::CanBuyTechnology(int row) {
-    switch (CheckTechnologyPurchase(row)) {
+void TechnologyScreen::SayWhyRefused(rules::TechRefusal refusal, int row) {
+    using rules::TechRefusal;
+    switch (refusal) {
         case TechRefusal::None:
-            return true;
+        case TechRefusal::RestrictedSilently:
+            return;
         case TechRefusal::FireMode:
             MessageBox("Finish the attack first.", Caption);
-            return false;
+            return;
         case TechRefusal::AlreadyHave:
             MessageBox("You already have this technology", Caption);
-            return false;
+            return;
         case TechRefusal::PreviousNeeded:
             MessageBox("You should have " + TechnologyList[row - 1].Description + " first.", Caption);
-            return false;
+            return;
         case TechRefusal::NotEnoughPoints:
             MessageCode = 57;
             break;
         case TechRefusal::Restricted:
             MessageCode = static_cast<std::uint8_t>(240 + CurrentScenario.PurchaseRestriction);
             break;
-        case TechRefusal::RestrictedSilently:
-            return false;
     }
-    if (MessageScreenForm)
-        MessageScreenForm->ShowModal();
-    else
-        std::cerr << "message screen not there: message " << int(MessageCode) << "\n";
-    return false;
+    MessageScreenForm->ShowModal();
 }
 
 void TechnologyScreen::btKUPIClick() {
     const int r = DG1.Row;
-    if (r < 1 || r > RowsShown || !CanBuyTechnology(r)) return;
+    if (r < 1 || r > RowsShown) return;
     const TechnologyListRow row = TechnologyList[r];
-    ProductionPoints -= row.Price;
+    const rules::TechRefusal refusal = rules::BuyTechnology({row.Group, row.Kind, row.Mark, row.Price});
+    if (refusal != rules::TechRefusal::None) {
+        SayWhyRefused(refusal, r);
+        return;
+    }
     ShowPoints();
     lbPare.Repaint();
-    SetTechLevel(1, row.Group, row.Kind, row.Mark);
     RowsShown = BuildTechnologyList(TechnologyKindShown);
     DG1.Invalidate();
-    ApplyTechToGroup(1, row.Group, row.Kind, row.Mark, TechPurchaseMode);
     DrawTechnologyDetail(r);
 }
 

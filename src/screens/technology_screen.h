@@ -7,6 +7,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "rules/technology_purchases.h"
 #include "screens/screen_routines.h"
 
 namespace screens {
@@ -20,7 +21,8 @@ class TechnologyScreen : public platform::Form {
     void DG1DrawCell(int col, int row, const platform::Rect& rect);
     void DG1SelectCell(int col, int row);
     void DrawTechnologyDetail(int row);
-    bool CanBuyTechnology(int row);
+    // The refusal of a purchase told: a message box, or the message screen with its code.
+    void SayWhyRefused(rules::TechRefusal refusal, int row);
     void ShowKind(std::uint8_t kind);
     void btKUPIClick();
     void btKrajClick();

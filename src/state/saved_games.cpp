@@ -572,6 +572,15 @@ fs::path SaveGame(const fs::path& chosen) {
     return path;
 }
 
+fs::path SaveGameAtTurnStart(const fs::path& chosen) {
+    struct TurnPutBack {
+        std::uint16_t turn = GVREME;
+        ~TurnPutBack() { GVREME = turn; }
+    } putBack;
+    GVREME = static_cast<std::uint16_t>(putBack.turn - 1);
+    return SaveGame(chosen);
+}
+
 void LoadGame(const fs::path& path) {
     SavedGame game = ReadSavedGame(path);
     CheckSavedGame(game, path);

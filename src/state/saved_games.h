@@ -53,6 +53,10 @@ std::vector<std::uint8_t> EncodeSavedGame();
 // Writes the current game under SaveFilePath(chosen), through a temporary file in the same folder
 // that replaces the old file only once it is whole. Returns the path written.
 std::filesystem::path SaveGame(const std::filesystem::path& chosen);
+// SAVE GAME on the turn status that opens a player phase: the turn counter has already moved on to
+// the phase shown, so the file records the turn before it, and a game loaded from it plays this
+// turn again. The counter itself is as it was afterwards, whether the save succeeds or raises.
+std::filesystem::path SaveGameAtTurnStart(const std::filesystem::path& chosen);
 
 // Reads the saved game at `path` into the game state: the file is read and checked whole (record
 // count, unit ids and their order, cells, counts within their tables) and the scenario and land files

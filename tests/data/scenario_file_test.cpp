@@ -1,5 +1,6 @@
-// The shipped scenario file: the records, keys, titles, campaigns and rarer fields the game's
-// scenarios are built on, and the counts and ranges of every column.
+// The shipped scenario file: its records as a reader of our own sees the bytes (the file's layout,
+// not the game's decoder), the counts and ranges of every column, and the cross-references between
+// records (campaign stages, duplicate keys) and to the types, groups and ship names they name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,204 +13,30 @@
 #include "shipped_data.h"
 #include "state/game_state.h"
 #include "state/scenario.h"
+#include "state/tech_levels.h"
+#include "state/unit_types.h"
 
 namespace {
 
-struct TitleRow {
-    int number, key, kind;
-    const char* title;  // nullptr: a title of our own
+// The file's bytes and one record's fields read at the offsets of the file layout: unsigned bytes and
+// little-endian words, strings as a length byte and that many characters.
+const std::vector<unsigned char>& FileBytes() {
+    static const std::vector<unsigned char> bytes = [] {
+        std::ifstream in(GameFolder() / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::binary);
+        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    }();
+    return bytes;
+}
+struct RawRecord {
+    const unsigned char* p;
+    int Byte(int at) const { return p[at]; }
+    int Word(int at) const { return p[at] | (p[at + 1] << 8); }
+    std::string Text(int at) const { return std::string(reinterpret_cast<const char*>(p + at + 1), p[at]); }
 };
-
-// clang-format off
-const TitleRow kTitles[] = {
-    {1, 37, 2, "HAWAII ATTACK"},
-    {2, 140, 2, "DEVIL ISLAND"},
-    {3, 60, 2, "BISMARCK"},
-    {4, 174, 2, "WOLF PACK"},
-    {5, 75, 2, "RAAF"},
-    {6, 176, 2, "CORVETTES"},
-    {7, 184, 2, "ATLANTIC 1941"},
-    {8, 218, 1, "LUFTWAFFE HUNT"},
-    {9, 244, 1, "FREE HUNT GB"},
-    {10, 65, 2, "DRAGOON CARRIERS"},
-    {11, 95, 2, "SINGAPORE"},
-    {12, 492, 2, "SWORDFISH HUNT"},
-    {13, 200, 2, "PATROL BOATS"},
-    {14, 340, 2, "AIR SUPREMACY"},
-    {15, 178, 2, "ALERT"},
-    {16, 400, 2, "U-BOATS"},
-    {17, 110, 2, "BATTLESHIPS"},
-    {18, 180, 2, "JAVA"},
-    {19, 42, 2, "PEARL HARBOR"},
-    {20, 135, 2, "DEFENSE"},
-    {21, 44, 2, "FLEET CRUISERS"},
-    {22, 425, 2, "ATLANTIC ISLAND"},
-    {23, 72, 2, "CORAL SEA"},
-    {24, 137, 2, "IRON SEA"},
-    {25, 186, 2, "MYKONOS"},
-    {26, 182, 2, "ATLANTIC 1943"},
-    {27, 22, 2, "IMPERIAL OCEAN"},
-    {28, 160, 2, "LONG CONVOY"},
-    {29, 150, 2, "SKAGERRAK"},
-    {30, 155, 2, "SINK CRUISERS"},
-    {31, 46, 2, "MIDWAY"},
-    {32, 58, 2, "TARGET LOS ANGELES"},
-    {33, 48, 2, "WEST PACIFIC"},
-    {34, 17, 2, "PACIFIC WAR"},
-    {35, 32, 2, "LEYTE TRANSPORT"},
-    {36, 54, 2, nullptr},
-    {37, 56, 2, "IWO JIMA"},
-    {38, 52, 2, "BRISBANE CONVOY"},
-    {39, 62, 2, "CLEAR WEST COAST"},
-    {40, 67, 2, "US MARINES"},
-    {41, 87, 2, "FALL OF AUSTRALIA"},
-    {42, 27, 2, "BATTLE FOR LEYTE"},
-    {43, 92, 2, "CONQUER OF JAPAN"},
-    {44, 77, 2, "HMAS PERTH"},
-    {45, 102, 2, "ROAD TO OKINAWA"},
-    {46, 147, 2, "LUFTWAFFE PACIFIC"},
-    {47, 10, 2, "ORANGE PORTS"},
-    {48, 35, 2, "EMPEROR DEFENSE"},
-    {49, 83, 2, "PRINCE OF WALES"},
-    {50, 13, 2, "SAN BERNARDINO"},
-    {51, 30, 2, "PACIFIC RACE"},
-    {52, 50, 2, "SOUTH PACIFIC"},
-    {53, 115, 2, "HEAVY DUTY"},
-    {54, 172, 2, "TOKIO EXPRESS"},
-    {55, 188, 2, "TORPEDO BOATS"},
-    {56, 152, 2, "BISMARCK ON PACIFIC"},
-    {57, 196, 2, "DESTROY RAF"},
-    {58, 198, 2, "US NAVY SUBS"},
-    {59, 97, 1, nullptr},
-    {60, 107, 1, "GERMANS ON PACIFIC"},
-    {61, 127, 1, "SUBMARINES!"},
-    {62, 222, 1, "US NAVY I "},
-    {63, 226, 1, "IMPERIAL NAVY II"},
-    {64, 236, 1, "SILENT HUNT"},
-    {65, 238, 1, "ANTIGUA"},
-    {66, 132, 1, "RETURN TO MIDWAY"},
-    {67, 112, 1, nullptr},
-    {68, 117, 1, nullptr},
-    {69, 122, 1, nullptr},
-    {70, 211, 3, "USN PACIFIC WAR"},
-    {71, 205, 3, "KRIEGSMARINE"},
-    {72, 207, 3, "ROYAL NAVY"},
-    {73, 213, 3, "JAPAN CAMPAIGN"},
-    {74, 224, 1, "IMPERIAL NAVY I "},
-    {75, 228, 1, "ROYAL NAVY I"},
-    {76, 230, 1, "KRIEGSMARINE II "},
-    {77, 232, 1, "ROYAL AIR FORCE"},
-    {78, 167, 1, "F. HUNT LANCASTER"},
-    {79, 234, 1, nullptr},
-    {80, 240, 1, "FREE HUNT USN"},
-    {81, 242, 1, "FREE HUNT JAPAN"},
-    {82, 158, 1, "FREE HUNT RAAF"},
-    {83, 202, 1, "FREE HUNT U-BOAT"},
-    {84, 204, 1, "FREE HUNT CARRIERS"},
-    {85, 206, 1, "FREE HUNT HAWAII"},
-    {86, 208, 1, "FREE HUNT YAMATO"},
-    {87, 137, 1, "FREE HUNT IWO JIMA"},
-    {88, 210, 2, "FLEET SUBMARINES"},
-    {89, 20, 2, "KAMIKAZE"},
-    {90, 214, 2, "OPERATION SIDNEY"},
-    {91, 236, 2, "BOMBER OPERATION"},
-    {92, 216, 1, "FREE HUNT PACIFIC"},
-    {93, 167, 1, "FREE HUNT TORPEDOS"},
-    {94, 162, 1, "FREE HUNT CONVOY"},
-    {95, 244, 1, "FREE HUNT PEARL H."},
-    {96, 40, 1, "MIDWAY II"},
-    {97, 320, 2, "CONQUER OF ITALY"},
-    {98, 375, 2, "HEAVY CRUISER"},
-    {99, 380, 2, "FRIGATE HUNT"},
-    {100, 494, 2, "SANTA CRUZ"},
-    {101, 25, 2, "LAMANSH"},
-    {102, 390, 2, "AZORES TRANSPORT"},
-    {103, 385, 2, "NORWAY CONVOY"},
-    {104, 370, 2, "INVASION"},
-    {105, 405, 2, "GROSSADMIRAL"},
-    {106, 315, 2, "NORWAY PORTS"},
-    {107, 120, 2, "DRANG NACH OST"},
-    {108, 165, 2, "CONVOY PK30"},
-    {109, 170, 2, nullptr},
-    {110, 190, 2, nullptr},
-    {111, 147, 2, "NORMANDY"},
-    {112, 162, 2, "Destroy USAF"},
-    {113, 220, 1, "KRIEGSMARINE I "},
-    {114, 246, 1, "FREE HUNT GERMANY"},
-    {115, 248, 1, "FREE HUNT GERMANY2"},
-    {116, 250, 1, "FREE HUNT ITALY"},
-    {117, 252, 1, "FREE HUNT MALAYA"},
-    {118, 254, 1, "FREE HUNT SUBS"},
-    {119, 142, 1, "FREE HUNT B-29"},
-    {120, 152, 1, "FREE HUNT USN 1944"},
-};
-
-struct FixedRow {
-    int number, heading;
-    std::vector<std::array<int, 3>> entries;
-};
-const FixedRow kFixed[] = {
-    {1, 0, {{16, 18, 2}, {13, 25, 34}}},
-    {3, 0, {{40, 2, 3}, {50, 3, 5}, {70, 3, 7}, {40, 2, 9}}},
-    {6, 0, {{26, 4, 1}, {26, 3, 2}, {26, 2, 3}, {26, 1, 4}}},
-    {7, 0, {{10, 2, 2}, {10, 3, 3}, {63, 5, 4}, {53, 25, 1}, {56, 26, 2}, {93, 24, 3}}},
-    {11, 2, {{3, 7, 1}, {3, 9, 1}, {3, 11, 1}, {46, 8, 2}, {46, 10, 2}, {43, 9, 3}}},
-    {16, 0, {{10, 4, 19}, {13, 5, 20}, {13, 6, 21}, {13, 5, 22}, {10, 4, 23}}},
-    {19, 4, {{63, 14, 13}, {63, 15, 14}, {63, 16, 15}, {53, 17, 16}, {73, 25, 34}, {48, 26, 33}}},
-    {21, 2, {{26, 20, 1}, {26, 21, 2}, {26, 22, 3}, {26, 23, 4}, {20, 18, 2}, {20, 19, 3}}},
-    {23, 0, {{56, 7, 18}, {53, 6, 17}}},
-    {26, 0, {{43, 27, 38}, {43, 27, 46}, {53, 28, 40}, {53, 28, 44}, {73, 30, 42}, {93, 27, 42}}},
-    {27, 0, {{13, 35, 2}, {16, 37, 4}, {40, 41, 26}, {48, 43, 28}, {10, 49, 44}, {43, 51, 46}}},
-    {31, 4, {{10, 24, 13}, {10, 25, 14}, {53, 26, 15}}},
-    {32, 4, {{30, 12, 1}, {30, 11, 2}, {30, 10, 3}, {53, 9, 4}}},
-    {33, 0, {{50, 2, 44}, {53, 3, 45}}},
-    {34, 4, {{53, 53, 14}, {63, 52, 15}, {53, 53, 16}, {46, 12, 51}, {56, 11, 52}, {18, 12, 53}}},
-    {36, 0, {{13, 24, 9}, {16, 23, 10}, {40, 22, 11}, {13, 2, 44}, {16, 3, 45}}},
-    {39, 4, {{40, 13, 16}, {40, 14, 17}, {40, 14, 15}, {60, 15, 14}, {60, 15, 18}}},
-    {42, 6, {{18, 7, 24}, {10, 8, 23}}},
-    {45, 6, {{56, 4, 32}, {43, 5, 33}, {43, 6, 34}, {43, 7, 35}}},
-    {47, 0, {{53, 5, 6}, {46, 3, 5}, {46, 3, 7}}},
-    {48, 0, {{53, 14, 22}, {53, 18, 40}, {43, 26, 17}}},
-    {49, 2, {{53, 22, 3}, {40, 21, 1}, {40, 23, 1}}},
-    {50, 2, {{70, 12, 22}, {40, 11, 20}, {40, 13, 20}, {53, 27, 16}, {53, 28, 17}}},
-    {51, 0, {{53, 37, 3}, {53, 39, 5}, {66, 6, 36}, {70, 7, 18}, {40, 5, 16}, {40, 5, 20}}},
-    {54, 6, {{3, 22, 2}, {3, 24, 2}, {3, 9, 35}, {3, 10, 35}, {53, 11, 35}, {53, 23, 2}}},
-    {97, 6, {{66, 38, 37}, {53, 36, 39}, {53, 40, 39}, {46, 35, 41}, {46, 41, 41}, {76, 38, 40}}},
-    {98, 0, {{43, 2, 16}, {20, 1, 15}, {20, 1, 17}}},
-    {101, 4, {{16, 27, 15}, {16, 25, 17}, {16, 23, 19}}},
-    {106, 0, {{46, 2, 2}, {46, 3, 3}, {46, 4, 4}, {46, 5, 5}}},
-    {108, 0, {{16, 3, 13}, {16, 5, 15}}},
-    {109, 0, {{43, 1, 16}, {43, 2, 17}, {46, 3, 18}, {53, 5, 20}, {50, 4, 21}, {51, 3, 22}}},
-};
-
-struct NameRow {
-    int number;
-    const char* name1;
-    int type1;
-    const char* name2;
-    int type2;
-};
-const NameRow kNames[] = {
-    {3, "BIZMARK", 166, "", 0},
-    {23, "HMAS PERTH", 56, "HMAS HOBART", 53},
-    {31, "SARATOGA", 76, "YORKTOWN", 73},
-    {33, "HMAS CANBERA", 50, "HMAS AUSTRALIA", 53},
-    {44, "HMAS PERTH", 56, "", 0},
-    {49, "PRINCE OF WALES", 166, "REPULSE", 156},
-    {56, "BISMARCK", 68, "", 0},
-    {82, "HMAS PERTH", 56, "", 0},
-};
-
-struct TechRow {
-    int number;
-    std::vector<std::array<int, 3>> side1, side2;
-};
-const TechRow kTech[] = {
-    {2, {{1, 3, 1}, {5, 1, 1}, {5, 2, 1}, {2, 4, 2}}, {{4, 1, 2}, {5, 1, 1}, {6, 1, 1}}},
-    {3, {{4, 1, 1}, {7, 1, 1}, {5, 2, 1}}, {{6, 1, 2}, {6, 2, 1}}},
-    {5, {{8, 1, 1}, {8, 2, 1}, {8, 3, 2}}, {{5, 1, 1}, {5, 2, 1}}},
-};
-// clang-format on
+RawRecord Raw(int number) {
+    return RawRecord{FileBytes().data() + (number - 1) * kScenarioRecordSize};
+}
 
 const std::vector<ScenarioRecord>& Records() {
     return ShippedScenarios();
@@ -241,90 +68,134 @@ std::pair<int, int> RangeOf(F column, int kind) {
 
 }  // namespace
 
-TEST(ScenarioFile, HoldsTheTableAsTheWriterBuildsIt) {
+TEST(ScenarioFile, TheGamesReaderSeesWhatTheFileHoldsAtEachOffset) {
+    ASSERT_EQ(FileBytes().size(), 120u * kScenarioRecordSize);
     ASSERT_EQ(Records().size(), 120u);
+    for (int n = 1; n <= 120; ++n) {
+        SCOPED_TRACE(n);
+        const ScenarioRecord& r = Records()[n - 1];
+        const RawRecord raw = Raw(n);
+        EXPECT_EQ(raw.Word(0), n) << "a record's number is its place in the file";
+        EXPECT_EQ(r.Number, raw.Word(0));
+        EXPECT_EQ(r.Key, raw.Word(2));
+        EXPECT_EQ(r.Kind, raw.Byte(4));
+        EXPECT_EQ(r.Name.Str(), raw.Text(5));
+        EXPECT_EQ(r.PlayerNation, raw.Byte(42));
+        EXPECT_EQ(r.EnemyNation, raw.Byte(43));
+        for (int s = 1; s <= 16; ++s)
+            EXPECT_EQ(r.CampaignStages[s], raw.Word(56 + 2 * (s - 1))) << "stage " << s;
+        EXPECT_EQ(r.MapNumber, raw.Word(90));
+        EXPECT_EQ(r.Region, raw.Byte(92));
+        EXPECT_EQ(r.CheckWord1, raw.Word(94));
+        EXPECT_EQ(r.CheckWord2, raw.Word(96));
+        EXPECT_EQ(r.StartPoints, raw.Word(98));
+        EXPECT_EQ(r.PortDefenceValue, raw.Word(100));
+        EXPECT_EQ(r.PortDefenceTypes, raw.Byte(102));
+        EXPECT_EQ(r.PortAttackPeriod, raw.Byte(105));
+        EXPECT_EQ(r.PurchaseRestriction, raw.Byte(106));
+        EXPECT_EQ(r.DeployAtPorts, raw.Byte(107));
+        for (int k = 1; k <= 2; ++k) {
+            const Objective& o = r.Objectives[k];
+            const int at = 108 + 11 * (k - 1);
+            EXPECT_EQ(
+                (std::array<int, 8>{o.Kind, o.MajorVictory, o.Victory, o.MinorVictory, o.UnitType, o.Count,
+                                    o.Port, o.Turns}),
+                (std::array<int, 8>{raw.Byte(at), raw.Byte(at + 1), raw.Byte(at + 2), raw.Byte(at + 3),
+                                    raw.Byte(at + 5), raw.Byte(at + 6), raw.Byte(at + 7), raw.Byte(at + 10)}))
+                << "objective " << k;
+            EXPECT_EQ(raw.Byte(at + 4) + raw.Byte(at + 8) + raw.Byte(at + 9), 0) << "objective " << k;
+        }
+        EXPECT_EQ(r.ShipName1.Str(), raw.Text(130));
+        EXPECT_EQ(r.ShipName2.Str(), raw.Text(146));
+        EXPECT_EQ(r.ShipName1Type, raw.Byte(162));
+        EXPECT_EQ(r.ShipName2Type, raw.Byte(163));
+        EXPECT_EQ(r.ZoneTypeRange1, raw.Byte(164));
+        EXPECT_EQ(r.ZoneTypeRange2, raw.Byte(165));
+        for (int i = 1; i <= 6; ++i) {
+            const FixedPlacement& f = r.FixedPlacements[i];
+            const int at = 166 + 3 * (i - 1);
+            EXPECT_EQ((std::array<int, 3>{f.Type, f.Column, f.Row}),
+                      (std::array<int, 3>{raw.Byte(at), raw.Byte(at + 1), raw.Byte(at + 2)}))
+                << "placement " << i;
+        }
+        EXPECT_EQ(r.FixedHeading, raw.Byte(184));
+        for (int side = 1; side <= 2; ++side) {
+            for (int i = 1; i <= 10; ++i) {
+                const auto& e = r.StartTechnology[side][i];
+                const int at = 186 + 30 * (side - 1) + 3 * (i - 1);
+                EXPECT_EQ((std::array<int, 3>{e.Group, e.Kind, e.Level}),
+                          (std::array<int, 3>{raw.Byte(at), raw.Byte(at + 1), raw.Byte(at + 2)}))
+                    << "side " << side << " entry " << i;
+            }
+        }
+        // The spare bytes and texts stay empty.
+        EXPECT_EQ(raw.Byte(31) + raw.Byte(44) + raw.Byte(55) + raw.Word(88) + raw.Byte(93) + raw.Word(103) +
+                      raw.Byte(185),
+                  0);
+    }
+}
+
+TEST(ScenarioFile, HoldsTheTableAsTheWriterBuildsIt) {
     DefineBuiltInScenarios();
     EXPECT_EQ(ScenarioTable[121].Number, 0);
-    std::ifstream in(GameFolder() / "BAZE" / "SCEN" / "SCENARIO.FLS", std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                           std::istreambuf_iterator<char>());
-    ASSERT_EQ(bytes.size(), 120u * kScenarioRecordSize);
+    ASSERT_EQ(FileBytes().size(), 120u * kScenarioRecordSize);
     for (int n = 1; n <= 120; ++n) {
         const ScenarioImage image = EncodeScenarioRecord(ScenarioTable[n]);
-        EXPECT_TRUE(std::equal(image.begin(), image.end(), bytes.begin() + (n - 1) * kScenarioRecordSize))
+        EXPECT_TRUE(
+            std::equal(image.begin(), image.end(), FileBytes().begin() + (n - 1) * kScenarioRecordSize))
             << n;
     }
 }
 
-TEST(ScenarioFile, EveryRecordHasItsNumberKeyKindAndTitle) {
-    ASSERT_EQ(Records().size(), 120u);
-    std::set<std::string> ours;
+TEST(ScenarioFile, KeysAndTitlesKeepTheirStatedForm) {
+    std::set<std::string> titles;
+    std::map<int, int> kinds;
     int trailingBlank = 0, notUpper = 0;
-    for (const TitleRow& row : kTitles) {
-        const ScenarioRecord& r = Records()[row.number - 1];
-        EXPECT_EQ(r.Number, row.number);
-        EXPECT_EQ(r.Key, row.key) << row.number;
-        EXPECT_EQ(r.Kind, row.kind) << row.number;
-        const std::string name = r.Name.Str();
-        if (row.title) {
-            EXPECT_EQ(name, row.title) << row.number;
-        } else {
-            ours.insert(name);
-        }
-        EXPECT_GE(name.size(), 4u) << row.number;
-        EXPECT_LE(name.size(), 19u) << row.number;
+    for (int n = 1; n <= 120; ++n) {
+        const RawRecord raw = Raw(n);
+        EXPECT_GE(raw.Word(2), 10) << n;
+        EXPECT_LE(raw.Word(2), 494) << n;
+        ++kinds[raw.Byte(4)];
+        const std::string name = raw.Text(5);
+        EXPECT_GE(name.size(), 4u) << n;
+        EXPECT_LE(name.size(), 19u) << n;
+        EXPECT_NE(name.front(), ' ') << n;
+        titles.insert(name);
         trailingBlank += name.back() == ' ';
         notUpper += std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); });
-        EXPECT_TRUE(r.SpareTexts[1].Empty() && r.SpareTexts[2].Empty()) << row.number;
     }
-    EXPECT_EQ(ours.size(), 8u) << "the eight titles of our own differ from each other";
-    for (const auto& title : ours) {
-        EXPECT_EQ(title.find_first_not_of(' '), 0u) << title;
-        EXPECT_NE(title.back(), ' ') << title;
-        for (const TitleRow& row : kTitles)
-            if (row.title) {
-                EXPECT_NE(title, row.title);
-            }
-    }
+    EXPECT_EQ(kinds, (std::map<int, int>{{1, 40}, {2, 76}, {3, 4}}));
+    EXPECT_EQ(titles.size(), 120u) << "no two games share a title";
     EXPECT_EQ(trailingBlank, 4);
     EXPECT_EQ(notUpper, 1);
 }
 
-TEST(ScenarioFile, CampaignsListTheirStagesAndNothingElse) {
-    struct CampaignCase {
-        int number, key, nation;
-        std::vector<int> stages, stageRecords;
-    };
-    const CampaignCase campaigns[] = {
-        {70,
-         211,
-         1,
-         {42, 72, 46, 44, 62, 48, 56, 67, 32, 27, 102, 236, 20, 92},
-         {19, 23, 31, 21, 39, 33, 37, 40, 35, 42, 45, 64, 89, 43}},
-        {71,
-         205,
-         2,
-         {150, 425, 165, 25, 400, 184, 120, 315, 405, 230},
-         {29, 22, 108, 101, 16, 7, 107, 106, 105, 76}},
-        {72, 207, 3, {370, 375, 228, 60, 232, 186, 238}, {104, 98, 75, 3, 77, 25, 65}},
-        {73, 213, 4, {37, 95, 83, 54, 87, 58, 196, 22, 172, 35}, {1, 11, 49, 36, 41, 32, 57, 27, 54, 48}},
-    };
+TEST(ScenarioFile, CampaignsListGamesOfTheirNationAndNothingElse) {
     RootPath = GameFolder().string();
-    for (const CampaignCase& c : campaigns) {
-        const ScenarioRecord& r = Records()[c.number - 1];
-        EXPECT_EQ(r.PlayerNation, c.nation);
-        for (int s = 1; s <= 16; ++s) {
-            const int want = s <= static_cast<int>(c.stages.size()) ? c.stages[s - 1] : 0;
-            EXPECT_EQ(r.CampaignStages[s], want) << c.number << " stage " << s;
+    std::map<int, int> stagesByNation;
+    for (int n = 1; n <= 120; ++n) {
+        const ScenarioRecord& r = Records()[n - 1];
+        if (r.Kind != 3) continue;
+        SCOPED_TRACE("campaign " + std::to_string(n));
+        int stages = 0;
+        while (stages < 16 && r.CampaignStages[stages + 1] != 0)
+            ++stages;
+        for (int s = stages + 1; s <= 16; ++s)
+            EXPECT_EQ(r.CampaignStages[s], 0) << "a stage after the end, " << s;
+        stagesByNation[r.PlayerNation] = stages;
+        std::set<int> records;
+        for (int s = 1; s <= stages; ++s) {
+            const int found = FindScenarioByKey(r.CampaignStages[s]);
+            ASSERT_GT(found, 0) << "stage " << s << " names key " << r.CampaignStages[s];
+            const ScenarioRecord& stage = Records()[found - 1];
+            EXPECT_TRUE(Playable(stage)) << "stage " << s << " is a death match or a mission";
+            EXPECT_EQ(stage.PlayerNation, r.PlayerNation) << "stage " << s << " plays the campaign's nation";
+            records.insert(found);
+            EXPECT_EQ(NextCampaignStage(static_cast<std::uint8_t>(r.Key), static_cast<std::uint8_t>(s)),
+                      r.CampaignStages[s]);
         }
-        for (size_t s = 0; s < c.stages.size(); ++s) {
-            EXPECT_EQ(FindScenarioByKey(static_cast<std::uint16_t>(c.stages[s])), c.stageRecords[s])
-                << c.key << " stage " << s + 1;
-            // A stage plays the campaign's nation.
-            EXPECT_EQ(Records()[c.stageRecords[s] - 1].PlayerNation, c.nation) << c.key << " stage " << s + 1;
-        }
-        EXPECT_EQ(NextCampaignStage(static_cast<std::uint8_t>(c.key),
-                                    static_cast<std::uint8_t>(c.stages.size() + 1)),
+        EXPECT_EQ(records.size(), static_cast<std::size_t>(stages)) << "no mission comes twice";
+        EXPECT_EQ(NextCampaignStage(static_cast<std::uint8_t>(r.Key), static_cast<std::uint8_t>(stages + 1)),
                   0);
         // Everything but number, key, kind, name, nation and stages is empty.
         ScenarioRecord bare = r;
@@ -332,76 +203,82 @@ TEST(ScenarioFile, CampaignsListTheirStagesAndNothingElse) {
         bare.CampaignStages.Fill(0);
         ScenarioRecord empty;
         empty.FixedHeading = 6;
-        EXPECT_EQ(EncodeScenarioRecord(bare), EncodeScenarioRecord(empty)) << c.number;
+        EXPECT_EQ(EncodeScenarioRecord(bare), EncodeScenarioRecord(empty));
     }
+    EXPECT_EQ(stagesByNation, (std::map<int, int>{{1, 14}, {2, 10}, {3, 7}, {4, 10}}));
     RootPath.clear();
 }
 
 TEST(ScenarioFile, DuplicateKeysFindTheFirstRecord) {
-    const std::pair<int, int> duplicates[] = {{24, 87}, {46, 111}, {56, 120}, {94, 112},
-                                              {78, 93}, {64, 91},  {9, 95}};
-    std::map<int, int> keys;
+    std::map<int, std::vector<int>> byKey;
     for (const auto& r : Records())
-        ++keys[r.Key];
+        byKey[r.Key].push_back(r.Number);
     int twice = 0;
-    for (const auto& [key, n] : keys)
-        twice += n == 2;
-    EXPECT_EQ(twice, 7);
     RootPath = GameFolder().string();
-    for (const auto& [first, second] : duplicates) {
-        ASSERT_EQ(Records()[first - 1].Key, Records()[second - 1].Key);
-        EXPECT_EQ(FindScenarioByKey(Records()[first - 1].Key), first);
+    for (const auto& [key, numbers] : byKey) {
+        EXPECT_LE(numbers.size(), 2u) << key;
+        if (numbers.size() < 2) continue;
+        ++twice;
+        EXPECT_EQ(FindScenarioByKey(static_cast<std::uint16_t>(key)), numbers.front()) << key;
     }
+    EXPECT_EQ(twice, 7);
     RootPath.clear();
 }
 
-TEST(ScenarioFile, FixedPlacementsShipNamesAndTechnologyAreThoseOfTheTable) {
-    std::set<int> withFixed, withNames, withTech;
-    for (const FixedRow& row : kFixed) {
-        withFixed.insert(row.number);
-        const ScenarioRecord& r = Records()[row.number - 1];
-        EXPECT_EQ(r.FixedHeading, row.heading) << row.number;
-        for (int i = 0; i < 6; ++i) {
-            const std::array<int, 3> want =
-                i < static_cast<int>(row.entries.size()) ? row.entries[i] : std::array<int, 3>{};
-            const FixedPlacement& got = r.FixedPlacements[i + 1];
-            EXPECT_EQ((std::array<int, 3>{got.Type, got.Column, got.Row}), want)
-                << row.number << " entry " << i + 1;
-        }
-    }
-    for (const NameRow& row : kNames) {
-        withNames.insert(row.number);
-        const ScenarioRecord& r = Records()[row.number - 1];
-        EXPECT_EQ(r.ShipName1.Str(), row.name1);
-        EXPECT_EQ(r.ShipName1Type, row.type1);
-        EXPECT_EQ(r.ShipName2.Str(), row.name2);
-        EXPECT_EQ(r.ShipName2Type, row.type2);
-    }
-    for (const TechRow& row : kTech) {
-        withTech.insert(row.number);
-        const ScenarioRecord& r = Records()[row.number - 1];
-        const std::vector<std::array<int, 3>>* sides[2] = {&row.side1, &row.side2};
-        for (int s = 1; s <= 2; ++s)
-            for (int i = 1; i <= 10; ++i) {
-                const auto& e = r.StartTechnology[s][i];
-                const auto& v = *sides[s - 1];
-                const std::array<int, 3> want =
-                    i <= static_cast<int>(v.size()) ? v[i - 1] : std::array<int, 3>{};
-                EXPECT_EQ((std::array<int, 3>{e.Group, e.Kind, e.Level}), want)
-                    << row.number << " side " << s;
-            }
-    }
+TEST(ScenarioFile, FixedPlacementsShipNamesAndTechnologyNameWhatExists) {
+    InitUnitTypes();
+    int withFixed = 0, withNames = 0, withTech = 0;
     for (const auto& r : Records()) {
-        if (!withFixed.count(r.Number)) {
-            EXPECT_EQ(r.FixedPlacements[1].Column, 0) << r.Number;
+        SCOPED_TRACE(r.Number);
+        // Fixed placements: packed from the first entry, real unit types, a heading of the four.
+        int placed = 0;
+        for (int i = 1; i <= 6; ++i) {
+            const FixedPlacement& f = r.FixedPlacements[i];
+            if (f.Column == 0) {
+                EXPECT_EQ(f.Type + f.Row, 0) << "an empty entry " << i;
+                continue;
+            }
+            EXPECT_EQ(placed, i - 1) << "entry " << i << " after an empty one";
+            ++placed;
+            EXPECT_FALSE(UnitTypes[f.Type].Name.Empty()) << "type " << int(f.Type);
+            EXPECT_GT(f.Row, 0);
         }
-        if (!withNames.count(r.Number)) {
-            EXPECT_TRUE(r.ShipName1.Empty() && r.ShipName2Type == 0) << r.Number;
+        withFixed += placed > 0;
+        EXPECT_TRUE(r.FixedHeading == 0 || r.FixedHeading == 2 || r.FixedHeading == 4 || r.FixedHeading == 6);
+        // Ship names: a name goes with the type of the unit it is given to, a player type (1..100)
+        // or a computer one (above 100), which exists.
+        const std::pair<int, std::string> names[2] = {{r.ShipName1Type, r.ShipName1.Str()},
+                                                      {r.ShipName2Type, r.ShipName2.Str()}};
+        for (const auto& [type, name] : names) {
+            EXPECT_EQ(type == 0, name.empty()) << name;
+            if (type == 0) continue;
+            const int unitType = type > 100 ? type - 100 : type;
+            EXPECT_FALSE(UnitTypes[unitType].Name.Empty()) << "type " << type;
         }
-        if (!withTech.count(r.Number)) {
-            EXPECT_EQ(r.StartTechnology[1][1].Group + r.StartTechnology[2][1].Group, 0);
+        withNames += r.ShipName1Type != 0;
+        EXPECT_TRUE(r.ShipName1Type != 0 || r.ShipName2Type == 0) << "a second name without a first";
+        // Start technology: packed entries of groups that have types, kinds 1..5, levels 1..3.
+        bool any = false;
+        for (int side = 1; side <= 2; ++side) {
+            bool ended = false;
+            for (int i = 1; i <= 10; ++i) {
+                const auto& e = r.StartTechnology[side][i];
+                if (e.Group == 0 && e.Kind == 0) {
+                    ended = true;
+                    continue;
+                }
+                EXPECT_FALSE(ended) << "side " << side << " entry " << i << " after an empty one";
+                EXPECT_TRUE(TypeGroupRange(e.Group, 0).has_value()) << "group " << int(e.Group);
+                EXPECT_TRUE(e.Kind >= 1 && e.Kind <= 5) << int(e.Kind);
+                EXPECT_TRUE(e.Level >= 1 && e.Level <= 3) << int(e.Level);
+                any = true;
+            }
         }
+        withTech += any;
     }
+    EXPECT_EQ(withFixed, 31);
+    EXPECT_EQ(withNames, 8);
+    EXPECT_EQ(withTech, 3);
 }
 
 TEST(ScenarioFile, ColumnsHoldTheStatedCounts) {

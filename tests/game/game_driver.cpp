@@ -10,22 +10,25 @@
 #include "rules/battle_view.h"
 #include "rules/commands.h"
 #include "rules/fire.h"
+#include "rules/game_road.h"
 #include "rules/globals_reset.h"
 #include "rules/map_orders.h"
 #include "rules/opponent_observer.h"
 #include "rules/opponent_sectors.h"
 #include "rules/overlays.h"
 #include "rules/rules_common.h"
+#include "rules/technology_purchases.h"
 #include "rules/turn_cycle.h"
 #include "rules/zones.h"
 #include "state/clock.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/map_grid.h"
 #include "state/random.h"
 #include "state/resets.h"
 #include "state/saved_games.h"
+#include "state/tech_levels.h"
 #include "state/unit_types.h"
+#include "support/player_goals.h"
 #include "support/xor_figures.h"
 
 namespace game_test {
@@ -149,70 +152,45 @@ class DriverView : public rules::NullBattleView {
     }
 };
 
-long Distance2(int x0, int y0, int x1, int y1) {
-    const long dx = x0 - x1;
-    const long dy = y0 - y1;
-    return dx * dx + dy * dy;
-}
-
-// Where the scripted player sends a unit: convoys to their destination port, everything else to the
-// nearest computer unit in sight, else the nearest computer port, else the middle of the map.
-void GoalOf(const UnitRecord& u, int& gx, int& gy) {
-    const Objective& o = Objectives[1];
-    if (o.Kind == 4 && o.UnitType == u.TIP && o.Port >= 1 && o.Port <= PortList[0].X) {
-        gx = PortList[o.Port].X;
-        gy = PortList[o.Port].Y;
-        return;
-    }
-    long best = -1;
-    for (std::uint16_t v = FirstEnemyUnitId; v <= rules::LastEnemySlot(); ++v) {
-        const UnitRecord& t = Units[v];
-        if (t.Active == 0 || t.X == 0 || t.VID != 1) continue;
-        const long d = Distance2(u.X, u.Y, t.X, t.Y);
-        if (best < 0 || d < best) {
-            best = d;
-            gx = t.X;
-            gy = t.Y;
-        }
-    }
-    for (int p = 1; best < 0 && p <= PortList[0].X && p <= 25; ++p) {
-        if (PortList[p].Owner != 2) continue;
-        best = Distance2(u.X, u.Y, PortList[p].X, PortList[p].Y);
-        gx = PortList[p].X;
-        gy = PortList[p].Y;
-    }
-    if (best < 0) {
-        gx = MapWidth / 2;
-        gy = MapHeight / 2;
-    }
-}
-
 // One order for the selected unit: the reach-marked cell nearest its goal, or STAND.
 bool GiveOrder(std::uint16_t id) {
     const UnitRecord& u = Units[id];
     int gx = 0;
     int gy = 0;
-    GoalOf(u, gx, gy);
-    long best = Distance2(u.X, u.Y, gx, gy);
+    test_player::GoalOf(u, gx, gy);
     int bx = 0;
     int by = 0;
-    for (int x = std::max(1, u.X - 10); x <= std::min<int>(MapWidth, u.X + 10); ++x) {
-        for (int y = std::max(1, u.Y - 10); y <= std::min<int>(MapHeight, u.Y + 10); ++y) {
-            if (MapGrid[x][y] >= PlayerUnitBase || DecodeMapCell(x, y).ReachMark != 1) continue;
-            const long d = Distance2(x, y, gx, gy);
-            if (d < best) {
-                best = d;
-                bx = x;
-                by = y;
-            }
-        }
-    }
+    test_player::NearestReachableCell(
+        u, gx, gy, [](int, int) { return true; }, bx, by);
     if (bx != 0) {
         recorder->Trace("order " + std::to_string(id) + " to " + Cell(bx, by));
         if (rules::OrderMove(bx, by)) return true;
     }
     recorder->Trace("order " + std::to_string(id) + " stand");
     return rules::OrderStand();
+}
+
+// At the start of a turn the scripted player buys the cheapest mark on sale that the rules let it
+// buy for a class it has afloat, as the technology screen's BUY does.
+void BuyTechnology(Recorder& rec, BattleResult& result) {
+    rules::FillTechnologyTable();
+    const rules::TechnologyRecord* cheapest = nullptr;
+    for (int i = 1; i <= rules::TechnologyRowsOffered; ++i) {
+        const rules::TechnologyRecord& offer = rules::TechnologyTable[i];
+        if (rules::CheckTechnologyPurchase(offer) != rules::TechRefusal::None) continue;
+        const auto types = TypeGroupRange(offer.Group, 0);
+        bool afloat = false;
+        for (std::uint16_t id = FirstPlayerUnitId; types && id <= rules::LastPlayerSlot() && !afloat; ++id) {
+            const UnitRecord& u = Units[id];
+            afloat = u.Active == 1 && u.TIP >= types->first && u.TIP <= types->second;
+        }
+        if (afloat && (cheapest == nullptr || offer.Price < cheapest->Price)) cheapest = &offer;
+    }
+    if (cheapest == nullptr) return;
+    rec.Trace("technology " + std::to_string(cheapest->Group) + "/" + std::to_string(cheapest->Kind) + "/" +
+              std::to_string(cheapest->Mark));
+    if (rules::BuyTechnology(*cheapest) == rules::TechRefusal::None) ++result.technologiesBought;
+    rec.Check("technology");
 }
 
 std::string Digest() {
@@ -240,16 +218,13 @@ void ResetEverything() {
     ResetMissionState();
 }
 
-// What LOAD GAME and the battle screen's start-of-battle work do with a saved game: read it, form the
-// computer's groups again, build the zones' sectors and begin the next player phase.
+// What LOAD GAME and the battle screen's start-of-battle work do with a saved game: read it (the
+// computer's groups formed again), then start its battle: the zones' sectors and the next player phase.
 void SaveAndLoad(Recorder& rec, BattleResult& result, const BattleOptions& options) {
     const std::filesystem::path file = SaveGame(std::filesystem::path(options.saveFolder) / "round_trip");
-    LoadGame(file);
+    rules::LoadSavedGame(file);
+    rules::LeaveBriefing();  // the loaded game's briefing, left with OK
     result.reloaded = true;
-    GameOver = 0;
-    NeedBattleInit = 1;
-    LoadedGame = 1;
-    Hooks.BuildEnemyGroups();
     rec.Trace("saved and loaded at turn " + std::to_string(GVREME));
     rec.lastTurn = GVREME;
     // The battle screen's activation after LOAD GAME: its paint shows the tactical view and the minimap.
@@ -280,6 +255,7 @@ void PlayTurns(Recorder& rec, BattleResult& result, const BattleOptions& options
             ordersThisTurn = 0;
             rec.Trace("turn " + std::to_string(GVREME));
             if (GVREME == options.saveAndLoadAtTurn && !result.reloaded) SaveAndLoad(rec, result, options);
+            if (options.buyTechnology) BuyTechnology(rec, result);
         }
         if (++ordersThisTurn > options.ordersPerTurn) {
             result.failures.push_back("turn " + std::to_string(GVREME) + " never ends: " +

@@ -17,6 +17,8 @@ struct BattleOptions {
     // At the start of this turn the game is saved into saveFolder and loaded again (0: never).
     int saveAndLoadAtTurn = 0;
     std::string saveFolder;
+    // The player buys technology at the start of each turn when it has the points.
+    bool buyTechnology = true;
 };
 
 inline constexpr int kShuttleActions = 8;
@@ -35,6 +37,7 @@ struct BattleResult {
     bool reloaded = false;  // the game was saved and loaded again
     int playerLosses = 0;
     int enemyLosses = 0;
+    int technologiesBought = 0;
     // Computer ships that went back and forth between two cells for kShuttleActions of their actions
     // in a row, each time kShuttleDistance or more cells from their waypoint: ships that make no way.
     int shuttlingShips = 0;

@@ -11,14 +11,11 @@
 #include "rules/commands.h"
 #include "rules/fire.h"
 #include "rules/turn_cycle.h"
+#include "support/player_goals.h"
 #include "support/shipped_scenarios.h"
 
 namespace battle_screen_test {
 namespace {
-
-long Distance2(int x0, int y0, int x1, int y1) {
-    return long(x0 - x1) * (x0 - x1) + long(y0 - y1) * (y0 - y1);
-}
 
 bool InView(int x, int y) {
     return x > ScrollX && x <= ScrollX + 18 && y > ScrollY && y <= ScrollY + 18;
@@ -125,38 +122,10 @@ class ClickingPlayer {
             CentreOn(u.X, u.Y);
             return;
         }
-        int gx = MapWidth / 2, gy = MapHeight / 2;
-        long best = -1;
-        for (uint16_t v = FirstEnemyUnitId; v <= LastEnemyUnitId; ++v) {
-            const UnitRecord& t = Units[v];
-            if (t.Active == 0 || t.X == 0 || t.VID != 1) continue;
-            const long d = Distance2(u.X, u.Y, t.X, t.Y);
-            if (best < 0 || d < best) {
-                best = d;
-                gx = t.X;
-                gy = t.Y;
-            }
-        }
-        for (int p = 1; best < 0 && p <= PortList[0].X && p <= 25; ++p) {
-            if (PortList[p].Owner != 2) continue;
-            best = 0;
-            gx = PortList[p].X;
-            gy = PortList[p].Y;
-        }
-        long nearest = Distance2(u.X, u.Y, gx, gy);
+        int gx = 0, gy = 0;
+        test_player::GoalOf(u, gx, gy);
         int bx = 0, by = 0;
-        for (int x = std::max(1, u.X - 10); x <= std::min<int>(MapWidth, u.X + 10); ++x) {
-            for (int y = std::max(1, u.Y - 10); y <= std::min<int>(MapHeight, u.Y + 10); ++y) {
-                if (!InView(x, y) || MapGrid[x][y] >= PlayerUnitBase || DecodeMapCell(x, y).ReachMark != 1)
-                    continue;
-                const long d = Distance2(x, y, gx, gy);
-                if (d < nearest) {
-                    nearest = d;
-                    bx = x;
-                    by = y;
-                }
-            }
-        }
+        test_player::NearestReachableCell(u, gx, gy, InView, bx, by);
         if (bx != 0) {
             Click(bx, by, platform::MouseButton::Right);
         } else {

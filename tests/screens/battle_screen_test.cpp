@@ -46,6 +46,16 @@ TEST_F(BattleScreenBasics, TheFirstActivationStartsTheBattleAndLaterOnesDoNot) {
     EXPECT_EQ(f.Panel1.LBinfo.Items.Count(), 1) << "the event list is kept";
 }
 
+TEST_F(BattleScreenBasics, TheMessageScreenShowsTheMessageItWasAskedFor) {
+    SetMap(36, 36);
+    AddOwn(40, 5, 5);
+    screens::BattleScreen& f = ShowBattle();
+    shown.clear();
+    MessageCode = 1;
+    f.ShowMessageScreen(54);
+    EXPECT_EQ(shown, std::vector<std::string>{"message 54"});
+}
+
 TEST_F(BattleScreenBasics, TheViewSwitchIsOffOnMapsOfEighteenTwentyFourAndThirty) {
     struct Case {
         int width, height;

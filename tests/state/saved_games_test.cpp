@@ -97,6 +97,17 @@ class SavedGamesTest : public NewGameTest {
     std::filesystem::path root;
 };
 
+TEST_F(SavedGamesTest, ASaveAtTheStartOfATurnRecordsTheTurnBeforeAndKeepsTheCounter) {
+    GVREME = 5;
+    const auto path = SaveGameAtTurnStart(root / "SAVE/turn start");
+    EXPECT_EQ(GVREME, 5);
+    // A folder that does not exist: the save raises, and the counter is as it was all the same.
+    EXPECT_THROW(SaveGameAtTurnStart(root / "no such folder/x"), SavedGameError);
+    EXPECT_EQ(GVREME, 5);
+    LoadGame(path);
+    EXPECT_EQ(GVREME, 4);
+}
+
 TEST_F(SavedGamesTest, ASavedGameLoadsBackFieldByField) {
     const GameState saved = State;
     const auto path = SaveGame(root / "SAVE/Round Trip");

@@ -281,16 +281,16 @@ void SoakPlayer::OnBriefing() {
 }
 
 void SoakPlayer::OnPurchase() {
-    auto& kupi = *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm);
+    auto& purchase = *dynamic_cast<PurchaseScreen*>(PurchaseScreenForm);
     // A few units of random rows, then FINISH; a refusal (too poor, not allowed) is a message box
     // that the next input answers.
-    if (++purchaseLooks_ <= 4 && kupi.DG1.RowCount > kupi.DG1.FixedRows) {
-        const int rows = kupi.DG1.RowCount - kupi.DG1.FixedRows;
-        const int row = kupi.DG1.FixedRows + Pick(rows);
-        ClickGridRow(kupi.DG1, kupi.DG1.TopRow);
-        for (int r = kupi.DG1.TopRow; r < row; ++r)
+    if (++purchaseLooks_ <= 4 && purchase.DG1.RowCount > purchase.DG1.FixedRows) {
+        const int rows = purchase.DG1.RowCount - purchase.DG1.FixedRows;
+        const int row = purchase.DG1.FixedRows + Pick(rows);
+        ClickGridRow(purchase.DG1, purchase.DG1.TopRow);
+        for (int r = purchase.DG1.TopRow; r < row; ++r)
             queue_.KeyDown(platform::keys::Down);
-        Click(kupi.btKUPI);
+        Click(purchase.btKUPI);
         ++record_.purchases;
         return;
     }
@@ -298,7 +298,7 @@ void SoakPlayer::OnPurchase() {
         Fail("the purchase screen does not let the player out");
         return;
     }
-    Click(kupi.BTfinish);
+    Click(purchase.BTfinish);
 }
 
 // Fire mode waits for a shot at a seen enemy in range of the firing unit: one in the view is clicked;

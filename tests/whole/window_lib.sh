@@ -1,32 +1,56 @@
-# The harness of the window tests, sourced by each test script: the program started in a copy of the
-# game folder under Xvfb with the real SDL back end, played with xdotool at logical coordinates, and
-# the helpers that wait for a screen by its pixels. A script defines one function per run of the
-# program and ends with `window_runs "$@" run1 run2...`; each run gets a fresh X server, the runs share
-# the copy of the game folder (so a later run finds what an earlier one saved). The screenshots of
-# every step stay in the folder given as the third argument.
+# The harness of the window tests, sourced by each test script: a program in a real SDL window under
+# Xvfb, played with xdotool at logical coordinates, and the helpers that wait for a screen by its
+# pixels. A script defines one function per run of the program and ends with one of
+#   window_runs PROGRAM GAME SHOTS run1 run2...   the game, started in a copy of the game folder GAME
+#                                                 (the runs share it, so a later run finds what an
+#                                                 earlier one saved); each run begins once the check
+#                                                 of `window_first` (the main menu) holds
+#   window_tool_runs PROGRAM SHOTS run1[@WxH]...  another program, which each run starts itself with
+#                                                 `window_start ARGS...`, on a display of 1024 x 768
+#                                                 or the size after the @ (`display_width` has it)
+# Each run gets a fresh X server; the screenshots of every step stay in SHOTS.
 # Exit 77 (skipped) only when xvfb-run is not installed.
 set -u
 window_dir=$(cd "$(dirname "$0")" && pwd)
+# What the game shows before a run begins: a name for the log, the seconds to wait, the check.
+window_first=("main menu" 120 menu)
 
-window_runs() {
-  program="$1"; game="$2"; shots="$3"; shift 3
-  if [ -n "${WINDOW_RUN:-}" ]; then
-    run="$WINDOW_RUN"
-    export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-    export SDL_AUDIODRIVER=dummy
-    cd "$game" || exit 1
-    "$program" >"$shots/program_$run.log" 2>&1 &
-    pid=$!
-    n=0
-    wait_for "main menu" 120 menu
-    "$run"
-    return
-  fi
+# Inside a run's X server: the sanitizers' and the sound's settings, the run's name.
+window_enter_run() {
+  run_function="${WINDOW_RUN%%@*}"
+  run="${WINDOW_RUN/@/_}"  # names the run's log and screenshots
+  display_width="${WINDOW_WIDTH:-1024}"
+  n=0
+  # The system's graphics libraries keep memory to the end; only our code is checked for leaks.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+  export SDL_AUDIODRIVER=dummy
+}
+
+window_check_tools() {
   command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed: skipped"; exit 77; }
   for tool in xdotool import convert compare; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (scripts/install-deps --check installs it)"; exit 1; }
   done
   rm -rf "$shots"; mkdir -p "$shots"
+}
+
+# Starts the program of a tool run with its arguments; its output goes to the run's log.
+window_start() {
+  "$program" "$@" >"$shots/program_$run.log" 2>&1 &
+  pid=$!
+}
+
+window_runs() {
+  program="$1"; game="$2"; shots="$3"; shift 3
+  if [ -n "${WINDOW_RUN:-}" ]; then
+    window_enter_run
+    cd "$game" || exit 1
+    window_start
+    wait_for "${window_first[@]}"
+    "$run_function"
+    return
+  fi
+  window_check_tools
   # The game keeps its folder's path short: a copy in /tmp, so that the saved game goes to its SAVE/.
   local status=0
   window_copy=$(mktemp -d /tmp/gwXXXXXX)
@@ -40,6 +64,26 @@ window_runs() {
   exit $status
 }
 
+window_tool_runs() {
+  program="$1"; shots="$2"; shift 2
+  if [ -n "${WINDOW_RUN:-}" ]; then
+    window_enter_run
+    "$run_function"
+    return
+  fi
+  window_check_tools
+  local status=0 size
+  for r in "$@"; do
+    size=1024x768
+    [ "$r" != "${r#*@}" ] && size="${r#*@}"
+    WINDOW_RUN="$r" WINDOW_WIDTH="${size%x*}" xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" "$program" "$shots" ||
+      { status=1; break; }
+  done
+  exit $status
+}
+
+# Logical coordinates to the display's: the window fills the display, scaled by its width / 1024.
+at() { awk -v w="$display_width" -v v="$1" 'BEGIN { printf "%d", v * w / 1024 }'; }
 shot() { import -window root "$shots/now.png" 2>/dev/null; }
 keep() { n=$((n + 1)); cp "$shots/now.png" "$shots/${run}_$(printf %02d $n)_$1.png"; }
 pixel() { convert "$shots/now.png" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:; }

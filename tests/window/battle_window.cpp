@@ -20,6 +20,21 @@
 #include "state/unit_types.h"
 #include "support/shipped_scenarios.h"
 
+namespace {
+
+// The turn's status, which the battle opens each turn, closes at once here: the test clicks the map.
+class TurnStatusClosed : public platform::Form {
+  public:
+    TurnStatusClosed() {
+        SetBounds(300, 300, 200, 100);
+        OnActivate = [this] {
+            if (Modal()) ModalResult = platform::mrOk;
+        };
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: battle_window PLACES_FILE\n");
@@ -51,6 +66,7 @@ int main(int argc, char** argv) {
     platform::Form& menu = app.CreateForm<platform::Form>();
     menu.SetBounds(0, 0, 1024, 768);
     screens::MainMenuForm = &menu;
+    screens::MessageScreenForm = &app.CreateForm<TurnStatusClosed>();
     screens::BattleScreen& battle = app.CreateForm<screens::BattleScreen>();
     screens::BattleScreenForm = &battle;
     menu.Show();
