@@ -17,7 +17,6 @@
 namespace platform {
 
 namespace {
-constexpr std::uint32_t kFrameMs = 15;
 constexpr std::uint32_t kHintDelayMs = 500;
 
 bool Contains(const std::vector<Form*>& v, const Form* f) {
@@ -53,6 +52,8 @@ Application::~Application() {
 HeadlessBackend& Application::UseHeadless() {
     backend_ = std::make_unique<HeadlessBackend>();
     composed_ = false;
+    frameWanted_ = true;
+    presentedOnce_ = false;
     return static_cast<HeadlessBackend&>(*backend_);
 }
 
@@ -61,6 +62,8 @@ bool Application::UseSdl(const std::string& title, std::string& error) {
     if (!b) return false;
     backend_ = std::move(b);
     composed_ = false;  // a new window has seen nothing yet
+    frameWanted_ = true;
+    presentedOnce_ = false;
     return true;
 }
 
@@ -384,7 +387,7 @@ bool Application::FireDueTimer() {
 
 std::uint32_t Application::MsToNextTimer() {
     std::uint32_t now = NowMs();
-    std::uint32_t best = kFrameMs;
+    std::uint32_t best = Backend::kWaitForever;
     for (Timer* t : timers_) {
         t->Sync(now);
         if (!t->Enabled || !t->OnTimer || t->Interval == 0) continue;
@@ -392,6 +395,24 @@ std::uint32_t Application::MsToNextTimer() {
         best = std::min<std::uint32_t>(best, std::uint32_t(std::max(0, d)));
     }
     return best;
+}
+
+std::uint32_t Application::MsToHint() {
+    // The same conditions as HintNow's, but for the time.
+    if (hintShown_.Shown || !hover_ || buttonsDown_ || !hover_->Showing()) return Backend::kWaitForever;
+    bool show = false;
+    for (const Control* c = hover_; c; c = c->Parent())
+        show |= c->ShowHint;
+    if (!show || hover_->Hint.empty() || hover_->Hint.front() == '|') return Backend::kWaitForever;
+    std::uint32_t waited = NowMs() - hoverSince_;
+    return waited >= kHintDelayMs ? 0 : kHintDelayMs - waited;
+}
+
+std::uint32_t Application::MsToFrameSlot() {
+    std::uint32_t interval = backend_->FrameIntervalMs();
+    if (!presentedOnce_ || interval == 0) return 0;
+    std::uint32_t since = NowMs() - lastPresent_;
+    return since >= interval ? 0 : interval - since;
 }
 
 void Application::NoteIdle() {
@@ -403,8 +424,13 @@ void Application::NoteIdle() {
 }
 
 void Application::RunHandler(const std::function<void()>& handler) {
-    DepthScope depth(handlerDepth_);
-    handler();
+    // Wanted before as well as after: a loop nested inside the handler shows what it drew so far.
+    frameWanted_ = true;
+    {
+        DepthScope depth(handlerDepth_);
+        handler();
+    }
+    frameWanted_ = true;
 }
 
 bool Application::RunDeferred() {
@@ -440,15 +466,26 @@ bool Application::HandleMessage(bool wait) {
         NoteIdle();
         return true;
     }
-    if (backend_->Headless()) {
+    // Nothing waits: the frame that shows what the handlers did goes out now, before the loop sleeps
+    // until the next input, the next timer or the end of the display's refresh period.
+    std::uint32_t timeout = Backend::kWaitForever;
+    if (!backend_->ShowsFrames()) {
         for (Form* f : std::vector<Form*>(forms_))
             if (f->Visible && Contains(forms_, f)) f->PaintPending();
     } else {
-        std::uint32_t now = NowMs();
-        if (now - lastPresent_ >= kFrameMs) PresentNow();
+        std::uint32_t toHint = MsToHint();
+        if (toHint == 0) frameWanted_ = true;
+        timeout = toHint;
+        if (frameWanted_) {
+            std::uint32_t toSlot = MsToFrameSlot();
+            if (toSlot == 0)
+                ShowFrame();
+            else
+                timeout = std::min(timeout, toSlot);
+        }
     }
     NoteIdle();
-    if (wait) backend_->Wait(MsToNextTimer());
+    if (wait) backend_->Wait(std::min(timeout, MsToNextTimer()));
     return false;
 }
 
@@ -476,11 +513,11 @@ void Application::ProcessMessages() {
         }
         break;
     }
-    if (backend_->Headless()) {
+    if (!backend_->ShowsFrames()) {
         for (Form* f : std::vector<Form*>(forms_))
             if (f->Visible && Contains(forms_, f)) f->PaintPending();
-    } else if (NowMs() - lastPresent_ >= kFrameMs) {
-        PresentNow();
+    } else if ((frameWanted_ || MsToHint() == 0) && MsToFrameSlot() == 0) {
+        ShowFrame();
     }
     NoteIdle();
 }
@@ -654,9 +691,24 @@ const Bitmap& Application::ComposeNow() {
 
 void Application::PresentNow() {
     backend_->Pump();
+    if (MsToFrameSlot() > 0) {
+        frameWanted_ = true;
+        return;
+    }
     Compose();
+    frameWanted_ = false;
     backend_->Present(screen_, changed_);
     lastPresent_ = NowMs();
+    presentedOnce_ = true;
+}
+
+void Application::ShowFrame() {
+    Compose();
+    frameWanted_ = false;
+    if (changed_.Empty()) return;
+    backend_->Present(screen_, changed_);
+    lastPresent_ = NowMs();
+    presentedOnce_ = true;
 }
 
 bool Application::QuitPending() {
@@ -664,8 +716,9 @@ bool Application::QuitPending() {
 }
 
 void Application::PresentIfDue() {
-    if (backend_->Headless()) return;
-    if (NowMs() - lastPresent_ >= kFrameMs) PresentNow();
+    if (!backend_->ShowsFrames() || !frameWanted_ || MsToFrameSlot() > 0) return;
+    backend_->Pump();
+    ShowFrame();
 }
 
 void Application::Reset() {
@@ -692,6 +745,8 @@ void Application::Reset() {
     composed_ = false;
     painted_.clear();
     gathered_.clear();
+    frameWanted_ = true;
+    presentedOnce_ = false;
     if (backend_->Headless()) UseHeadless();
 }
 

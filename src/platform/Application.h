@@ -77,9 +77,11 @@ class Application {
     // Ends every loop; ShowModal returns mrNone.
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
-    // Composes and presents the screen now without dispatching input.
+    // Composes and presents the screen now without dispatching input. Within the display's refresh
+    // period after the last present the frame is held back for the loop's next round or PresentIfDue.
     void PresentNow();
-    // The same at most once a frame (15 ms of the clock): for pauses that spin on the clock.
+    // Presents the frame that PresentNow held back, once the refresh period allows: for pauses that spin
+    // on the clock.
     void PresentIfDue();
     // Whether the player has closed the window and the loop has not seen it yet.
     bool QuitPending();
@@ -128,7 +130,14 @@ class Application {
     bool HandleMessage(bool wait);
     void Dispatch(Event& e);
     bool FireDueTimer();
+    // Milliseconds until the next enabled timer is due (Backend::kWaitForever when none is).
     std::uint32_t MsToNextTimer();
+    // Milliseconds until the tooltip of the control under the pointer shows (kWaitForever: none to show).
+    std::uint32_t MsToHint();
+    // Milliseconds until the refresh period since the last present is over (0: a present may be made).
+    std::uint32_t MsToFrameSlot();
+    // The loop's frame once the handlers have run: composed, and presented when something changed.
+    void ShowFrame();
 
   public:
     // What a control painted in a frame: where, and what its picture was made of.
@@ -177,6 +186,9 @@ class Application {
     bool showingException_ = false;
     std::uint32_t idleRounds_ = 0;
     std::uint32_t lastPresent_ = 0;
+    bool presentedOnce_ = false;
+    // A handler ran (or a frame was held back) since the screen was last composed for the window.
+    bool frameWanted_ = true;
     Bitmap screen_;
     // What the screen shows: with `composed_`, the last frame's controls and forms as gathered then.
     bool composed_ = false;

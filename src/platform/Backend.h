@@ -32,10 +32,17 @@ class Backend {
     virtual ~Backend() = default;
     // The next input event, if one is waiting.
     virtual bool Poll(Event& e) = 0;
-    // Waits until an event may be there, at most timeoutMs.
+    // Waits until an event may be there, at most timeoutMs (kWaitForever: until one comes).
+    static constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;
     virtual void Wait(std::uint32_t timeoutMs) = 0;
-    // Shows the composed logical screen; only the pixels inside `changed` differ from the last one shown.
+    // Shows the composed logical screen; only the pixels inside `changed` differ from the last one shown
+    // (nothing at all when it is empty).
     virtual void Present(const Bitmap& screen, const Rect& changed) = 0;
+    // Whether the loop composes and presents a frame of its own after the handlers have run (a window
+    // does; the test back end only when a test asks for it).
+    virtual bool ShowsFrames() const { return true; }
+    // The least time between two presents: the display's refresh period (0: no limit).
+    virtual std::uint32_t FrameIntervalMs() const { return 0; }
     // Starts a WAV, stopping the one playing; false when it cannot be played.
     virtual bool PlaySound(const std::string& path) = 0;
     virtual void StopSound() = 0;

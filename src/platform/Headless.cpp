@@ -113,6 +113,13 @@ bool HeadlessBackend::Poll(Event& e) {
     return true;
 }
 
+// Nothing waits on a real clock here: the wait is only counted.
+void HeadlessBackend::Wait(std::uint32_t timeoutMs) {
+    ++Waits;
+    LastWaitMs = timeoutMs;
+    PresentsAtLastWait = Presents;
+}
+
 void HeadlessBackend::Present(const Bitmap& screen, const Rect& changed) {
     frame_ = &screen;
     Changed = changed;

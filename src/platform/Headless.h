@@ -34,9 +34,19 @@ class HeadlessBackend : public Backend {
     std::size_t Pending() const { return queue_.size(); }
     void ClearQueue() { queue_.clear(); }
 
+    // ---- the loop as a window sees it ----
+    // When set, the loop composes and presents its own frames after the handlers, as with a window, and
+    // keeps presents FrameMs of the clock apart (tests of the loop; others paint without presenting).
+    bool PresentFrames = false;
+    std::uint32_t FrameMs = 0;
+
     // ---- what the program did ----
     std::vector<std::string> Sounds;  // paths of the sounds played, in order
     int Presents = 0;
+    // How often the loop waited, for how long the last time, and how many presents had been made then.
+    int Waits = 0;
+    std::uint32_t LastWaitMs = 0;
+    int PresentsAtLastWait = 0;
     // The part of the screen the last present said had changed.
     Rect Changed;
     // The last composed screen (call Application::ComposeNow first to bring it up to date). Presenting
@@ -45,11 +55,13 @@ class HeadlessBackend : public Backend {
 
     // ---- Backend ----
     bool Poll(Event& e) override;
-    void Wait(std::uint32_t) override {}
+    void Wait(std::uint32_t timeoutMs) override;
     void Present(const Bitmap& screen, const Rect& changed) override;
     bool PlaySound(const std::string& path) override;
     void StopSound() override {}
     bool Headless() const override { return true; }
+    bool ShowsFrames() const override { return PresentFrames; }
+    std::uint32_t FrameIntervalMs() const override { return FrameMs; }
     bool QuitPending() override;
 
   private:

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <map>
 
 #include "platform/Bitmap.h"
@@ -85,6 +92,65 @@ MouseButton MapButton(Uint8 b) {
     return MouseButton::Left;
 }
 
+// Which drawing the window uses. NAVALWAR_RENDERER=software or =accelerated chooses; otherwise the
+// accelerated renderer where a graphics device is, SDL's software drawing where the only OpenGL would be
+// a software rasteriser.
+enum class RendererKind { Chosen, Software, Accelerated };
+
+RendererKind RendererFromEnvironment() {
+    const char* v = std::getenv("NAVALWAR_RENDERER");
+    if (!v || !*v) return RendererKind::Chosen;
+    if (std::strcmp(v, "software") == 0) return RendererKind::Software;
+    if (std::strcmp(v, "accelerated") == 0) return RendererKind::Accelerated;
+    std::fprintf(stderr, "NAVALWAR_RENDERER=%s is neither software nor accelerated: ignored\n", v);
+    return RendererKind::Chosen;
+}
+
+// Without a device under /dev/dri, Mesa's OpenGL is its software rasteriser: its library and threads cost
+// more memory than the whole game, and it presents slower than SDL's own software drawing.
+bool HasGraphicsDevice() {
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE"); v && *v && std::strcmp(v, "0") != 0)
+        return false;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
+// Whether an OpenGL renderer turned out to run on the processor (a device that Mesa cannot drive, a
+// display server without direct rendering).
+bool RunsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return false;
+    std::string lower(reinterpret_cast<const char*>(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// Where the logical screen lies in a window of w x h: scaled to fit without distortion, centred.
+SDL_Rect Letterbox(int w, int h) {
+    const float scale = std::min(float(w) / float(Screen::Width), float(h) / float(Screen::Height));
+    SDL_Rect r;
+    r.w = std::max(1, int(float(Screen::Width) * scale));
+    r.h = std::max(1, int(float(Screen::Height) * scale));
+    r.x = (w - r.w) / 2;
+    r.y = (h - r.h) / 2;
+    return r;
+}
+
 // Without a display SDL falls back on its offscreen or dummy driver, which shows nothing: a game
 // nobody can see would run on unnoticed. Only asked for by name (SDL_VIDEODRIVER, as a test does) is
 // such a driver taken.
@@ -107,34 +173,31 @@ class SdlBackend : public Backend {
         }
         if (!ShowsOnScreen(error)) return false;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-        int w = Screen::Width, h = Screen::Height;
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
-            // Shrink the window to the display, keeping the logical screen's shape.
-            double s = std::min(double(usable.w) / w, double(usable.h) / h);
-            w = int(w * s);
-            h = int(h * s);
+        const RendererKind kind = RendererFromEnvironment();
+        bool software =
+            kind == RendererKind::Software || (kind == RendererKind::Chosen && !HasGraphicsDevice());
+        if (!software) {
+            if (!OpenWindow(title, error)) return false;
+            if (OpenAccelerated(error)) {
+                if (kind == RendererKind::Chosen && RunsOnTheProcessor(renderer_)) {
+                    CloseWindow();
+                    software = true;
+                }
+            } else if (kind == RendererKind::Accelerated) {
+                return false;
+            } else {
+                CloseWindow();
+                software = true;
+            }
         }
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
-        if (!window_) {
-            error = std::string("cannot open the window: ") + SDL_GetError();
-            return false;
+        if (software) {
+            if (!OpenWindow(title, error)) return false;
+            if (!OpenSoftware(error)) return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
-            error = std::string("cannot draw in the window: ") + SDL_GetError();
-            return false;
-        }
-        // The logical size makes SDL scale without distortion and report the mouse in logical pixels.
-        SDL_RenderSetLogicalSize(renderer_, Screen::Width, Screen::Height);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                     Screen::Width, Screen::Height);
-        if (!texture_) {
-            error = std::string("cannot make the screen texture: ") + SDL_GetError();
-            return false;
-        }
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            refreshHz_ = mode.refresh_rate;
         SDL_StartTextInput();
         // Sound is optional: without a device the game stays silent.
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
@@ -154,9 +217,7 @@ class SdlBackend : public Backend {
         }
         for (auto& [kind, c] : cursors_)
             SDL_FreeCursor(c);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
+        CloseWindow();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO);
     }
 
@@ -177,22 +238,24 @@ class SdlBackend : public Backend {
 
     void Wait(std::uint32_t timeoutMs) override {
         if (!pendingChars_.empty()) return;
-        // Without an event to fill, SDL waits and leaves the queue in its order.
-        SDL_WaitEventTimeout(nullptr, int(timeoutMs));
+        // Without an event to fill, SDL waits and leaves the queue in its order; it sleeps on the
+        // display's connection, so a wait without a timer costs nothing.
+        SDL_WaitEventTimeout(
+            nullptr, timeoutMs == kWaitForever ? -1 : int(std::min<std::uint32_t>(timeoutMs, 1u << 30)));
     }
 
     void Present(const Bitmap& screen, const Rect& changed) override {
-        // The texture keeps what it was given: only what changed goes to it. The window is drawn whole
-        // from it, as it may have been uncovered or resized since.
+        shown_ = &screen;
         const Rect r = changed.Intersect({0, 0, screen.Width(), screen.Height()});
-        if (!r.Empty()) {
-            const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
-            SDL_UpdateTexture(texture_, &area, screen.ScanLine(r.Top) + r.Left, screen.Width() * 4);
-        }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        if (r.Empty()) return;
+        if (renderer_)
+            PresentAccelerated(screen, r);
+        else
+            PresentSoftware(screen, r, false);
+    }
+
+    std::uint32_t FrameIntervalMs() const override {
+        return std::uint32_t((1000 + refreshHz_ - 1) / refreshHz_);
     }
 
     void Pump() override { SDL_PumpEvents(); }
@@ -251,16 +314,162 @@ class SdlBackend : public Backend {
     bool Headless() const override { return false; }
 
   private:
+    bool OpenWindow(const std::string& title, std::string& error) {
+        int w = Screen::Width, h = Screen::Height;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && (usable.w < w || usable.h < h)) {
+            // Shrink the window to the display, keeping the logical screen's shape.
+            double s = std::min(double(usable.w) / w, double(usable.h) / h);
+            w = int(w * s);
+            h = int(h * s);
+        }
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE);
+        if (!window_) {
+            error = std::string("cannot open the window: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    void CloseWindow() {
+        if (frame_) SDL_FreeSurface(frame_);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        frame_ = nullptr;
+        texture_ = nullptr;
+        renderer_ = nullptr;
+        window_ = nullptr;
+        surface_ = nullptr;
+    }
+
+    bool OpenAccelerated(std::string& error) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+        // The logical size makes SDL scale without distortion and report the mouse in logical pixels.
+        SDL_RenderSetLogicalSize(renderer_, Screen::Width, Screen::Height);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                     Screen::Width, Screen::Height);
+        if (!texture_) {
+            error = std::string("cannot make the screen texture: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    // SDL's software drawing straight into the window's own pixels, which SDL hands to the display
+    // server in the rectangles that changed. Without the hint SDL would make that surface through an
+    // OpenGL renderer of its own.
+    bool OpenSoftware(std::string& error) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        surface_ = SDL_GetWindowSurface(window_);
+        if (!surface_) {
+            error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+        return true;
+    }
+
+    void PresentAccelerated(const Bitmap& screen, const Rect& r) {
+        // The texture keeps what it was given: only what changed goes to it. The window is drawn whole
+        // from it: after a present, what the window's back buffer holds is undefined.
+        const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
+        SDL_UpdateTexture(texture_, &area, screen.ScanLine(r.Top) + r.Left, screen.Width() * 4);
+        RenderTexture();
+    }
+
+    void RenderTexture() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void PresentSoftware(const Bitmap& screen, const Rect& changed, bool whole) {
+        SDL_Surface* window = SDL_GetWindowSurface(window_);  // made anew after a resize
+        if (!window) return;
+        if (window != surface_) {
+            surface_ = window;
+            whole = true;
+        }
+        SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint32_t*>(screen.Data()), screen.Width(), screen.Height(), 32,
+            screen.Width() * 4, SDL_PIXELFORMAT_XBGR8888);
+        if (!source) return;
+        const Rect r = whole ? Rect{0, 0, screen.Width(), screen.Height()} : changed;
+        SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
+        if (window->w == screen.Width() && window->h == screen.Height()) {
+            // The usual case: one pixel of the window for one of the screen, only the changed part copied.
+            SDL_Rect to = area;
+            SDL_BlitSurface(source, &area, window, &to);
+            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+        } else {
+            // A scaled window: the screen is kept in the window's format and stretched whole, smoothed as
+            // the accelerated renderer smooths it.
+            if (frame_ && frame_->format->format != window->format->format) {
+                SDL_FreeSurface(frame_);
+                frame_ = nullptr;
+            }
+            if (!frame_) {
+                frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen.Width(), screen.Height(), 32,
+                                                        window->format->format);
+                area = {0, 0, screen.Width(), screen.Height()};
+                whole = true;
+            }
+            if (frame_) {
+                SDL_Rect to = area;
+                SDL_BlitSurface(source, &area, frame_, &to);
+                SDL_Rect box = Letterbox(window->w, window->h);
+                if (whole) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+                if (SDL_SoftStretchLinear(frame_, nullptr, window, &box) != 0)
+                    SDL_BlitScaled(frame_, nullptr, window, &box);
+                if (whole)
+                    SDL_UpdateWindowSurface(window_);
+                else
+                    SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+            }
+        }
+        SDL_FreeSurface(source);
+    }
+
+    // The window uncovered or resized: shown again from what it was last given.
+    void Refresh() {
+        if (renderer_) {
+            RenderTexture();
+        } else if (shown_) {
+            PresentSoftware(*shown_, {}, true);
+        }
+    }
+
+    // SDL reports the mouse in window pixels when it does not scale the picture itself.
+    void ToLogical(int& x, int& y) const {
+        if (renderer_ || !surface_) return;
+        const SDL_Rect box = Letterbox(surface_->w, surface_->h);
+        if (box.w == Screen::Width && box.h == Screen::Height && box.x == 0 && box.y == 0) return;
+        x = int(std::floor(float(x - box.x) * float(Screen::Width) / float(box.w)));
+        y = int(std::floor(float(y - box.y) * float(Screen::Height) / float(box.h)));
+    }
+
     bool Translate(const SDL_Event& s, Event& e) {
         e = Event{};
         switch (s.type) {
             case SDL_QUIT:
                 e.Kind = EventKind::Quit;
                 return true;
+            case SDL_WINDOWEVENT:
+                if (s.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Refresh();
+                return false;
             case SDL_MOUSEMOTION:
                 e.Kind = EventKind::MouseMove;
                 e.X = s.motion.x;
                 e.Y = s.motion.y;
+                ToLogical(e.X, e.Y);
                 e.Shift = Mods(s.motion.state);
                 return true;
             case SDL_MOUSEBUTTONDOWN:
@@ -268,6 +477,7 @@ class SdlBackend : public Backend {
                 e.Kind = s.type == SDL_MOUSEBUTTONDOWN ? EventKind::MouseDown : EventKind::MouseUp;
                 e.X = s.button.x;
                 e.Y = s.button.y;
+                ToLogical(e.X, e.Y);
                 e.Button = MapButton(s.button.button);
                 e.Shift = Mods(SDL_GetMouseState(nullptr, nullptr));
                 e.Shift.Double = s.type == SDL_MOUSEBUTTONDOWN && s.button.clicks >= 2;
@@ -311,8 +521,14 @@ class SdlBackend : public Backend {
     }
 
     SDL_Window* window_ = nullptr;
+    // The accelerated renderer and its copy of the screen; both null with the software drawing.
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // The software drawing: the window's pixels, and for a scaled window the screen in their format.
+    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* frame_ = nullptr;
+    const Bitmap* shown_ = nullptr;  // the screen last presented (the application's, alive as long)
+    int refreshHz_ = 60;
     bool audio_ = false;
     std::map<std::string, Mix_Chunk*> sounds_;
     std::map<int, SDL_Cursor*> cursors_;

@@ -30,9 +30,10 @@ Clock& GameClock() {
 }
 
 void WaitMs(std::int32_t ms) {
-    Hooks.Present();
     Clock& clock = GameClock();
     const std::uint32_t start = clock.NowMs();
+    // What was drawn before the pause is shown within it, not before it: the pause lasts as long as asked.
+    Hooks.Present();
     std::int32_t elapsed = 0;
     // Signed comparison on the wrapped difference, so a wrap of the counter ends the pause normally.
     while (static_cast<std::int64_t>(elapsed) + 15 < ms) {

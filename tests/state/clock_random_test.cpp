@@ -21,12 +21,17 @@ TEST_F(StateTest, WaitMsEndsAcrossAWrapOfTheCounter) {
     EXPECT_EQ(clock->Reads(), 100u);  // elapsed 0, 10, ..., 990
 }
 
-TEST_F(StateTest, WaitMsPresentsWhatWasDrawnBeforePausing) {
-    ScopedFakeClock clock;
+TEST_F(StateTest, WaitMsPresentsWhatWasDrawnBeforePausingWithinThePause) {
+    ScopedFakeClock clock(0, 1);
     int presents = 0;
-    Hooks.Present = [&] { ++presents; };
+    // Showing the frame takes 50 ms of the pause's 85, not 50 ms more.
+    Hooks.Present = [&] {
+        ++presents;
+        clock->Advance(50);
+    };
     WaitMs(100);
     EXPECT_EQ(presents, 1);
+    EXPECT_EQ(clock->Reads(), 36u);  // elapsed 0, then 51, 52, ..., 85
 }
 
 TEST_F(StateTest, WaitMsKeepsTheWindowGoingBetweenReadings) {
