@@ -118,6 +118,7 @@ EndOfMission::EndOfMission() {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this] { FormClick(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void EndOfMission::FormActivate() {

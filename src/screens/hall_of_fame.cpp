@@ -99,6 +99,7 @@ HallOfFame::HallOfFame() {
     OnShow = [this] { visitStarted_ = false; };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = emblem_ = platform::Bitmap(); });
 }
 
 void HallOfFame::FormActivate() {

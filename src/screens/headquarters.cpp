@@ -119,6 +119,7 @@ Headquarters::Headquarters() {
                                                      : Bitmap(800, 600, clWhite);
     };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void Headquarters::FormPaint() {

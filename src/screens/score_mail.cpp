@@ -99,6 +99,7 @@ ScoreMail::ScoreMail() {
         SetFocus(&edNAME);
     };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void ScoreMail::FormPaint() {

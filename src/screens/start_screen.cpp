@@ -50,6 +50,7 @@ StartScreen::StartScreen() {
     };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { pictures_.Forget(); });
 }
 
 void StartScreen::FormActivate() {

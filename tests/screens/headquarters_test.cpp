@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "rules/battle_view.h"
@@ -176,6 +178,21 @@ TEST_F(HeadquartersTest, TwoColumnsOnScreen) {
     const auto& s = Drawn();
     EXPECT_EQ(s.Pixel(305, 300), platform::clBlack) << "the dividing line";
     SaveReview("headquarters_two_columns");
+}
+
+// A hidden screen lets go of its picture and its surface; the next visit reads the picture again and
+// looks as the first did.
+TEST_F(HeadquartersTest, AVisitAwayAndBackLooksTheSame) {
+    Fleet(1, 6, 43);
+    hq->Show();
+    const platform::Bitmap first = Drawn();
+    hq->Hide();
+    EXPECT_TRUE(hq->Surface().Empty());
+    hq->Show();
+    const platform::Bitmap& again = Drawn();
+    ASSERT_EQ(again.Width(), first.Width());
+    ASSERT_EQ(again.Height(), first.Height());
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), again.Data()));
 }
 
 TEST_F(HeadquartersTest, ButtonsOpenTheirScreens) {

@@ -167,6 +167,13 @@ void LoadGameBitmaps(const std::function<void()>& progress_step) {
     // A game's land stays what its sea needs, should the sheets be loaded again during it.
     loaded.LandSet = Sheets.LandSet;
     CutGrid(sh::LandSheetOf(loaded.LandSet), cell, loaded.LandImages);
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        const auto climate = static_cast<sh::LandClimate>(c);
+        CutGrid(sh::LandSheetOf(climate), cell, loaded.ClimateLandImages[std::size_t(c)]);
+        for (int l = 0; l < sh::kLandLayers; ++l)
+            CutGrid(sh::LandLayerSheetOf(climate, static_cast<sh::LandLayer>(l)), cell,
+                    loaded.LandLayerImages[std::size_t(c)][std::size_t(l)]);
+    }
     CutGrid(sh::kFlagSheet, flag_work, loaded.FlagImages);
     step();
     CutGrid(sh::kEmblemSheet, emblem_work, loaded.EmblemImages);
