@@ -37,6 +37,15 @@ bool SideCellsOf(int heading, SideCell (&cells)[2]) {
 
 }  // namespace
 
+bool IsSideCellOf(uint16_t id, int x, int y) {
+    const UnitRecord& ship = Unit(id);
+    SideCell cells[2];
+    if (!IsTwoCellType(ship.TIP) || !SideCellsOf(ship.Heading, cells)) return false;
+    for (const SideCell& side : cells)
+        if (ship.X + side.dx == x && ship.Y + side.dy == y) return true;
+    return false;
+}
+
 void UpdateDiagonalOverlays(uint16_t id, bool erase) {
     const UnitRecord& ship = Unit(id);
     SideCell cells[2];

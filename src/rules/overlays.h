@@ -11,6 +11,10 @@ namespace rules {
 // heading in the two cells beside its diagonal, keeps the corner count of those cells, and redraws them.
 void UpdateDiagonalOverlays(uint16_t id, bool erase);
 
+// Whether (x, y) is one of the two cells beside the diagonal of two-cell ship `id`, where its corner
+// pieces lie; false for a ship on a straight heading.
+bool IsSideCellOf(uint16_t id, int x, int y);
+
 // The cells the tactical view shows, including the column ScrollX and row ScrollY just outside it.
 bool IsCellInView(int column, int row);
 

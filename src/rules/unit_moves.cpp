@@ -33,12 +33,55 @@ bool IsCellClearOfFriends(uint16_t id, int x, int y) {
     return true;
 }
 
-bool Qualifies(uint16_t id, int x, int y) {
+// A member of a group the player moves keeps clear of the other ships' hulls. The group keeps its
+// formation cell for cell, and ships side by side that turn onto a diagonal would each lay the corners
+// of its hull across its neighbour's cells, the one ship drawn over the other: so a one-cell member
+// does not end on a cell that a diagonal hull crosses, and a two-cell member ends with no other unit
+// and no other hull's corner in the cells round its head, which hold both its cells and its own corners.
+bool IsCellClearOfHulls(uint16_t id, int x, int y) {
+    if (GroupMode != 2) return true;
+    const UnitRecord& u = Unit(id);
+    if (!IsTwoCellType(u.TIP)) return OverlayGrid[x][y] == 0 || IsSideCellOf(id, x, y);
+    const auto tail = static_cast<uint16_t>(id + TailIdOffset);
+    for (int cx = x - 1; cx <= x + 1; ++cx) {
+        for (int cy = y - 1; cy <= y + 1; ++cy) {
+            if (!OnMap(cx, cy)) continue;
+            const uint16_t v = MapGrid[cx][cy];
+            if (v >= PlayerUnitBase && v != id && v != tail) return false;
+            if (OverlayGrid[cx][cy] != 0 && !IsSideCellOf(id, cx, cy)) return false;
+        }
+    }
+    return true;
+}
+
+bool Qualifies(uint16_t id, int x, int y, bool clearOfHulls) {
     const UnitRecord& u = Unit(id);
     const int ox = x - u.X;
     const int oy = y - u.Y;
     if (ox < -MaxReach || ox > MaxReach || oy < -MaxReach || oy > MaxReach) return false;
-    return ReachGrid[ox][oy] == 1 && IsCellClearOfFriends(id, x, y);
+    return ReachGrid[ox][oy] == 1 && IsCellClearOfFriends(id, x, y) &&
+           (!clearOfHulls || IsCellClearOfHulls(id, x, y));
+}
+
+ReachableCell NearestQualifyingCell(uint16_t id, int aimX, int aimY, bool clearOfHulls) {
+    const UnitRecord& u = Unit(id);
+    if (Qualifies(id, aimX, aimY, clearOfHulls)) return {aimX, aimY, 0};
+    const int rx = aimX - u.X;
+    const int ry = aimY - u.Y;
+    const int s = ReachOf(id);
+    for (int r = 1; r <= 2 * s + 1; ++r) {
+        // A side of the square that would pass the unit's reach collapses onto the aim's column or row.
+        const int xa = std::abs(rx - r) > s ? 0 : -r;
+        const int xb = std::abs(rx + r) > s ? 0 : r;
+        const int ya = std::abs(ry - r) > s ? 0 : -r;
+        const int yb = std::abs(ry + r) > s ? 0 : r;
+        for (int i = xa; i <= xb; ++i) {
+            for (int j = ya; j <= yb; ++j) {
+                if (Qualifies(id, aimX + i, aimY + j, clearOfHulls)) return {aimX + i, aimY + j, r};
+            }
+        }
+    }
+    return {};
 }
 
 bool NearViewEdge(int x, int y) {
@@ -69,7 +112,7 @@ ReachableCell StepRoundLand(uint16_t id, int toX, int toY, const ReachableCell& 
     for (int ox = -s; ox <= s; ++ox) {
         for (int oy = -s; oy <= s; ++oy) {
             const int x = u.X + ox, y = u.Y + oy;
-            if (!OnMap(x, y) || !Qualifies(id, x, y)) continue;
+            if (!OnMap(x, y) || !Qualifies(id, x, y, false)) continue;
             const int steps = sea.From(x, y);
             const long line = long(x - toX) * (x - toX) + long(y - toY) * (y - toY);
             if (steps < bestSteps || (steps == bestSteps && best.column != 0 && line < bestLine)) {
@@ -85,24 +128,9 @@ ReachableCell StepRoundLand(uint16_t id, int toX, int toY, const ReachableCell& 
 }  // namespace
 
 ReachableCell FindNearestReachableCell(uint16_t id, int aimX, int aimY) {
-    const UnitRecord& u = Unit(id);
-    if (Qualifies(id, aimX, aimY)) return {aimX, aimY, 0};
-    const int rx = aimX - u.X;
-    const int ry = aimY - u.Y;
-    const int s = ReachOf(id);
-    for (int r = 1; r <= 2 * s + 1; ++r) {
-        // A side of the square that would pass the unit's reach collapses onto the aim's column or row.
-        const int xa = std::abs(rx - r) > s ? 0 : -r;
-        const int xb = std::abs(rx + r) > s ? 0 : r;
-        const int ya = std::abs(ry - r) > s ? 0 : -r;
-        const int yb = std::abs(ry + r) > s ? 0 : r;
-        for (int i = xa; i <= xb; ++i) {
-            for (int j = ya; j <= yb; ++j) {
-                if (Qualifies(id, aimX + i, aimY + j)) return {aimX + i, aimY + j, r};
-            }
-        }
-    }
-    return {};
+    // A group member that finds no cell clear of the others' hulls within its reach takes the nearest.
+    const ReachableCell clear = NearestQualifyingCell(id, aimX, aimY, true);
+    return clear.column != 0 ? clear : NearestQualifyingCell(id, aimX, aimY, false);
 }
 
 void PlanMoveStep(uint16_t id) {

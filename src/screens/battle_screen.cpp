@@ -211,7 +211,7 @@ void BattleScreen::QuitWithoutSaving(bool warn) {
     rules::StopBattleForExit();
     closing_ = true;
     if (Visible) Close();
-    if (MainMenuForm != nullptr && MainMenuForm != this) {
+    if (MainMenuForm != this) {
         MainMenuForm->Close();
     } else {
         platform::App().Terminate();

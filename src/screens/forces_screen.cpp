@@ -77,6 +77,10 @@ ForcesScreen::ForcesScreen() {
     };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this] { FormClick(); };
+    ForgetOnHide(*this, [this] {
+        background_.Forget();
+        emblem_.Forget();
+    });
 }
 
 namespace {

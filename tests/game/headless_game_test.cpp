@@ -24,7 +24,8 @@ TEST(HeadlessGameTest, FixtureBattleRunsToItsEndWithEveryInvariantHolding) {
     EXPECT_EQ(result.missionEndedCalls, result.gameOver ? 1 : 0);
     std::cout << "turns " << result.turns << ", result " << result.missionResult << ", player shots "
               << result.playerShots << ", computer actions " << result.enemyActions << ", losses "
-              << result.playerLosses << " / " << result.enemyLosses << "\n";
+              << result.playerLosses << " / " << result.enemyLosses << ", technology bought "
+              << result.technologiesBought << "\n";
 }
 
 TEST(HeadlessGameTest, SameSeedGivesTheSameBattle) {

@@ -52,6 +52,7 @@ TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantH
     const std::vector<ShippedScenario> battles = ShippedBattles(error);
     if (battles.empty()) GTEST_SKIP() << "the game folder holds no scenarios yet: " << error;
     ASSERT_TRUE(error.empty()) << error;
+    int technologyBought = 0;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < battles.size(); i += kShards) {
         const ShippedScenario& scenario = battles[i];
         const std::string name = "scenario " + std::to_string(scenario.number) + " (key " +
@@ -74,10 +75,12 @@ TEST_P(ShippedBattleTest, EveryBattlePlaysUpTo60TurnsOrItsEndWithEveryInvariantH
                       << (result.gameOver ? std::to_string(result.missionResult) : std::string())
                       << ", computer actions " << result.enemyActions << ", losses " << result.playerLosses
                       << " / " << result.enemyLosses << ", ships back and forth " << result.shuttlingShips
-                      << "\n";
+                      << ", technology bought " << result.technologiesBought << "\n";
+            technologyBought += result.technologiesBought;
         }
         EXPECT_EQ(games.size(), std::size(kSeeds)) << name << ": two seeds played the same game";
     }
+    EXPECT_GT(technologyBought, 0) << "the player buys technology through the rules' command";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, ShippedBattleTest, ::testing::Range(0, kShards));

@@ -1,6 +1,9 @@
 // Group moves: formation destinations, the order of the members, and what stops them.
 #include "rules/group_moves.h"
 
+#include <utility>
+#include <vector>
+
 #include "rules/commands.h"
 #include "rules_fixture.h"
 
@@ -96,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(TopAndBottom, GroupEdgeTest,
                          [](const ::testing::TestParamInfo<EdgeCase>& edge) {
                              return "TargetRow" + std::to_string(edge.param.ty);
                          });
+
+TEST_F(GroupMoveTest, ShipsSideBySideTurningOntoADiagonalKeepClearOfEachOthersHulls) {
+    // Four battleships in line abreast, ordered away to the north-east: each turns onto the diagonal,
+    // and none ends where its hull's corners would lie across another's cells or another's across its.
+    for (const auto& [tx, ty] : {std::pair{30, 5}, {30, 35}, {5, 5}}) {
+        SCOPED_TRACE(testing::Message() << "target " << tx << "," << ty);
+        State.Units = UnitTable{};
+        for (auto& column : OverlayGrid)
+            column.Fill(0);
+        GNOBROD = 0;
+        SetMapSize(40, 40);
+        std::vector<uint16_t> ships;
+        for (int i = 0; i < 4; ++i)
+            ships.push_back(AddPlayerUnit(63, 18, 18 + i, 0));
+        Select({ships[0], ships[1], ships[2], ships[3]});
+        rules::MoveGroup(tx, ty);
+        EXPECT_TRUE(MapAndUnitsAgree());
+        int diagonal = 0;
+        for (int i = 0; i < 4; ++i) {
+            const UnitRecord& u = Units[ships[std::size_t(i)]];
+            EXPECT_FALSE(u.X == 18 && u.Y == 18 + i) << "unit " << ships[std::size_t(i)] << " stayed";
+            diagonal += u.Heading % 2;
+        }
+        EXPECT_GT(diagonal, 0);
+        for (int x = 1; x <= MapWidth; ++x)
+            for (int y = 1; y <= MapHeight; ++y)
+                EXPECT_FALSE(MapGrid[x][y] >= PlayerUnitBase && OverlayGrid[x][y] != 0)
+                    << "a hull's corner under unit " << MapGrid[x][y] << " at " << x << "," << y;
+    }
+}
 
 TEST_F(GroupMoveTest, ANewContactOrTheEndOfTheMissionStopsTheRest) {
     const uint16_t a = AddPlayerUnit(40, 10, 10);

@@ -2,7 +2,9 @@
 // picture has the size that its layout or its screen needs.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Files.h"
@@ -149,7 +151,11 @@ TEST(ArtFiles, EverySheetHasTheSizeOfItsLayout) {
         &sh::kExplosionSheet,     &sh::kSmallFlagSheet,    &sh::kDamageSheet,      &sh::kTechKindSheet,
         &sh::kUnitSheets[0],      &sh::kUnitSheets[1],     &sh::kUnitSheets[2],    &sh::kEnemyUnitSheets[0],
         &sh::kEnemyUnitSheets[1], &sh::kEnemyUnitSheets[2]};
-    for (const sh::GridSheet* g : all) {
+    std::vector<const sh::GridSheet*> sheets(std::begin(all), std::end(all));
+    for (const auto& climate : sh::kLandLayerSheets)
+        for (const sh::GridSheet& layer : climate)
+            sheets.push_back(&layer);
+    for (const sh::GridSheet* g : sheets) {
         SCOPED_TRACE(g->File);
         const Size s = PictureSize(std::string("BMP/") + g->File);
         EXPECT_EQ(s.width, g->Columns * (g->TileWidth + 1));

@@ -189,32 +189,66 @@ std::uint8_t CodeAt(int cx, int cy, int land, int w, int h) {
 // Four land edges and no land corner: the one shape without a piece of its own, drawn as a near one.
 constexpr std::uint8_t kBorrowedShape = kShoreNorth | kShoreEast | kShoreSouth | kShoreWest;
 
-TEST_F(ArtPictures, NeighbouringLandPiecesJoinAlongTheirCommonEdge) {
-    ForEachLandSet([] {
-        // Every land pattern around two land cells side by side (a 4 x 3 patch) and one above the other
-        // (3 x 4): where one piece shows water at the common edge, its neighbour shows water at the same
-        // place, give or take the odd pixel of a curve.
-        for (bool across : {true, false}) {
-            const int w = across ? 4 : 3, h = across ? 3 : 4;
-            const int ax = 1, ay = 1, bx = across ? 2 : 1, by = across ? 1 : 2;
-            int worst = 0;
-            for (int land = 0; land < (1 << 12); ++land) {
-                if (!((land >> (ay * w + ax)) & 1) || !((land >> (by * w + bx)) & 1)) continue;
-                if (MaskAt(ax, ay, land, w, h) == kBorrowedShape ||
-                    MaskAt(bx, by, land, w, h) == kBorrowedShape)
-                    continue;
-                const platform::Bitmap a = Picture(LandImages, CodeAt(ax, ay, land, w, h) - 8);
-                const platform::Bitmap b = Picture(LandImages, CodeAt(bx, by, land, w, h) - 8);
-                int differ = 0;
-                for (int i = 0; i < 42; ++i) {
-                    differ += across ? Transparent(a, 41, i) != Transparent(b, 0, i)
-                                     : Transparent(a, i, 41) != Transparent(b, i, 0);
-                }
-                worst = std::max(worst, differ);
+// Every land pattern around two land cells side by side (a 4 x 3 patch) and one above the other
+// (3 x 4): where one piece of `list` shows water at the common edge, its neighbour shows water at the
+// same place, give or take a pixel or two where the line crosses it.
+void ExpectPiecesJoin(const platform::ImageList& list) {
+    for (bool across : {true, false}) {
+        const int w = across ? 4 : 3, h = across ? 3 : 4;
+        const int ax = 1, ay = 1, bx = across ? 2 : 1, by = across ? 1 : 2;
+        int worst = 0;
+        for (int land = 0; land < (1 << 12); ++land) {
+            if (!((land >> (ay * w + ax)) & 1) || !((land >> (by * w + bx)) & 1)) continue;
+            if (MaskAt(ax, ay, land, w, h) == kBorrowedShape || MaskAt(bx, by, land, w, h) == kBorrowedShape)
+                continue;
+            const platform::Bitmap a = Picture(list, CodeAt(ax, ay, land, w, h) - 8);
+            const platform::Bitmap b = Picture(list, CodeAt(bx, by, land, w, h) - 8);
+            int differ = 0;
+            for (int i = 0; i < 42; ++i) {
+                differ += across ? Transparent(a, 41, i) != Transparent(b, 0, i)
+                                 : Transparent(a, i, 41) != Transparent(b, i, 0);
             }
-            EXPECT_LE(worst, 2) << (across ? "side by side" : "one above the other");
+            worst = std::max(worst, differ);
         }
-    });
+        // A coast that crosses the edge slantwise moves by a pixel or two between the last column of one
+        // piece and the first of the next, at each end of the stretch of land and of a reef before it.
+        EXPECT_LE(worst, 6) << (across ? "side by side" : "one above the other");
+    }
+}
+
+TEST_F(ArtPictures, NeighbouringLandPiecesJoinAlongTheirCommonEdge) {
+    ForEachLandSet([] { ExpectPiecesJoin(LandImages); });
+}
+
+// The layers that shape woods, hills, heights and a climate's ground: a whole cell of a layer is the
+// land tile of its kind, so the middle of a patch joins the land drawn whole; a shaped cell leaves
+// the middle of every side towards land of another kind to what lies under it, covers the middle of
+// every side towards its own kind, and the smooth layers join their neighbours like the shore does.
+TEST_F(ArtPictures, LandLayersShapeTheirKindAmongTheNeighbours) {
+    constexpr int kKindOfLayer[sh::kLandLayers] = {0, 2, 3, 4};
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        for (int l = 0; l < sh::kLandLayers; ++l) {
+            SCOPED_TRACE(testing::Message() << kClimateNames[c] << " layer " << l);
+            const platform::ImageList& layer = Sheets.LandLayerImages[std::size_t(c)][std::size_t(l)];
+            ASSERT_EQ(layer.Count(), sh::kLandSheet.Count());
+            const platform::Bitmap whole = Picture(layer, 0);
+            const platform::Bitmap kind = Picture(Sheets.ClimateLandImages[std::size_t(c)], kKindOfLayer[l]);
+            int differ = 0;
+            for (int y = 0; y < 42; ++y)
+                for (int x = 0; x < 42; ++x)
+                    differ += whole.Pixel(x, y) != kind.Pixel(x, y);
+            EXPECT_EQ(differ, 0);
+            for (int code = kFirstShoreCode; code <= kLastShoreCode; ++code) {
+                const std::uint8_t mask = ShoreMaskForCode(std::uint8_t(code));
+                const platform::Bitmap pic = Picture(layer, code - 8);
+                for (int e = 0; e < 4; ++e) {
+                    EXPECT_EQ(Transparent(pic, kEdge[e].x, kEdge[e].y), !(mask & kEdgeBit[e]))
+                        << "code " << code << " edge " << e;
+                }
+            }
+            if (l >= 2) ExpectPiecesJoin(layer);
+        }
+    }
 }
 
 TEST_F(ArtPictures, TheTwoMeadowsMatchAlongEveryEdge) {

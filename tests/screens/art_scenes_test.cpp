@@ -3,12 +3,17 @@
 // over a picture, and the Third Reich never sails a carrier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "scenario_scenes.h"
 #include "scenes.h"
 #include "screen_pictures.h"
+#include "screens/briefing_texts.h"
+#include "state/scenario.h"
 
 namespace {
 
@@ -92,6 +97,32 @@ TEST(ArtScenes, TheatreFollowsTheMap) {
                  {160, Theatre::Tropical},   {301, Theatre::Coast}};
     for (const auto& c : cases)
         EXPECT_EQ(TheatreOfMap(c.map), c.theatre) << "map " << c.map;
+}
+
+TEST(ArtScenes, EveryScenarioShowsAPictureOfItsOwnSea) {
+    // A picture that scenarios on different seas share shows the open sea: never palm trees in the
+    // North Atlantic, the Channel or off Norway because a Pacific battle uses the same picture.
+    DefineBuiltInScenarios();
+    int shared = 0;
+    for (long i = 1; i <= MaxScenarios && ScenarioTable[i].Number != 0; ++i) {
+        const ScenarioRecord& r = ScenarioTable[i];
+        if (r.Kind == 3) continue;
+        const std::string name = screens::ScenarioPictureName(r.Key);
+        SCOPED_TRACE(testing::Message() << "scenario key " << r.Key << " picture " << name);
+        const std::vector<int> keys = ScenarioKeysOfPicture(name);
+        // (A scenario without a picture of its own shows the fleet at sea of B100.)
+        if (name != "B100") {
+            EXPECT_NE(std::find(keys.begin(), keys.end(), r.Key), keys.end());
+        }
+        const Theatre theatre = ScenarioScene(name, 760, 540, ShippedForces()).theatre;
+        EXPECT_TRUE(TheatreFitsMap(theatre, r.MapNumber)) << "map " << r.MapNumber;
+        shared += theatre == Theatre::OpenSea && TheatreOfMap(r.MapNumber) != Theatre::OpenSea;
+    }
+    EXPECT_GT(shared, 0);
+    const std::vector<int> mixed = ScenarioKeysOfPicture("G103");  // the Pacific, the Channel, the Atlantic
+    ASSERT_EQ(mixed.size(), 3u);
+    EXPECT_EQ(ScenarioScene("G103", 760, 540, ShippedForces()).theatre, Theatre::OpenSea);
+    EXPECT_EQ(ScenarioScene("E101", 760, 540, ShippedForces()).theatre, Theatre::WhiteCliffs);
 }
 
 TEST(ArtScenes, ShipsComeFromBothSidesForces) {

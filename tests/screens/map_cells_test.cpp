@@ -1,6 +1,7 @@
 // The cell renderer: which picture lies on top at each probe pixel, for terrain, markers, marks and
 // corner pieces, and for units with their emblems, armour bars and selection box.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/map/object_pictures.h"
@@ -71,11 +72,22 @@ std::vector<TerrainCase> TerrainCases() {
          {{10, 10, S(7)}, {5, 38, S(14)}, {16, 27, P(List::EnemyEmblem, 23)}}},
         {"CarrierMarker", 7600, MapLook::Tactical, {{10, 10, S(11)}, {28, 35, P(List::EnemyEmblem, 43)}}},
         {"CodeBeyondTheMarkersDrawsNoSymbol", 7700, MapLook::Tactical, {{10, 10, T(kSea)}}},
-        {"ReachMarkIsThreePixelsSquare",
+        // The navy square of three pixels on a pale disc ringed in navy, the cell's picture round it.
+        {"ReachMarkIsThreePixelsSquareOnAPaleDisc",
          4150,
          MapLook::Tactical,
-         {{19, 19, navy}, {21, 21, navy}, {18, 18, S(4)}, {22, 22, S(4)}, {22, 20, S(4)}}},
-        {"ReachMarkOnOpenSea", 50, MapLook::Tactical, {{20, 20, navy}, {18, 20, T(kSea)}}},
+         {{19, 19, navy},
+          {21, 21, navy},
+          {18, 18, screens::ReachDiscColour},
+          {22, 22, screens::ReachDiscColour},
+          {22, 20, screens::ReachDiscColour},
+          {14, 21, navy},
+          {12, 12, S(4)},
+          {30, 30, S(4)}}},
+        {"ReachMarkOnOpenSea",
+         50,
+         MapLook::Tactical,
+         {{20, 20, navy}, {18, 20, screens::ReachDiscColour}, {10, 20, T(kSea)}}},
         {"CornerCountAboveFourStillDrawsTheTerrain",
          37007,
          MapLook::Tactical,
@@ -163,10 +175,16 @@ TEST_F(MapDrawing, HiddenCornerPiecesAreNotDrawn) {
 }
 
 TEST_F(MapDrawing, ReachMarkLiesOverTheCornerPieces) {
+    // The navy square on its pale disc, ringed in navy, over the piece; the piece beyond the disc.
     OverlayGrid[5][5] = Slot(2, 1, false, true);
     renderer.RenderTerrainCell(4151, 5, 5);
     EXPECT_EQ(Cell(20, 20), platform::clNavy);
-    EXPECT_EQ(Cell(18, 18), P(List::Corner, 2 * 4 + 0));
+    EXPECT_EQ(Cell(17, 19), screens::ReachDiscColour);
+    EXPECT_EQ(Cell(14, 21), platform::clNavy);
+    EXPECT_EQ(Cell(12, 12), P(List::Corner, 2 * 4 + 0));
+    // Without the mark, the piece there.
+    renderer.RenderTerrainCell(4101, 5, 5);
+    EXPECT_EQ(Cell(17, 19), P(List::Corner, 2 * 4 + 0));
 }
 
 TEST_F(MapDrawing, CornerPieceOfTheShipBesideItFromItsOwnBand) {
@@ -330,7 +348,7 @@ TEST_F(MapDrawing, AircraftOverAVisibleUnitShowsThatUnitBeneath) {
     EXPECT_EQ(Cell(7, 20), P(List::Terrain, kSea));
 }
 
-TEST_F(MapDrawing, SelectionBoxIsSixPixelsWithAYellowBorder) {
+TEST_F(MapDrawing, SelectionIsTheSmallBoxOverYellowBracketsOnTheCellsCorners) {
     Unit(60001, 40, 5, 5).Selected = 1;
     renderer.RenderUnitCell(60001);
     for (int i = 0; i <= 5; ++i) {
@@ -343,6 +361,19 @@ TEST_F(MapDrawing, SelectionBoxIsSixPixelsWithAYellowBorder) {
     EXPECT_EQ(Cell(4, 4), platform::clNavy);
     EXPECT_NE(Cell(6, 6), platform::clYellow);
     EXPECT_NE(Cell(6, 3), platform::clYellow);
+    // The brackets, yellow in a black outline, along both edges at every corner, and nothing between.
+    for (const auto& [x, y] :
+         {std::pair{8, 1}, {1, 8}, {35, 1}, {40, 8}, {35, 40}, {40, 35}, {1, 35}, {8, 40}})
+        EXPECT_EQ(Cell(x, y), platform::clYellow) << x << "," << y;
+    EXPECT_EQ(Cell(35, 0), platform::clBlack);
+    EXPECT_EQ(Cell(35, 3), platform::clBlack);
+    EXPECT_NE(Cell(21, 1), platform::clYellow);
+    EXPECT_NE(Cell(41, 21), platform::clYellow);
+    // Not selected, none of it.
+    Units[60001].Selected = 0;
+    renderer.RenderUnitCell(60001);
+    EXPECT_NE(Cell(35, 1), platform::clYellow);
+    EXPECT_NE(Cell(0, 0), platform::clYellow);
 }
 
 // ---- armour bars ----
@@ -425,6 +456,28 @@ TEST_F(MapDrawing, TwoCellShipsCarryTheirBarsWhereTheHullLies) {
             }
         }
     }
+}
+
+// The row is centred for the type's armour: what technology added shows to the right of it, and the
+// row moves left only where it would run past the cell.
+TEST_F(MapDrawing, RaisedArmourAddsBarsRightOfTheTypesRow) {
+    const int d = UnitTypes[40].Armor;
+    ASSERT_LE(d, 6) << "a destroyer's row and two more bars fit the cell";
+    UnitRecord& u = Unit(60001, 40, 5, 5);
+    u.TechArmor = 2;
+    u.oklop = static_cast<std::uint8_t>(d + 2);
+    CellBitmap.Fill(platform::clWhite);
+    renderer.DrawArmourBars(60001);
+    EXPECT_EQ(BarsOnRow(0, platform::clNavy).Lefts, Pitched((42 - d * 4) / 2, 4, d + 2));
+    // A cruiser raised to 10 would end past the cell from its own centre: its row ends at the edge.
+    const int c = UnitTypes[56].Armor;
+    ASSERT_LE(c, 8);
+    UnitRecord& v = Unit(60002, 56, 8, 8);
+    v.TechArmor = static_cast<std::uint8_t>(10 - c);
+    v.oklop = 10;
+    CellBitmap.Fill(platform::clWhite);
+    renderer.DrawArmourBars(60002);
+    EXPECT_EQ(BarsOnRow(0, platform::clNavy).Lefts, Pitched(3, 4, 10));
 }
 
 TEST_F(MapDrawing, BarsRaisedByTechnologyStayInsideTheCell) {

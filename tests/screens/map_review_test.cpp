@@ -202,6 +202,57 @@ TEST_F(MapReview, EachClimateWithItsOwnLand) {
     }
 }
 
+TEST_F(MapReview, ThePacificNorthAndSouthEachInTheClimateOfItsLatitude) {
+    // A battle on the whole Pacific: the corners of its map in both looks, the land of each cell in
+    // the climate of its place: California's scrub and Oregon's fields in the north-east, Japan's
+    // fields in the north-west, New Guinea's jungle over the scrub of Australia in the south-west.
+    namespace sh = screens::sheets;
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    std::uint16_t number = 0;
+    for (std::size_t i = 0; i < records.size() && number == 0; ++i)
+        if ((records[i].Kind == 1 || records[i].Kind == 2) && records[i].MapNumber == 360)
+            number = static_cast<std::uint16_t>(i + 1);
+    ASSERT_NE(number, 0) << "no battle on the whole Pacific";
+    StartBattle(number);
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* name;
+        bool east, south;
+        std::set<sh::LandClimate> climates;  // of the land the tactical view shows
+    } corners[] = {
+        {"north_east", true, false, {sh::LandClimate::Mediterranean, sh::LandClimate::Temperate}},
+        {"north_west", false, false, {sh::LandClimate::Temperate}},
+        {"south_west", false, true, {sh::LandClimate::Tropical, sh::LandClimate::Mediterranean}},
+    };
+    for (const auto& corner : corners) {
+        SCOPED_TRACE(corner.name);
+        for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
+            const bool tactical = look == screens::MapLook::Tactical;
+            const int cells = tactical ? screens::TacticalCells : screens::StrategicCells;
+            renderer.SetLook(look);
+            ScrollX = corner.east ? MapWidth - cells : 0;
+            ScrollY = corner.south ? MapHeight - cells - (tactical ? 8 : 0) : 0;
+            if (tactical)
+                renderer.RedrawTacticalView();
+            else
+                renderer.DrawStrategicView();
+            const platform::Bitmap& view = renderer.MapBox().Target();
+            platform::SavePng(view, golden::ReviewPath(std::string("map_pacific_") + corner.name +
+                                                       (tactical ? "_tactical.png" : "_strategic.png")));
+            EXPECT_GT(Colours(view), 50);
+            if (!tactical) continue;
+            std::set<sh::LandClimate> seen;
+            for (int y = ScrollY + 1; y <= ScrollY + cells; ++y)
+                for (int x = ScrollX + 1; x <= ScrollX + cells; ++x) {
+                    const CellInfo info = DecodeMapValue(MapGrid[x][y] < PlayerUnitBase ? MapGrid[x][y] : 0);
+                    if (info.Land == 1)
+                        seen.insert(renderer.LandLookAt(x, y, 5).Pictures[0].Climate);  // its own climate
+                }
+            EXPECT_EQ(seen, corner.climates);
+        }
+    }
+}
+
 TEST_F(MapReview, ShoreWorksStandAgainstTheLand) {
     // On every shipped map each breakwater, fuel jetty and pier has land on an edge for its root; the
     // first of each climate's seas is drawn in the middle of a view for a person to look at.

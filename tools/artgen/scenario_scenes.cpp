@@ -10,24 +10,93 @@ namespace artgen {
 
 namespace {
 
-// The first scenario key of each scenario picture.
-struct PictureKey {
+// The scenario keys of each scenario picture, the first of them the scenario its ships come from; a
+// picture that several scenarios share shows a sea that fits all of theirs.
+struct PictureKeys {
     const char* name;
-    int key;
+    int keys[3];  // 0 beyond the last
 };
-constexpr PictureKey kPictureKeys[] = {
-    {"b101", 218}, {"E101", 232}, {"E102", 186}, {"E103", 70},  {"E104", 83},  {"E105", 176}, {"E106", 228},
-    {"E107", 178}, {"E108", 85},  {"E109", 60},  {"E112", 238}, {"G101", 15},  {"G102", 248}, {"G103", 107},
-    {"G104", 155}, {"G105", 400}, {"G106", 147}, {"G107", 165}, {"G108", 220}, {"G109", 105}, {"G110", 170},
-    {"G111", 162}, {"G112", 120}, {"x42", 42},   {"X102", 102}, {"X122", 122}, {"X132", 132}, {"G113", 230},
-    {"G114", 180}, {"G115", 25},  {"G116", 246}, {"J101", 212}, {"J103", 242}, {"J105", 95},  {"J106", 208},
-    {"J108", 35},  {"J109", 172}, {"J112", 226}, {"J113", 210}, {"U100", 140}, {"U101", 222}, {"U102", 50},
-    {"U103", 142}, {"U105", 182}, {"U106", 30},  {"U108", 150}, {"U110", 135}, {"U112", 80},  {"U113", 110},
-    {"U116", 65},  {"U117", 320}, {"U118", 90},  {"U119", 13},  {"U120", 115}, {"U121", 10},  {"U122", 160},
-    {"U123", 174}, {"U124", 194}, {"X17", 17},   {"X22", 22},   {"X27", 27},   {"X32", 32},   {"X37", 37},
-    {"X44", 44},   {"X46", 40},   {"X48", 48},   {"X52", 52},   {"X54", 54},   {"X56", 56},   {"X58", 58},
-    {"X62", 62},   {"X67", 67},   {"X72", 72},   {"X77", 77},   {"X87", 87},   {"X92", 92},   {"X97", 97},
-    {"X117", 117}, {"X127", 127},
+constexpr PictureKeys kPictureKeys[] = {
+    {"b101", {218}},
+    {"E101", {232}},
+    {"E102", {186, 190}},
+    {"E103", {70}},
+    {"E104", {83}},
+    {"E105", {176, 252}},
+    {"E106", {228}},
+    {"E107", {178}},
+    {"E108", {85}},
+    {"E109", {60, 360}},
+    {"E112", {238}},
+    {"G101", {15, 112, 152}},
+    {"G102", {248}},
+    {"G103", {107, 167, 184}},
+    {"G104", {155}},
+    {"G105", {400}},
+    {"G106", {147, 425, 492}},
+    {"G107", {165}},
+    {"G108", {220}},
+    {"G109", {105}},
+    {"G110", {170}},
+    {"G111", {162}},
+    {"G112", {120}},
+    {"x42", {42}},
+    {"X102", {102}},
+    {"X122", {122}},
+    {"X132", {132}},
+    {"G113", {230}},
+    {"G114", {180}},
+    {"G115", {25}},
+    {"G116", {246}},
+    {"J101", {212, 224}},
+    {"J103", {242}},
+    {"J105", {95}},
+    {"J106", {208, 234}},
+    {"J108", {35, 196}},
+    {"J109", {172}},
+    {"J112", {226}},
+    {"J113", {210}},
+    {"U100", {140}},
+    {"U101", {222}},
+    {"U102", {50}},
+    {"U103", {142, 240}},
+    {"U105", {182}},
+    {"U106", {30}},
+    {"U108", {150, 250}},
+    {"U110", {135}},
+    {"U112", {80}},
+    {"U113", {110}},
+    {"U116", {65, 204, 214}},
+    {"U117", {320}},
+    {"U118", {90}},
+    {"U119", {13}},
+    {"U120", {115, 188}},
+    {"U121", {10, 200}},
+    {"U122", {160}},
+    {"U123", {174, 198, 202}},
+    {"U124", {194, 236}},
+    {"u105", {75, 375}},
+    {"X17", {17}},
+    {"X22", {22}},
+    {"X27", {27}},
+    {"X32", {32}},
+    {"X37", {37, 206}},
+    {"X44", {44}},
+    {"X46", {40, 46, 340}},
+    {"X48", {48}},
+    {"X52", {52, 216}},
+    {"X54", {54}},
+    {"X56", {56}},
+    {"X58", {58}},
+    {"X62", {62}},
+    {"X67", {67, 158}},
+    {"X72", {72}},
+    {"X77", {77, 244}},
+    {"X87", {87}},
+    {"X92", {92, 137}},
+    {"X97", {97}},
+    {"X117", {117}},
+    {"X127", {127}},
 };
 
 bool SameName(const std::string& a, const char* b) {
@@ -164,6 +233,29 @@ Theatre TheatreOfMap(int map) {
     }
 }
 
+bool TheatreFitsMap(Theatre theatre, int map) {
+    if (theatre == TheatreOfMap(map) || theatre == Theatre::OpenSea) return true;
+    switch (map) {
+        case 360:
+        case 361:
+        case 330:
+        case 331:
+            // The whole Pacific and its west reach from Japan to the islands of the south.
+            return theatre == Theatre::Tropical || theatre == Theatre::Japan;
+        default:
+            return false;
+    }
+}
+
+std::vector<int> ScenarioKeysOfPicture(const std::string& name) {
+    std::vector<int> keys;
+    for (const PictureKeys& p : kPictureKeys)
+        if (SameName(name, p.name))
+            for (int k : p.keys)
+                if (k != 0) keys.push_back(k);
+    return keys;
+}
+
 Scene ScenarioScene(const std::string& name, int width, int height, const Forces& forces) {
     const std::uint32_t h = NameHash(name);
     Rng rng(h);
@@ -175,9 +267,8 @@ Scene ScenarioScene(const std::string& name, int width, int height, const Forces
                                   Hour::Storm, Hour::Night, Hour::Day};
     s.hour = kHours[rng.Int(0, 6)];
     s.horizon = rng.Uniform(0.46, 0.58);
-    int key = 0;
-    for (const PictureKey& pk : kPictureKeys)
-        if (SameName(name, pk.name)) key = pk.key;
+    const std::vector<int> keys = ScenarioKeysOfPicture(name);
+    const int key = keys.empty() ? 0 : keys.front();
     const ScenarioRecord* r = key ? RecordOfKey(key) : nullptr;
     if (!r) {
         // The picture of every other scenario: a fleet at sea.
@@ -188,7 +279,23 @@ Scene ScenarioScene(const std::string& name, int width, int height, const Forces
                    {ShipKind::Destroyer, 1, 0}};
         return s;
     }
-    s.theatre = TheatreOfMap(r->MapNumber);
+    // The sea of the first scenario when it fits the others' too, else the first of theirs that fits
+    // them all, else the open sea, which fits every one: no palm trees off Norway for a picture that a
+    // Pacific battle shares.
+    std::vector<int> maps{r->MapNumber};
+    const ScenarioTableType& table = BuiltInScenarios();
+    for (long i = 1; i <= MaxScenarios && table[i].Number != 0; ++i) {
+        if (table[i].Kind != 3 && std::find(keys.begin(), keys.end(), table[i].Key) != keys.end())
+            maps.push_back(table[i].MapNumber);
+    }
+    s.theatre = Theatre::OpenSea;
+    for (int candidate : maps) {
+        const Theatre t = TheatreOfMap(candidate);
+        if (std::all_of(maps.begin(), maps.end(), [t](int m) { return TheatreFitsMap(t, m); })) {
+            s.theatre = t;
+            break;
+        }
+    }
     const auto player = forces.find(key), enemy = forces.find(key + 1);
     const std::vector<int> none;
     const std::vector<int>& own = player != forces.end() ? player->second : none;

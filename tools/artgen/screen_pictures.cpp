@@ -158,7 +158,13 @@ std::vector<Job> Jobs(const Forces& forces) {
         s.keep_clear = menu_clear;  // the menu's buttons down the left, the title block at the right
         return Sized(s, 1024, 768, 0.1);
     });
-    add(m + "ram1024.jpg", [] { return Sized(NationFleet(1, 13, Hour::Dusk, 0), 1024, 768, 0.45); });
+    // The backdrop stands behind the screens of every game, whatever its sea: a fleet on the open sea,
+    // no coast that would put palm trees beside a battle off Norway.
+    add(m + "ram1024.jpg", [] {
+        Scene s = NationFleet(1, 13, Hour::Dusk, 0);
+        s.theatre = Theatre::OpenSea;
+        return Sized(s, 1024, 768, 0.45);
+    });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
     // Under the headquarters' buttons and ship list, and under the score mail's form: the rose low

@@ -198,9 +198,27 @@ std::vector<NamedImage> BuildSheets() {
     add(sh::kSymbolSheet.File, GridOf(sh::kSymbolSheet, [](int i) { return SymbolTile(i, true); }), 3);
     add(sh::kCornerSheet.File, GridOf(sh::kCornerSheet, [](int i) { return CornerTile(i / 4, i % 4 + 1); }),
         3);
+    // The land layers draw slowly (trees are kept one by one): each climate's on a thread of its own.
+    std::vector<std::future<std::vector<Image>>> layers;
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        layers.push_back(std::async(std::launch::async, [c] {
+            std::vector<Image> sheets;
+            for (int l = 0; l < sh::kLandLayers; ++l) {
+                const auto climate = static_cast<sh::LandClimate>(c);
+                const auto layer = static_cast<sh::LandLayer>(l);
+                sheets.push_back(GridOf(sh::LandLayerSheetOf(climate, layer),
+                                        [&](int i) { return LandLayerTile(climate, layer, i); }));
+            }
+            return sheets;
+        }));
+    }
     for (int c = 0; c < sh::kLandClimates; ++c) {
         const auto climate = static_cast<sh::LandClimate>(c);
         add(sh::LandSheetOf(climate).File, LandSheet(climate), 3);
+        std::vector<Image> sheets = layers[std::size_t(c)].get();
+        for (int l = 0; l < sh::kLandLayers; ++l)
+            add(sh::LandLayerSheetOf(climate, static_cast<sh::LandLayer>(l)).File,
+                std::move(sheets[std::size_t(l)]), 0);
     }
     add(sh::kFlagSheet.File, GridOf(sh::kFlagSheet, [](int i) { return FlagPicture(i + 1, 52, 33); }), 4);
     add(sh::kSmallFlagSheet.File,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 #include "screens/map/object_pictures.h"
 #include "state/shore_catalogue.h"
@@ -178,29 +179,39 @@ Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
 
 // ---- kind 2: woods ----
 
-Rgb Woods(LandClimate cl, double x, double y) {
+// A pixel of woods: a tree's crown, or the floor between the trees.
+struct WoodsPixel {
+    Rgb colour;
+    bool tree = false;
+};
+using TreeFilter = std::function<bool(double, double)>;
+
+// `keep` chooses the trees by where their centres stand, so that the edge of a wood is a line of
+// whole trees.
+WoodsPixel Woods(LandClimate cl, double x, double y, const TreeFilter& keep) {
     switch (cl) {
         case LandClimate::Mediterranean: {
             // Olive groves and umbrella pines, each tree with its shadow on the dry ground.
             const Rgb floor = Scale(Ground(cl, x, y), 0.94);
-            const Crown shadow = CrownAt(x - 1.5, y - 1.5, 7, 2.2, 3.2, 0.85, 301);
-            const Crown tree = CrownAt(x, y, 7, 2.2, 3.2, 0.85, 301);
+            const Crown shadow = CrownAt(x - 1.5, y - 1.5, 7, 2.2, 3.2, 0.85, 301, keep);
+            const Crown tree = CrownAt(x, y, 7, 2.2, 3.2, 0.85, 301, keep);
             if (tree.hit) {
                 const Rgb leaf = tree.id > 0.5 ? Hex(0x6E7A44) : Hex(0x54643A);
-                return Mix(Scale(leaf, 1.25), Scale(leaf, 0.7),
-                           std::clamp(0.5 + (tree.dx + tree.dy) * 0.4, 0.0, 1.0));
+                return {Mix(Scale(leaf, 1.25), Scale(leaf, 0.7),
+                            std::clamp(0.5 + (tree.dx + tree.dy) * 0.4, 0.0, 1.0)),
+                        true};
             }
-            return shadow.hit ? Mix(floor, Hex(0x6A5A3A), 0.45) : floor;
+            return {shadow.hit ? Mix(floor, Hex(0x6A5A3A), 0.45) : floor};
         }
         case LandClimate::Tropical: {
             // Deep jungle: broad crowns crowding each other, dark between them.
-            const Crown tree = CrownAt(x, y, 7, 3.6, 5.4, 1.0, 311);
-            if (!tree.hit) return Hex(0x10301A);
+            const Crown tree = CrownAt(x, y, 7, 3.6, 5.4, 1.0, 311, keep);
+            if (!tree.hit) return {Hex(0x10301A)};
             const Rgb leaf =
                 tree.id < 0.33 ? Hex(0x2E6E2C) : (tree.id < 0.66 ? Hex(0x245A28) : Hex(0x3A7C34));
             const double t = std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0);
             const double leaves = TileNoise(x, y, 312, 2, 21);
-            return Mix(Mix(Scale(leaf, 1.3), Scale(leaf, 0.6), t), Hex(0x1E4A22), leaves * 0.25);
+            return {Mix(Mix(Scale(leaf, 1.3), Scale(leaf, 0.6), t), Hex(0x1E4A22), leaves * 0.25), true};
         }
         case LandClimate::Arctic: {
             // Spruce forest in snow: dark, many-pointed crowns close together, their lit side
@@ -210,23 +221,28 @@ Rgb Woods(LandClimate cl, double x, double y) {
                 const double a = std::atan2(t.dy, t.dx) + t.id * 3.0;
                 return std::hypot(t.dx, t.dy) < 0.68 + 0.32 * std::fabs(std::cos(a * 4.0));
             };
-            const Crown tree = CrownAt(x, y, 6, 2.6, 3.8, 0.95, 321);
+            const Crown tree = CrownAt(x, y, 6, 2.6, 3.8, 0.95, 321, keep);
             if (spruce(tree)) {
                 const double lit = -(tree.dx + tree.dy);
-                if (lit > 0.55 && Hash(int(x), int(y), 322) < lit - 0.3) return Hex(0xDCE4EC);
+                if (lit > 0.55 && Hash(int(x), int(y), 322) < lit - 0.3) return {Hex(0xDCE4EC), true};
                 const Rgb needles = tree.id > 0.5 ? Hex(0x3A5A46) : Hex(0x324E40);
-                return Mix(Scale(needles, 1.15), Scale(needles, 0.6), std::clamp(0.5 - lit * 0.4, 0.0, 1.0));
+                return {Mix(Scale(needles, 1.15), Scale(needles, 0.6), std::clamp(0.5 - lit * 0.4, 0.0, 1.0)),
+                        true};
             }
-            return Mix(Ground(cl, x, y), Hex(0x7A8CA4), 0.55);
+            return {Mix(Ground(cl, x, y), Hex(0x7A8CA4), 0.55)};
         }
         case LandClimate::Temperate:
         default: {
             // Round tree tops over the meadow, close enough that the floor shows only between them.
-            const Crown tree = CrownAt(x, y, 7, 2.6, 3.8, 1.0, 3);
-            if (!tree.hit) return Scale(Ground(cl, x, y), 0.8);
-            return Mix(Hex(0x64923F), Hex(0x36582A), std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0));
+            const Crown tree = CrownAt(x, y, 7, 2.6, 3.8, 1.0, 3, keep);
+            if (!tree.hit) return {Scale(Ground(cl, x, y), 0.8)};
+            return {Mix(Hex(0x64923F), Hex(0x36582A), std::clamp(0.5 + (tree.dx + tree.dy) * 0.45, 0.0, 1.0)),
+                    true};
         }
     }
+}
+Rgb Woods(LandClimate cl, double x, double y) {
+    return Woods(cl, x, y, [](double, double) { return true; }).colour;
 }
 
 // ---- kinds 3 and 4: hills and heights ----
@@ -400,41 +416,85 @@ Image LandTile(LandClimate climate, int index) {
                      : ShoreTile(climate, ShoreMaskForCode(std::uint8_t(kFirstShoreCode + index - 5)));
 }
 
-Image ShoreTile(LandClimate climate, std::uint8_t mask) {
+namespace {
+
+// How far (in pixels) a point of a cell lies inside the land of a piece whose neighbours are `mask`,
+// negative on the water side: the water reaches `depth` pixels into the cell from each water edge, cuts
+// across a corner that touches water, and runs on one gently swelling line across a cell with water on
+// two edges, so that a coast running diagonally over the map is not a stair. Every piece crosses a
+// cell edge `depth` pixels from the corner, where its neighbour's piece crosses it too.
+double ShapeMargin(std::uint8_t mask, double depth, double x, double y) {
     const bool n = mask & kShoreNorth, e = mask & kShoreEast, s = mask & kShoreSouth, w = mask & kShoreWest;
     const bool ne = mask & kShoreNorthEast, se = mask & kShoreSouthEast, sw = mask & kShoreSouthWest,
                nw = mask & kShoreNorthWest;
-    constexpr double D = 10.0, R = 8.0;
-    // A gentle wobble of the coast along an edge, zero at both corners so that neighbours meet.
+    const double D = depth, R = 0.8 * depth, kSwell = 0.8 * depth;
+    // A gentle wobble along an edge, zero at both corners so that neighbours meet.
     auto wobble = [](double t, double phase) {
         return 1.8 * std::sin(kPi * t / 42.0) * std::sin(3.0 * kPi * t / 42.0 + phase);
     };
-    auto margin = [&](double x, double y) {
-        double m = 1e9;
-        if (!n) m = std::min(m, y - (D + wobble(x, 0.3)));
-        if (!s) m = std::min(m, (42.0 - y) - (D + wobble(x, 1.9)));
-        if (!w) m = std::min(m, x - (D + wobble(y, 2.6)));
-        if (!e) m = std::min(m, (42.0 - x) - (D + wobble(y, 0.9)));
-        // Rounded capes where two water edges meet.
-        auto cape = [&](bool water_a, bool water_b, double cx, double cy, double sx, double sy) {
-            if (!water_a || !water_b) return;
-            const double px = (x - cx) * sx, py = (y - cy) * sy;  // distance into the cell from the corner
-            if (px < D + R && py < D + R) m = std::min(m, R - std::hypot(D + R - px, D + R - py));
-        };
-        cape(!n, !w, 0, 0, 1, 1);
-        cape(!n, !e, 42, 0, -1, 1);
-        cape(!s, !e, 42, 42, -1, -1);
-        cape(!s, !w, 0, 42, 1, -1);
-        // Bays where the water touches only a corner.
-        auto bay = [&](bool edges_land, bool corner_land, double cx, double cy) {
-            if (edges_land && !corner_land) m = std::min(m, std::hypot(x - cx, y - cy) - D);
-        };
-        bay(n && e, ne, 42, 0);
-        bay(s && e, se, 42, 42);
-        bay(s && w, sw, 0, 42);
-        bay(n && w, nw, 0, 0);
-        return m;
+    // The same along a diagonal stretch, t running 0..1 between the two edges it joins.
+    auto diagonal_wobble = [](double t, double amplitude, double phase) {
+        return amplitude * std::sin(kPi * t) * std::sin(2.0 * kPi * t + phase);
     };
+    const int water_edges = int(!n) + int(!e) + int(!s) + int(!w);
+    double m = 1e9;
+    if (!n) m = std::min(m, y - (D + wobble(x, 0.3)));
+    if (!s) m = std::min(m, (42.0 - y) - (D + wobble(x, 1.9)));
+    if (!w) m = std::min(m, x - (D + wobble(y, 2.6)));
+    if (!e) m = std::min(m, (42.0 - x) - (D + wobble(y, 0.9)));
+    // (px, py): the point seen from the corner (cx, cy), measured into the cell.
+    auto from = [&](double cx, double cy) {
+        return std::pair{cx == 0 ? x : 42.0 - x, cy == 0 ? y : 42.0 - y};
+    };
+    // Water on two edges and land on the other two: one line across the cell from one land edge to
+    // the other, swelling a little towards the water so that more of the cell shows land.
+    auto diagonal = [&](bool water_a, bool water_b, double cx, double cy, double phase) {
+        if (!water_a || !water_b || water_edges != 2) return;
+        const auto [px, py] = from(cx, cy);
+        const double along = std::clamp((px - py + 42.0 - D) / (2.0 * (42.0 - D)), 0.0, 1.0);
+        const double d =
+            (px + py - 42.0 - D) / std::numbers::sqrt2 + kSwell * std::pow(std::sin(kPi * along), 2);
+        m = std::min(m, d - diagonal_wobble(along, 1.2, phase));
+    };
+    diagonal(!n, !w, 0, 0, 0.4);
+    diagonal(!n, !e, 42, 0, 1.7);
+    diagonal(!s, !e, 42, 42, 2.9);
+    diagonal(!s, !w, 0, 42, 4.1);
+    // Rounded capes where two water edges meet at the end of a spit or around an islet.
+    auto cape = [&](bool water_a, bool water_b, double cx, double cy) {
+        if (!water_a || !water_b || water_edges == 2) return;
+        const auto [px, py] = from(cx, cy);
+        const double r = R + 0.2 * depth;
+        if (px < D + r && py < D + r) m = std::min(m, r - std::hypot(D + r - px, D + r - py));
+    };
+    cape(!n, !w, 0, 0);
+    cape(!n, !e, 42, 0);
+    cape(!s, !e, 42, 42);
+    cape(!s, !w, 0, 42);
+    // Where the water touches only a corner, the line cuts across that corner on the line the
+    // diagonal pieces beside it follow.
+    auto bay = [&](bool edges_land, bool corner_land, double cx, double cy, double phase) {
+        if (!edges_land || corner_land) return;
+        const auto [px, py] = from(cx, cy);
+        const double along = std::clamp((px - py + D) / (2.0 * D), 0.0, 1.0);
+        m = std::min(m, (px + py - D) / std::numbers::sqrt2 - diagonal_wobble(along, 0.08 * depth, phase));
+    };
+    bay(n && e, ne, 42, 0, 0.8);
+    bay(s && e, se, 42, 42, 2.2);
+    bay(s && w, sw, 0, 42, 3.3);
+    bay(n && w, nw, 0, 0, 5.0);
+    return m;
+}
+
+double Smooth(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
+
+}  // namespace
+
+Image ShoreTile(LandClimate climate, std::uint8_t mask) {
+    auto margin = [mask](double x, double y) { return ShapeMargin(mask, 10.0, x, y); };
     const Coast coast = CoastOf(climate);
     Image t(42, 42);
     Render(t, [&](double x, double y) -> std::optional<Rgb> {
@@ -442,7 +502,9 @@ Image ShoreTile(LandClimate climate, std::uint8_t mask) {
         if (coast.shallows && m < -1.4 && m > -5.5) {
             // The reef's light water, thinning out into the sea in a scatter of pixels.
             const double k = (-1.4 - m) / 4.1;
-            if (k > 0.55 && Hash(int(x), int(y), 19) < (k - 0.55) * 2.2) return std::nullopt;
+            // (Not along the cell's edges, where the reef of the piece beside it must meet it.)
+            const bool edge = x < 2 || y < 2 || x > 40 || y > 40;
+            if (!edge && k > 0.55 && Hash(int(x), int(y), 19) < (k - 0.55) * 2.2) return std::nullopt;
             return Mix(Hex(0x5CC8C8), Hex(0x2E86AE), k);
         }
         if (m < -1.4) return std::nullopt;
@@ -452,6 +514,52 @@ Image ShoreTile(LandClimate climate, std::uint8_t mask) {
         // The ground of the pixel's centre, as the interior tiles have it, so that they join exactly.
         return Ground(climate, std::floor(x) + 0.5, std::floor(y) + 0.5);
     });
+    return t;
+}
+
+Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int index) {
+    using screens::sheets::LandLayer;
+    const std::uint8_t mask =
+        index < 5 ? kAllNeighboursLand : ShoreMaskForCode(std::uint8_t(kFirstShoreCode + index - 5));
+    // Pixel centres, as the interior tiles have them, so that a whole cell of a layer is that tile.
+    Image t(42, 42);
+    for (int py = 0; py < 42; ++py) {
+        for (int px = 0; px < 42; ++px) {
+            const double x = px + 0.5, y = py + 0.5;
+            // A ragged edge: how far in from its line the layer's edge lies here, 0..1.
+            const double ragged = 0.65 * TileNoise(x, y, 611, 2, 14) + 0.35 * Hash(px, py, 612);
+            std::optional<Rgb> c;
+            switch (layer) {
+                case LandLayer::Ground: {
+                    // One climate's ground gives way to the next's in a scatter of patches.
+                    if (ShapeMargin(mask, 4.0, x, y) > 16.0 * ragged) c = Ground(climate, x, y);
+                    break;
+                }
+                case LandLayer::Woods: {
+                    // Whole trees, those standing well inside the shape, and the floor between them.
+                    const auto keep = [mask](double tx, double ty) {
+                        return ShapeMargin(mask, 6.0, tx, ty) > 3.0;
+                    };
+                    const WoodsPixel w = Woods(climate, x, y, keep);
+                    if (w.tree || ShapeMargin(mask, 6.0, x, y) > 5.0 + 4.0 * ragged) c = w.colour;
+                    break;
+                }
+                case LandLayer::Hills: {
+                    // The hills flatten out into the ground round them.
+                    const double m = ShapeMargin(mask, 5.0, x, y);
+                    if (m > 0) c = Mix(Ground(climate, x, y), Hills(climate, x, y), Smooth(m / 7.0));
+                    break;
+                }
+                case LandLayer::Heights: {
+                    // The heights rise out of hills.
+                    const double m = ShapeMargin(mask, 12.0, x, y);
+                    if (m > 0) c = Mix(Hills(climate, x, y), Heights(climate, x, y), Smooth(m / 12.0));
+                    break;
+                }
+            }
+            if (c) t.Set(px, py, *c);
+        }
+    }
     return t;
 }
 

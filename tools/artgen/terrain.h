@@ -20,6 +20,9 @@ Image LandKindTile(screens::sheets::LandClimate climate, int kind);
 Image ShoreTile(screens::sheets::LandClimate climate, std::uint8_t mask);
 // Picture `index` 0..49 of a climate's land sheet: the interior kinds, then the shore codes 13..57.
 Image LandTile(screens::sheets::LandClimate climate, int index);
+// Picture `index` 0..49 of a climate's sheet of one land layer: the whole cell, then the shape of each
+// shore piece.
+Image LandLayerTile(screens::sheets::LandClimate climate, screens::sheets::LandLayer layer, int index);
 Image PatternTile(int index);
 Image CornerTile(int set, int piece);
 // Object picture `index` (0..33) of region 1..17: one sea-cell feature beside a port.

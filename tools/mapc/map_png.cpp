@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "map_source.h"
 #include "platform/Bitmap.h"
 #include "platform/Png.h"
 #include "screens/map/land_climate.h"
+#include "screens/map/land_look.h"
 #include "screens/map/object_pictures.h"
 #include "screens/map/sheet_layout.h"
 #include "state/scenario.h"
@@ -140,16 +143,49 @@ int RegionOfMap(int number) {
 void DrawTiles(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& codes,
                const std::filesystem::path& bmp) {
     namespace sh = screens::sheets;
-    // The land of the sea's climate, as the game loads it for a battle on this map.
-    const Sheet sea(bmp, sh::kBackgroundSheet), symbols(bmp, sh::kSymbolSheet),
-        land(bmp, sh::LandSheetOf(screens::LandClimateOfSea(s.landFile, 0)));
+    const Sheet sea(bmp, sh::kBackgroundSheet), symbols(bmp, sh::kSymbolSheet);
+    // The land of every climate and its layers, drawn as the battle map draws each land cell: in the
+    // climate of its place on the sea (the sea's one climate when it has no bounds).
+    std::vector<Sheet> land, layers;
+    for (int c = 0; c < sh::kLandClimates; ++c) {
+        const auto climate = static_cast<sh::LandClimate>(c);
+        land.emplace_back(bmp, sh::LandSheetOf(climate));
+        for (int l = 0; l < sh::kLandLayers; ++l)
+            layers.emplace_back(bmp, sh::LandLayerSheetOf(climate, static_cast<sh::LandLayer>(l)));
+    }
+    const screens::SeaBounds bounds{s.landFile, s.bounds.west, s.bounds.south, s.bounds.east, s.bounds.north};
+    const sh::LandClimate one = screens::LandClimateOfSea(s.landFile, RegionOfMap(s.landFile));
+    auto on_map = [&s](int& x, int& y) {
+        x = std::clamp(x, 1, s.width);
+        y = std::clamp(y, 1, s.height);
+    };
+    auto climate_at = [&](int x, int y) {
+        on_map(x, y);
+        return s.hasBounds ? screens::ClimateOfCell(bounds, s.width, s.height, x, y) : one;
+    };
+    auto kind_at = [&](int x, int y) {
+        on_map(x, y);
+        const uint8_t code = codes[static_cast<size_t>(y - 1) * s.width + (x - 1)];
+        if (code < kFirstInteriorCode) return screens::LandKind::Water;
+        return code <= kLastInteriorCode ? static_cast<screens::LandKind>(code - kFirstInteriorCode)
+                                         : screens::LandKind::Shore;
+    };
     constexpr int cell = sh::kCellSize;
     for (int y = 1; y <= s.height; ++y)
         for (int x = 1; x <= s.width; ++x) {
             const int px = (x - 1) * cell, py = (y - 1) * cell;
             sea.Draw(img, px, py, 11 + 3 * ((y + 2) % 3) + (x + 2) % 3);
             const uint8_t code = codes[static_cast<size_t>(y - 1) * s.width + (x - 1)];
-            if (code >= kFirstInteriorCode) land.Draw(img, px, py, code - kFirstInteriorCode);
+            if (code < kFirstInteriorCode) continue;
+            const screens::LandLook look =
+                screens::LandLookOf(x, y, code - kFirstInteriorCode, kind_at, climate_at);
+            for (int i = 0; i < look.Count; ++i) {
+                const screens::LandPicture& p = look.Pictures[static_cast<size_t>(i)];
+                const auto c = static_cast<size_t>(p.Climate);
+                const Sheet& sheet =
+                    p.IsLayer ? layers[c * sh::kLandLayers + static_cast<size_t>(p.Layer)] : land[c];
+                sheet.Draw(img, px, py, p.Index);
+            }
         }
     for (const auto& p : s.ports)  // symbols 0..3: player major, computer major, player, computer port
         symbols.Draw(img, (p.x - 1) * cell, (p.y - 1) * cell, p.kind - 1);

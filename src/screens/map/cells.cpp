@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "screens/map/graphics_sheets.h"
+#include "screens/map/land_climate.h"
+#include "screens/map/land_look.h"
 #include "screens/map/object_pictures.h"
 #include "screens/map/renderer.h"
 #include "screens/map/sheet_layout.h"
@@ -133,8 +135,33 @@ MapRenderer::CellTarget::~CellTarget() {
     renderer_.targetX_ = renderer_.targetY_ = 0;
 }
 
+// The reach mark: the navy square in the middle of the cell, on a pale disc ringed in navy so that it
+// reads at a glance on the blue of the sea, which the square alone hardly stands out from.
 void MapRenderer::DrawReachMark() {
+    platform::Canvas& c = Target();
+    c.Pen.Color = platform::clNavy;
+    c.Pen.Mode = platform::PenMode::Copy;
+    c.Pen.Style = platform::PenStyle::Solid;
+    c.Pen.Width = 1;
+    c.Brush.Color = ReachDiscColour;
+    c.Brush.Style = platform::BrushStyle::Solid;
+    c.Ellipse(targetX_ + 14, targetY_ + 14, targetX_ + 28, targetY_ + 28);
     Box(19, 19, 22, 22, platform::clNavy, platform::clNavy);
+}
+
+// Yellow brackets on the selected unit's cell corners, outlined in black, so that the selection shows
+// on sea, land and ships alike; the small box of the top-left corner lies over them.
+void MapRenderer::DrawSelectionFrame() {
+    constexpr int kArm = 13, kWide = 4;
+    for (int corner = 0; corner < 4; ++corner) {
+        const bool right = corner == 1 || corner == 2, bottom = corner >= 2;
+        const int x0 = right ? CellSize - kArm : 0, x1 = right ? CellSize - kWide : 0;
+        const int y0 = bottom ? CellSize - kWide : 0, y1 = bottom ? CellSize - kArm : 0;
+        Box(x0, y0, x0 + kArm, y0 + kWide, platform::clBlack, platform::clBlack);
+        Box(x1, y1, x1 + kWide, y1 + kArm, platform::clBlack, platform::clBlack);
+        Box(x0 + 1, y0 + 1, x0 + kArm - 1, y0 + kWide - 1, platform::clYellow, platform::clYellow);
+        Box(x1 + 1, y1 + 1, x1 + kWide - 1, y1 + kArm - 1, platform::clYellow, platform::clYellow);
+    }
 }
 
 void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
@@ -177,9 +204,9 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
             }
         }
     } else if (group <= 14) {
-        Put(LandImages, group - 10);
+        DrawLand(group - 10, column, row);
     } else if (group <= 16) {
-        Put(LandImages, code - 550);
+        DrawLand(code - 550, column, row);
     }
     if (info.Land && (sight == 3 || sight == 4)) Put(PatternImages, tactical ? 0 : 2);
     // Reach mark, corner pieces, and the mark again on top of them. A corner count above 4 cannot come
@@ -188,6 +215,54 @@ void MapRenderer::RenderTerrainCell(uint16_t value, int column, int row) {
     if (info.CornerCount > 0 && info.CornerCount < 5) DrawCornerPieces(column, row);
     if (info.ReachMark == 1) DrawReachMark();
     c.Restore(saved);
+}
+
+sheets::LandClimate MapRenderer::ClimateAt(int column, int row) {
+    const int width = std::min<int>(MapWidth, MapSizeMax), height = std::min<int>(MapHeight, MapSizeMax);
+    if (width < 1 || height < 1) return Sheets.LandSet;
+    ClimateMemo& m = climates_;
+    if (m.Map != MapNumber || m.Width != width || m.Height != height || m.Sea != Sheets.LandSet) {
+        m = {MapNumber, width, height, Sheets.LandSet, {}};
+        m.Cells.resize(std::size_t(width) * std::size_t(height), Sheets.LandSet);
+        if (const SeaBounds* b = SeaBoundsOf(MapNumber)) {
+            for (int y = 1; y <= height; ++y)
+                for (int x = 1; x <= width; ++x)
+                    m.Cells[std::size_t((y - 1) * width + (x - 1))] = ClimateOfCell(*b, width, height, x, y);
+        }
+    }
+    column = std::clamp(column, 1, width);
+    row = std::clamp(row, 1, height);
+    return m.Cells[std::size_t((row - 1) * width + (column - 1))];
+}
+
+LandLook MapRenderer::LandLookAt(int column, int row, int index) {
+    auto kind = [](int x, int y) {
+        x = std::clamp(x, 1, std::min<int>(MapWidth, MapSizeMax));
+        y = std::clamp(y, 1, std::min<int>(MapHeight, MapSizeMax));
+        uint16_t v = MapGrid[x][y];
+        // What lies under a unit (a port's guns stand on land) counts.
+        if (v >= PlayerUnitBase) v = IsUnitId(v) ? Units[v].POZADINA : 0;
+        const int group = v / 100 / 37;
+        if (v == 0 || group < 10 || group > 16) return LandKind::Water;
+        return group <= 14 ? static_cast<LandKind>(group - 10) : LandKind::Shore;
+    };
+    return LandLookOf(column, row, index, kind, [this](int x, int y) { return ClimateAt(x, y); });
+}
+
+void MapRenderer::DrawLand(int index, int column, int row) {
+    for (const platform::ImageList& l : Sheets.ClimateLandImages) {
+        if (l.Count() < sheets::kLandSheet.Count()) {
+            Put(LandImages, index);
+            return;
+        }
+    }
+    const LandLook look = LandLookAt(column, row, index);
+    for (int i = 0; i < look.Count; ++i) {
+        const LandPicture& p = look.Pictures[std::size_t(i)];
+        const auto c = std::size_t(p.Climate);
+        Put(p.IsLayer ? Sheets.LandLayerImages[c][std::size_t(p.Layer)] : Sheets.ClimateLandImages[c],
+            p.Index);
+    }
 }
 
 void MapRenderer::DrawCornerPieces(int column, int row) {
@@ -246,7 +321,10 @@ void MapRenderer::RenderUnitLayers(uint16_t id) {
     Put(pictures, u.BMP * 8 + frame);
     DrawNationMarkings(id);
     DrawArmourBars(id);
-    if (u.Selected == 1) Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
+    if (u.Selected == 1) {
+        DrawSelectionFrame();
+        Box(0, 0, 6, 6, platform::clYellow, platform::clNavy);
+    }
 }
 
 void MapRenderer::DrawUnitEmblem(uint16_t id, int heading) {
@@ -293,14 +371,19 @@ void MapRenderer::DrawArmourBars(uint16_t id) {
         if (InBand(u.Heading, 1, 3)) return;
         if (u.Heading == 5 || u.Heading == 7) y0 = 3;
     }
-    // The row is centred for the unit's full armour, which technology may raise above its type's: then
-    // the bars close up so that all of them stay inside the cell.
+    // The row is centred for the type's armour, so a damaged unit shows fewer bars from the left and
+    // armour that technology added shows to the right. A unit whose full armour could not stand in the
+    // cell at this pitch gets closer bars, and a row that would run past the cell's right edge moves
+    // left just enough: every bar stays inside the cell.
     const int full = std::max<int>(armour, UnitTypes[u.TIP].Armor + head.TechArmor);
     if (full * pitch - (pitch - width) > CellSize) {
         pitch = std::max(1, CellSize / std::max(full, 1));
         width = std::max(1, pitch - 1);
     }
-    const int x0 = std::max(0, (CellSize - full * pitch) / 2);
+    int x0 = (CellSize - UnitTypes[u.TIP].Armor * pitch) / 2;
+    const int row = armour * pitch - (pitch - width);
+    if (x0 + row > CellSize) x0 = CellSize - row;
+    x0 = std::max(0, x0);
     const platform::Colour colour = IsPlayerUnit(id) ? platform::clNavy : platform::clRed;
     platform::Canvas& c = Target();
     const platform::Canvas::State saved = c.Save();

@@ -3,6 +3,8 @@
 // two view bitmaps of a battle. The tile layouts are in screens/map/sheet_layout.h.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -11,6 +13,14 @@
 #include "screens/map/sheet_layout.h"
 
 struct GraphicsSheets {
+    template <std::size_t N>
+    static std::array<platform::ImageList, N> MakeLists() {
+        std::array<platform::ImageList, N> lists;
+        for (platform::ImageList& l : lists)
+            l = platform::ImageList(42, 42, true);
+        return lists;
+    }
+
     platform::Bitmap BrushBitmap;
     platform::ImageList BackgroundImages{42, 42, true};
     platform::ImageList SymbolImages{42, 42, true};
@@ -18,6 +28,12 @@ struct GraphicsSheets {
     // The land of LandSet's climate: temperate from start-up, then the land of each game's sea.
     platform::ImageList LandImages{42, 42, true};
     screens::sheets::LandClimate LandSet = screens::sheets::LandClimate::Temperate;
+    // The land of every climate and the layers laid over it (screens/land_look.h), for a sea whose land
+    // changes climate from cell to cell; empty until the sheets are loaded, and the map then draws
+    // LandImages alone.
+    std::array<platform::ImageList, screens::sheets::kLandClimates> ClimateLandImages = MakeLists<4>();
+    std::array<std::array<platform::ImageList, screens::sheets::kLandLayers>, screens::sheets::kLandClimates>
+        LandLayerImages = {MakeLists<4>(), MakeLists<4>(), MakeLists<4>(), MakeLists<4>()};
     platform::ImageList FlagImages{52, 33, false};
     platform::ImageList EmblemImages{14, 10, false};
     platform::ImageList ActedEmblemImages{14, 10, false};
@@ -80,8 +96,11 @@ void LoadGameBitmaps(const std::function<void()>& progress_step = {});
 
 // Replaces TextureImages by the 34 object pictures of region 1..17 from BMP/MR_TEX.BMP, and LandImages
 // by the land of the sea's climate (LandClimateOfSea of MapNumber and the region), so it is called once
-// the game's land file is loaded. A region out of range or a bad sheet raises an error and keeps both
-// previous lists.
+// the game's land file is loaded. A region out of range or a bad land sheet raises an error and keeps
+// both previous lists.
+// A region's sheet that cannot be loaded is reported once (on stderr, by its path) and its 34 tiles are
+// plain squares of this colour, so a new game still begins.
+inline constexpr platform::Colour kMissingTextureFill = platform::clGray;
 void LoadTextureSet(int region);
 
 // Replaces LandImages by the 50 land and shore pictures of a climate's sheet. A bad sheet raises an

@@ -16,6 +16,8 @@
 #include "platform/Canvas.h"
 #include "platform/ImageList.h"
 #include "platform/Types.h"
+#include "screens/map/land_look.h"
+#include "screens/map/sheet_layout.h"
 #include "state/game_state.h"
 
 namespace screens {
@@ -34,6 +36,8 @@ inline constexpr int MiniMapAreaTop = 3;
 
 // Colour of cells outside the map in a view or on the minimap: nothing of the map is there to show.
 inline constexpr platform::Colour OffMapColour = 0x202020;
+// The pale disc under the reach mark's navy square.
+inline constexpr platform::Colour ReachDiscColour = 0xD8F0F8;
 
 // The sea tile of the tactical look, 11..19: a 3 x 3 pattern fixed to the map, so the sea moves with it.
 int SeaTextureIndex(int column, int row);
@@ -96,6 +100,9 @@ class MapRenderer {
     void DrawNationMarkings(uint16_t id);
     // One bar per armour point along the unit's edge, in its side's colour.
     void DrawArmourBars(uint16_t id);
+    // How the land cell (column, row) whose land-sheet picture is `index` (0..49) is drawn, by the land
+    // around it and the climate of its place (screens/land_look.h).
+    LandLook LandLookAt(int column, int row, int index);
     // The neighbouring two-cell ship's own corner piece; false when no two-cell ship is beside it.
     bool DrawCornerPiece(int column, int row, int piece, int enemy);
 
@@ -151,12 +158,13 @@ class MapRenderer {
     // kept from view to view while the pictures they were drawn from stay the same.
     struct CellCache {
         struct Slot {
-            uint32_t Key = 0;
+            uint64_t Key = 0;
             platform::Bitmap Picture;
             platform::Bitmap Half;  // the strategic look's 21-pixel picture, made for that look only
         };
-        // What a terrain cell's picture is drawn from: the lists' stamps and masks, the ports' nations.
-        using Source = std::array<uint64_t, 10>;
+        // What a terrain cell's picture is drawn from: the lists' stamps and masks (the land of every
+        // climate and its layers among them), the ports' nations.
+        using Source = std::array<uint64_t, 7 + 4 * (1 + 4) + 2>;
         std::vector<Slot> Slots;
         int Used = 0;
         std::vector<int32_t> Table;  // hash of the key to a slot, -1 for none
@@ -166,7 +174,7 @@ class MapRenderer {
         // take a whole view's new cells.
         void Check();
         // The slot for a key, and whether it still has to be drawn; null when the cache is full.
-        Slot* Find(uint32_t key, bool& fresh);
+        Slot* Find(uint64_t key, bool& fresh);
     };
 
     // The cells of a whole minimap, the ports' outlines or rings and the units, without the frame.
@@ -187,6 +195,7 @@ class MapRenderer {
     void Put(const platform::ImageList& list, int index, int x = 0, int y = 0);
     void Box(int x1, int y1, int x2, int y2, platform::Colour pen, platform::Colour brush);
     void DrawReachMark();
+    void DrawSelectionFrame();
     // What a visible unit adds over its terrain: the unit beneath an aircraft, emblem, picture, bars and
     // selection box.
     void RenderUnitLayers(uint16_t id);
@@ -202,6 +211,12 @@ class MapRenderer {
     // The view's cells x cells cells of `size` pixels at the view origin into the map box.
     void DrawViewCells(int cells, int size);
     void DrawCornerPieces(int column, int row);
+    // Land-sheet picture `index` of a land cell: with every climate's sheets loaded, in the look of its
+    // place; else LandImages alone.
+    void DrawLand(int index, int column, int row);
+    // The climate of the land of a cell of the map loaded (beyond the map, of the nearest cell on it),
+    // from a table worked out again whenever the map changes.
+    sheets::LandClimate ClimateAt(int column, int row);
     void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
     bool InView(int column, int row) const;
 
@@ -216,6 +231,12 @@ class MapRenderer {
     int targetX_ = 0;
     int targetY_ = 0;
     CellCache cache_;
+    struct ClimateMemo {
+        int Map = -1, Width = 0, Height = 0;
+        sheets::LandClimate Sea = sheets::LandClimate::Temperate;
+        std::vector<sheets::LandClimate> Cells;  // row-major, x fastest
+    };
+    ClimateMemo climates_;
     std::vector<CachedCell> viewCells_;
     struct MapSpot {
         int X, Y;

@@ -48,6 +48,35 @@ inline constexpr const GridSheet& kLandSheet = kLandSheets[0];
 constexpr const GridSheet& LandSheetOf(LandClimate climate) {
     return kLandSheets[static_cast<int>(climate)];
 }
+// The land laid over the ground of a cell in the shape that its kind of land takes among the
+// neighbours: a cell of woods whose neighbour is meadow leaves a strip of meadow along that side, so
+// that woods, hills and heights spread over the map in rounded patches, not in blocks of cells, and
+// one climate's ground gives way to the next in the same ragged way. One sheet per climate and layer,
+// laid out as the land sheets: tile 0 the whole cell (tiles 1..4 the same), tile 5 + i the shape of the
+// shore piece 13 + i, its neighbours of the same kind standing for the land.
+enum class LandLayer { Ground, Woods, Hills, Heights };
+inline constexpr int kLandLayers = 4;
+inline constexpr GridSheet kLandLayerSheets[kLandClimates][kLandLayers] = {
+    {{"MR_ZEM_GROUND.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_WOODS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_HILLS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_HEIGHTS.BMP", 42, 42, 5, 10, true}},
+    {{"MR_ZEM_SCRUB_GROUND.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SCRUB_WOODS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SCRUB_HILLS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SCRUB_HEIGHTS.BMP", 42, 42, 5, 10, true}},
+    {{"MR_ZEM_JUNGLE_GROUND.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_JUNGLE_WOODS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_JUNGLE_HILLS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_JUNGLE_HEIGHTS.BMP", 42, 42, 5, 10, true}},
+    {{"MR_ZEM_SNOW_GROUND.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SNOW_WOODS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SNOW_HILLS.BMP", 42, 42, 5, 10, true},
+     {"MR_ZEM_SNOW_HEIGHTS.BMP", 42, 42, 5, 10, true}},
+};
+constexpr const GridSheet& LandLayerSheetOf(LandClimate climate, LandLayer layer) {
+    return kLandLayerSheets[static_cast<int>(climate)][static_cast<int>(layer)];
+}
 inline constexpr GridSheet kFlagSheet{"ZASTAVE.BMP", 52, 33, 8, 1, false};
 inline constexpr GridSheet kEmblemSheet{"MR_OZN.BMP", 14, 10, 3, 16, false};
 inline constexpr GridSheet kActedEmblemSheet{"MR_OZN2.BMP", 14, 10, 3, 16, false};

@@ -5,6 +5,7 @@
 // too), so it is drawn once a view and copied for the others: open sea, sector lines and land make
 // most of any map.
 #include <algorithm>
+#include <vector>
 
 #include "platform/PixelCopy.h"
 #include "screens/map/graphics_sheets.h"
@@ -65,8 +66,15 @@ void MapRenderer::CellCache::Clear() {
 }
 
 void MapRenderer::CellCache::Check() {
-    const platform::ImageList* lists[] = {&TerrainImages, &SymbolImages, &SmallFlagImages, &EnemyEmblemImages,
-                                          &TextureImages, &LandImages,   &PatternImages};
+    std::vector<const platform::ImageList*> lists = {&TerrainImages,     &SymbolImages,  &SmallFlagImages,
+                                                     &EnemyEmblemImages, &TextureImages, &LandImages,
+                                                     &PatternImages};
+    // The land of every climate and its layers, which land cells are drawn from.
+    for (const platform::ImageList& land : Sheets.ClimateLandImages)
+        lists.push_back(&land);
+    for (const auto& climate : Sheets.LandLayerImages)
+        for (const platform::ImageList& layer : climate)
+            lists.push_back(&layer);
     Source now{};
     std::size_t n = 0;
     uint64_t masks = 0;
@@ -80,8 +88,8 @@ void MapRenderer::CellCache::Check() {
     DrawnFrom = now;
 }
 
-MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint32_t key, bool& fresh) {
-    std::size_t h = (key * 2654435761u) >> 20;
+MapRenderer::CellCache::Slot* MapRenderer::CellCache::Find(uint64_t key, bool& fresh) {
+    std::size_t h = std::size_t(((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull) >> 52);
     for (;; ++h) {
         int32_t& entry = Table[h % CacheTableSize];
         if (entry >= 0) {
@@ -198,9 +206,14 @@ bool MapRenderer::DrawViewCell(int column, int row, platform::Canvas& box, int x
     const int corners = terrain % 10;
     // The strategic look halves the whole cell, so a unit's cell is drawn whole first.
     if (terrain < PlayerUnitBase && (corners == 0 || corners >= 5) && (tactical || unit == 0)) {
-        uint32_t key = uint32_t(terrain) * 16 + uint32_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
+        uint64_t key = uint64_t(terrain) * 16 + uint64_t(tactical ? SeaTextureIndex(column, row) - 10 : 0);
         // An object's picture may join the land beside it, so the same object looks different by place.
-        if (terrain >= 100 && terrain < 3700) key |= LandBeside(column, row) << 20;
+        if (terrain >= 100 && terrain < 3700) key |= uint64_t(LandBeside(column, row)) << 20;
+        // Land takes its shape from the land around it and its colours from the climate of its place.
+        if (terrain >= 37000 && terrain < 60000) {
+            const int code = terrain / 100, group = code / 37;
+            key |= uint64_t(LandLookAt(column, row, group <= 14 ? group - 10 : code - 550).Key) << 24;
+        }
         bool fresh = false;
         if (CellCache::Slot* slot = cache_.Find(key, fresh)) {
             if (fresh) {
