@@ -538,6 +538,7 @@ void Application::GatherLooks(std::vector<Painted>& out, LookRecord& forms) {
                               p.Who = &c;
                               p.Area = cl;
                               p.Look.Clear();
+                              p.Look.SetOrigin({r.Left, r.Top});
                               p.Look << r << cl << order++ << c.EffectiveColor() << c.EffectiveFont()
                                      << c.EffectivelyEnabled() << c.Focused();
                               c.Look(p.Look);
@@ -550,6 +551,28 @@ namespace {
 
 bool SameRecords(const Application::Painted& a, const Application::Painted& b) {
     return a.Who == b.Who && a.Area == b.Area && a.Look.Bytes() == b.Look.Bytes();
+}
+
+// Two records alike byte for byte name the same surfaces: where one was drawn on since, the part written,
+// within `area` of the screen.
+void AddSurfaceChanges(const LookRecord& before, const LookRecord& now, const Rect& area, Damage& damage) {
+    const auto& was = before.Surfaces();
+    const auto& is = now.Surfaces();
+    for (std::size_t i = 0; i < is.size() && i < was.size(); ++i)
+        if (is[i].Generation != was[i].Generation)
+            damage.Add(is[i].Surface->Written().Offset(is[i].At.X, is[i].At.Y).Intersect(area));
+}
+
+bool SameSurfaces(const LookRecord& a, const LookRecord& b) {
+    if (a.Surfaces().size() != b.Surfaces().size()) return false;
+    for (std::size_t i = 0; i < a.Surfaces().size(); ++i)
+        if (a.Surfaces()[i].Generation != b.Surfaces()[i].Generation) return false;
+    return true;
+}
+
+void SurfacesComposed(const LookRecord& record) {
+    for (const LookRecord::SurfaceMark& s : record.Surfaces())
+        s.Surface->Composed();
 }
 
 // Adds to the damage where the controls painted now differ from those painted before.
@@ -565,6 +588,8 @@ void AddChanges(const std::vector<Application::Painted>& before, const std::vect
                 if (now[i].Look.Changes() || !SameRecords(before[i], now[i])) {
                     damage.Add(before[i].Area);
                     damage.Add(now[i].Area);
+                } else {
+                    AddSurfaceChanges(before[i].Look, now[i].Look, now[i].Area, damage);
                 }
             return;
         }
@@ -580,6 +605,8 @@ void AddChanges(const std::vector<Application::Painted>& before, const std::vect
         } else if (p.Look.Changes() || !SameRecords(*it->second, p)) {
             damage.Add(it->second->Area);
             damage.Add(p.Area);
+        } else {
+            AddSurfaceChanges(it->second->Look, p.Look, p.Area, damage);
         }
     }
     for (const auto& p : before)
@@ -589,7 +616,7 @@ void AddChanges(const std::vector<Application::Painted>& before, const std::vect
 bool SameRecords(const std::vector<Application::Painted>& a, const std::vector<Application::Painted>& b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!SameRecords(a[i], b[i])) return false;
+        if (!SameRecords(a[i], b[i]) || !SameSurfaces(a[i].Look, b[i].Look)) return false;
     return true;
 }
 
@@ -607,6 +634,7 @@ void Application::Compose() {
     Damage damage(all);
     bool whole = !composed_ || gatheredForms_.Bytes() != formsLook_.Bytes();
     if (!whole) {
+        AddSurfaceChanges(formsLook_, gatheredForms_, all, damage);
         AddChanges(painted_, gathered_, damage);
         if (hintShown_.Shown && !(hint == hintShown_)) damage.Add(hintShown_.Box);
         if (hint.Shown) damage.Add(hint.Box);
@@ -622,11 +650,16 @@ void Application::Compose() {
     // that shows its active page): a frame drawn from records that no longer hold is drawn again whole.
     // What is kept for the next frame is what the controls look like after painting.
     GatherLooks(painted_, formsLook_);
-    if (!whole && (formsLook_.Bytes() != gatheredForms_.Bytes() || !SameRecords(painted_, gathered_))) {
+    if (!whole && (formsLook_.Bytes() != gatheredForms_.Bytes() ||
+                   !SameSurfaces(formsLook_, gatheredForms_) || !SameRecords(painted_, gathered_))) {
         whole = true;
         ComposeArea(all, hint);
         GatherLooks(painted_, formsLook_);
     }
+    // What is drawn on a surface from now on is what the next frame composes again.
+    SurfacesComposed(formsLook_);
+    for (const Painted& p : painted_)
+        SurfacesComposed(p.Look);
     hintShown_ = hint;
     composed_ = true;
     changed_ = whole ? all : damage.Bounds();

@@ -75,14 +75,50 @@ class Bitmap {
     // Counts the changes to the pixels: the screen composes a form or a control again when the count of
     // a picture it shows has moved.
     std::uint64_t Generation() const { return generation_; }
-    void Touch() { ++generation_; }
+    void Touch() {
+        ++generation_;
+        if (writing_ == 0) written_ = {0, 0, width_, height_};
+    }
+    // The part of the pixels written since the screen last composed the form or paint box that shows
+    // them: a canvas operation names where it draws, any other write counts as the whole picture.
+    Rect Written() const { return written_; }
+    void Composed() const { written_ = {}; }
+    // While one lives, writes mark no place of their own; `place` is marked written when it ends. A canvas
+    // operation opens one around its drawing with the rectangle it draws in.
+    class Writing {
+      public:
+        Writing(Bitmap& target, const Rect& place) : target_(target), place_(place) { ++target_.writing_; }
+        ~Writing() {
+            --target_.writing_;
+            target_.Mark(place_);
+        }
+        Writing(const Writing&) = delete;
+        Writing& operator=(const Writing&) = delete;
+
+      private:
+        Bitmap& target_;
+        Rect place_;
+    };
 
   private:
+    void Mark(const Rect& place) {
+        const Rect r = place.Intersect({0, 0, width_, height_});
+        if (r.Empty()) return;
+        ++generation_;
+        if (writing_ > 0) return;
+        written_ = written_.Empty()
+                       ? r
+                       : Rect{std::min(written_.Left, r.Left), std::min(written_.Top, r.Top),
+                              std::max(written_.Right, r.Right), std::max(written_.Bottom, r.Bottom)};
+    }
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
     std::unique_ptr<Canvas> canvas_;
     std::uint64_t generation_ = 0;
+    mutable Rect written_;
+    int writing_ = 0;
 };
 
 }  // namespace platform

@@ -103,6 +103,7 @@ void Canvas::FillRect(const Rect& r0) {
            std::max(r0.Top, r0.Bottom)};
     // Only the rows inside the clip: a panel composed again under one of its labels fills a few rows.
     const Rect clip = ClipRect();
+    const Bitmap::Writing writing(target_, r.Intersect(clip));
     for (int y = std::max(r.Top, clip.Top); y < std::min(r.Bottom, clip.Bottom); ++y)
         HLine(r.Left, r.Right, y, Brush.Color, false);
     target_.Touch();
@@ -110,6 +111,7 @@ void Canvas::FillRect(const Rect& r0) {
 
 void Canvas::FrameRect(const Rect& r) {
     if (r.Empty()) return;
+    const Bitmap::Writing writing(target_, r.Intersect(ClipRect()));
     HLine(r.Left, r.Right, r.Top, Brush.Color, false);
     if (r.Height() > 1) HLine(r.Left, r.Right, r.Bottom - 1, Brush.Color, false);
     for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
@@ -124,6 +126,10 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (y1 > y2) std::swap(y1, y2);
     bool outline = Pen.Style != PenStyle::Clear;
     bool fill = Brush.Style == BrushStyle::Solid;
+    // Whatever the pen's width, the figure lies inside its rectangle grown by that width.
+    const int grow = std::max(1, Pen.Width);
+    const Bitmap::Writing writing(target_,
+                                  Rect{x1 - grow, y1 - grow, x2 + grow, y2 + grow}.Intersect(ClipRect()));
     if (!outline) {
         // Without a pen the figure is one pixel smaller on the right and bottom.
         if (fill)
@@ -319,6 +325,7 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
     Rect clip = ClipRect();
     Rect dst = Bounds(x, y, picture.Width(), picture.Height()).Intersect(clip);
     if (dst.Empty()) return;
+    const Bitmap::Writing writing(target_, dst);
     bool keyed = picture.Transparent;
     Colour key = picture.TransparentColor & 0xFFFFFF;
     if (!keyed) {
@@ -373,6 +380,7 @@ void StretchCopy(Bitmap& target, const Rect& clip, const Rect& dest, const Bitma
 }  // namespace
 
 void Canvas::StretchDraw(const Rect& r, const Bitmap& picture) {
+    const Bitmap::Writing writing(target_, r.Intersect(ClipRect()));
     StretchCopy(target_, ClipRect(), r, picture, {0, 0, picture.Width(), picture.Height()},
                 picture.Transparent, picture.TransparentColor & 0xFFFFFF);
     target_.Touch();
@@ -383,6 +391,7 @@ void Canvas::StretchDraw(const Rect& r, const JpegImage& picture) {
 }
 
 void Canvas::CopyRect(const Rect& dest, const Bitmap& source, const Rect& sourceRect) {
+    const Bitmap::Writing writing(target_, dest.Intersect(ClipRect()));
     if (&source == &target_) {
         // The source is the target itself: draw from a snapshot, not from pixels being overwritten.
         Bitmap copy(source);  // NOLINT(performance-unnecessary-copy-initialization)
@@ -403,6 +412,7 @@ Colour Canvas::Pixel(int x, int y) const {
 
 void Canvas::SetPixel(int x, int y, Colour c) {
     if (!ClipRect().Contains(x, y)) return;
+    const Bitmap::Writing writing(target_, {x, y, x + 1, y + 1});
     target_.SetPixel(x, y, c);
     target_.Touch();
 }

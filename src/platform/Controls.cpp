@@ -1064,7 +1064,7 @@ void PaintBox::Paint(Canvas& c, const Rect& r) {
 }
 
 void PaintBox::Look(LookRecord& record) const {
-    record << surface_;
+    record.Surface(surface_, {0, 0});
 }
 
 // ---- ProgressBar ----

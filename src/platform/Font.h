@@ -25,6 +25,10 @@ struct Font {
 // Width and height in pixels of a line of text (code page 1250) in a font; no drawing.
 int MeasureTextWidth(const Font& font, const std::string& text);
 int MeasureTextHeight(const Font& font);
+// The longest beginning of `text` that fits in `width` pixels in `font`: what a box of that width
+// shows of it. A text from a file may be far longer than any box; only what can be seen is measured,
+// so a label given it renders no more.
+std::string VisibleText(const Font& font, const std::string& text, int width);
 
 // The font file (found by the system font lookup) that serves a face name, bold and italic; empty when none.
 std::string FontFileFor(const std::string& name, bool bold, bool italic);

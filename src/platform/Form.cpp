@@ -259,7 +259,8 @@ void Form::ForEachPainted(const Rect& area,
 }
 
 void Form::Look(LookRecord& record) const {
-    record << Left << Top << Width << Height << BorderStyle << surface_;
+    record << Left << Top << Width << Height << BorderStyle;
+    record.Surface(surface_, ClientOrigin());
     if (Bordered(BorderStyle)) record << Caption << Active();
 }
 

@@ -125,6 +125,7 @@ void ImageList::Draw(Canvas& canvas, int x, int y, int index) const {
     Bitmap& target = canvas.Target();
     Rect dst = Bounds(x, y, width_, height_).Intersect(canvas.ClipRect());
     if (dst.Empty()) return;
+    const Bitmap::Writing writing(target, dst);
     // Opaque pictures as one rectangle; masked ones run by run, each run cut to the clipped columns.
     const int left = dst.Left - x, right = dst.Right - x;
     if (!Masked) {

@@ -23,4 +23,10 @@ LookRecord& LookRecord::operator<<(const Bitmap& picture) {
                  << picture.Height() << picture.Transparent << picture.TransparentColor;
 }
 
+LookRecord& LookRecord::Surface(const Bitmap& surface, Point at) {
+    surfaces_.push_back({&surface, surface.Generation(), {origin_.X + at.X, origin_.Y + at.Y}});
+    return *this << reinterpret_cast<std::uintptr_t>(&surface) << surface.Width() << surface.Height()
+                 << surface.Transparent << surface.TransparentColor;
+}
+
 }  // namespace platform

@@ -212,6 +212,21 @@ int MeasureTextHeight(const Font& font) {
     return TTF_FontHeight(OpenFont(font));
 }
 
+std::string VisibleText(const Font& font, const std::string& text, int width) {
+    if (width <= 0) return {};
+    // No character that shows is narrower than a pixel, so no more than `width` of them can fit.
+    std::size_t fits = 0, over = std::min(text.size(), std::size_t(width)) + 1;
+    if (MeasureTextWidth(font, text.substr(0, over - 1)) <= width) return text.substr(0, over - 1);
+    while (over - fits > 1) {
+        const std::size_t mid = fits + (over - fits) / 2;
+        if (MeasureTextWidth(font, text.substr(0, mid)) <= width)
+            fits = mid;
+        else
+            over = mid;
+    }
+    return text.substr(0, fits);
+}
+
 namespace detail {
 
 namespace {

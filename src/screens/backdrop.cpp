@@ -10,6 +10,7 @@ Backdrop::Backdrop() {
     FormCreate();
     OnShow = [this] { picture_ = LoadScreenPicture("BMP/MENI/ram1024.jpg", 1024, 768, platform::clNavy); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { picture_ = platform::Bitmap(); });
 }
 
 void Backdrop::FormCreate() {

@@ -17,6 +17,7 @@ const platform::Bitmap& BattlePicture::Get() {
 
 void BattlePicture::Forget() {
     tried_ = false;
+    picture_ = platform::Bitmap();
 }
 
 }  // namespace screens

@@ -184,6 +184,10 @@ Briefing::Briefing() {
 
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] {
+        back_ = emblem_ = platform::Bitmap();
+        backNation_ = 255;
+    });
 }
 
 void Briefing::FormActivate() {

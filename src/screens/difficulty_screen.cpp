@@ -129,6 +129,11 @@ DifficultyScreen::DifficultyScreen() {
     // once chosen stays chosen.
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] {
+        back_ = platform::Bitmap();
+        for (platform::Bitmap& level : levels_)
+            level = platform::Bitmap();
+    });
 }
 
 void DifficultyScreen::Highlight(std::uint8_t level) {

@@ -118,6 +118,7 @@ EndOfMission::EndOfMission() {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this] { FormClick(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void EndOfMission::FormActivate() {
@@ -197,7 +198,16 @@ void EndOfMission::AskPlayerName() {
         return;
     }
     const bool offer = GameType != 3 || Campaign.Finished != 0;
-    if (!offer || ScoreTablePosition(GameType, FinishedGameScore(GameType)) == 0) {
+    std::uint8_t place = 0;
+    try {
+        if (offer) place = ScoreTablePosition(GameType, FinishedGameScore(GameType));
+    } catch (const std::exception& e) {
+        // A table that cannot be read takes no name (writing it would lose what it holds); the game
+        // goes on to the menu or the next stage.
+        MessageBox(std::string("The score could not be entered: ") + e.what(), "Error", MessageButtons::Ok,
+                   MessageIcon::Error);
+    }
+    if (place == 0) {
         FinishMissionScreen();
         return;
     }

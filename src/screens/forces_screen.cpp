@@ -78,6 +78,10 @@ ForcesScreen::ForcesScreen() {
     };
     OnPaint = [this] { FormPaint(); };
     OnClick = [this] { FormClick(); };
+    ForgetOnHide(*this, [this] {
+        background_.Forget();
+        emblem_.Forget();
+    });
 }
 
 namespace {

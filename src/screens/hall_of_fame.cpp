@@ -99,6 +99,7 @@ HallOfFame::HallOfFame() {
     OnShow = [this] { visitStarted_ = false; };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = emblem_ = platform::Bitmap(); });
 }
 
 void HallOfFame::FormActivate() {
@@ -132,7 +133,14 @@ void HallOfFame::FormPaint() {
 void HallOfFame::DrawScoreTable(std::uint8_t n) {
     Canvas& c = GetCanvas();
     const auto saved = c.Save();
-    const ScoreTableRecords table = ReadScoreTable(n);
+    // A table that cannot be read shows empty, with what is wrong on its first row.
+    ScoreTableRecords table{};
+    std::string problem;
+    try {
+        table = ReadScoreTable(n);
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
     auto y = [](int k) { return 63 + 34 * k; };
     c.Pen.Color = clSilver;
     c.Brush.Style = BrushStyle::Solid;
@@ -158,6 +166,12 @@ void HallOfFame::DrawScoreTable(std::uint8_t n) {
     for (int i = 1; i <= 15; ++i)
         c.TextOut(3, y(i) + 5, std::to_string(i));
 
+    if (!problem.empty()) {
+        c.Font.Name = "Arial";
+        c.Font.Bold = true;
+        c.Font.Color = clRed;
+        c.TextRect({17, y(1) + 3, 797, y(1) + 20}, 17, y(1) + 5, problem);
+    }
     Bitmap medal(70, 100, clWhite);
     for (int i = 1; i <= 15; ++i) {
         const ScoreEntry& e = table[static_cast<std::size_t>(i - 1)];
@@ -167,8 +181,9 @@ void HallOfFame::DrawScoreTable(std::uint8_t n) {
         c.Font.Size = ScaledFontSize(10);
         c.Font.Bold = false;
         c.Font.Color = clNavy;
-        c.TextOut(17, ty, e.Name.Str());
-        c.TextOut(150, ty, e.Title.Str());
+        // Each stops at its column's end: the name before the flag, the title before the first medal.
+        c.TextRect({17, ty, NameColumnEnd, ty + 20}, 17, ty, e.Name.Str());
+        c.TextRect({150, ty, TitleColumnEnd, ty + 20}, 150, ty, e.Title.Str());
         c.Font.Bold = true;
         c.Font.Color = clRed;
         c.TextOut(635, ty, std::to_string(e.Score));

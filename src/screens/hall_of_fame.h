@@ -12,6 +12,10 @@
 
 namespace screens {
 
+// Where a row's name and title stop (exclusive): the flag begins at x 120, the first medal at x 284.
+inline constexpr int NameColumnEnd = 120;
+inline constexpr int TitleColumnEnd = 284;
+
 // "DEATH MATCH", "MISSION" or "CAMPAIGN" for tables 1..3.
 std::string ScoreTableTitle(std::uint8_t n);
 

@@ -54,9 +54,13 @@ std::string HQSummaryText() {
     }
 }
 
-int HQBarSquares(int value, int bar) {
+HQBar HQBarLayout(int value, int bar) {
     static const int room[] = {6, 10, 7};
-    return std::clamp(value, 0, room[std::clamp(bar, 0, 2)]);
+    constexpr int kMarkerSquares = 3;
+    const int fits = room[std::clamp(bar, 0, 2)];
+    value = std::max(value, 0);
+    if (value <= fits) return {value, 0};
+    return {fits - kMarkerSquares, value - (fits - kMarkerSquares)};
 }
 
 namespace {
@@ -115,6 +119,7 @@ Headquarters::Headquarters() {
                                                      : Bitmap(800, 600, clWhite);
     };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void Headquarters::FormPaint() {
@@ -202,9 +207,10 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
         int value, offset;
         Colour colour;
     } bars[] = {{u.PALJBA, 2, clRed}, {u.oklop, 35, clBlack}, {u.Speed, 88, clNavy}};
-    c.Brush.Style = BrushStyle::Solid;
     for (int b = 0; b < 3; ++b) {
-        for (int j = 1; j <= HQBarSquares(bars[b].value, b); ++j) {
+        const HQBar bar = HQBarLayout(bars[b].value, b);
+        c.Brush.Style = BrushStyle::Solid;
+        for (int j = 1; j <= bar.Squares; ++j) {
             const int x = x0 + 170 + bars[b].offset + 5 * (j - 1);
             c.Pen.Color = clYellow;
             c.Brush.Color = clYellow;
@@ -213,6 +219,17 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
             c.Brush.Color = bars[b].colour;
             c.Rectangle(x, y + 5, x + 3, y + 8);
         }
+        if (bar.More == 0) continue;
+        // The marker stands where the squares end, in the bar's colours, shadow and all.
+        const int x = x0 + 170 + bars[b].offset + 5 * bar.Squares;
+        const std::string more = "+" + std::to_string(bar.More);
+        c.Brush.Style = BrushStyle::Clear;
+        c.Font.Size = ScaledFontSize(7);
+        c.Font.Bold = true;
+        c.Font.Color = clYellow;
+        c.TextOut(x + 1, y + 1, more);
+        c.Font.Color = bars[b].colour;
+        c.TextOut(x, y, more);
     }
 }
 

@@ -32,8 +32,14 @@ HQLayout HQRowLayout();
 // The line above the list for escort (kind 4) and destroy-all (kind 5) missions, empty otherwise.
 std::string HQSummaryText();
 
-// The squares of a bar, bounded by the room before the next bar (shots 6, armour 10, speed 7).
-int HQBarSquares(int value, int bar);
+// How a bar (0 shots, 1 armour, 2 speed) shows a value: a square for every point while they fit in
+// the room before the next bar (6, 10 and 7 squares); past that, fewer squares and a "+n" marker for
+// the points they leave out, in the room of the last three squares.
+struct HQBar {
+    int Squares = 0;
+    int More = 0;  // the marker's n, 0 for no marker
+};
+HQBar HQBarLayout(int value, int bar);
 
 class Headquarters : public platform::Form {
   public:

@@ -58,6 +58,11 @@ void DrawTitleBlock(platform::Canvas& c) {
     c.Restore(saved);
 }
 
+void TitleScreenPictures::Forget() {
+    back_ = emblem_ = logo_ = platform::Bitmap();
+    loaded_ = false;
+}
+
 void TitleScreenPictures::Paint(platform::Canvas& c) {
     if (!loaded_) {
         back_ = LoadScreenPicture(backdrop_, 1024, 768, ground_);
@@ -103,13 +108,20 @@ MainMenu::MainMenu() {
     Shape3.Brush.Color = platform::clYellow;
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { pictures_.Forget(); });
 }
 
 void MainMenu::FormActivate() {
     if (!StartScreenShown) StartScreenForm->ShowModal();
     if (!DatabasesLoaded) {
-        LoadGameBitmaps();
+        // Once, however it ends: a sheet that is missing is reported and not looked for again at every
+        // activation.
         DatabasesLoaded = true;
+        try {
+            LoadGameBitmaps();
+        } catch (const std::exception& e) {
+            platform::ShowMessage(e.what());
+        }
     }
 }
 

@@ -22,6 +22,8 @@ class TitleScreenPictures {
     TitleScreenPictures(const char* backdrop, platform::Colour ground)
         : backdrop_(backdrop), ground_(ground) {}
     void Paint(platform::Canvas& canvas);
+    // Lets go of the pictures; the next paint reads them again.
+    void Forget();
 
   private:
     const char* backdrop_;

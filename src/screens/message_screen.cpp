@@ -103,7 +103,8 @@ MessageContent BuildMessageContent(std::uint8_t code, const std::string& caption
         m.Colours[1] = m.Colours[2] = lost ? clRed : clNavy;
         m.Lines[0] = std::to_string(GVREME) + ". TURN";
         m.Lines[1] = lost ? "Enemy has conquered" : "You have liberated";
-        m.Lines[2] = GetPortLabel(port);
+        // Codes 126..130 and 156..160 name ports past the list's 25: the message goes without a label.
+        if (port <= PortListTable::kHigh) m.Lines[2] = GetPortLabel(port);
     } else if (code >= 250) {
         switch (code) {
             case 250:
@@ -234,7 +235,13 @@ void MessageScreen::BTsaveClick() {
     DLsave.Filter = "Saved games (*.sav)|*.sav";
     DLsave.DefaultExt = "sav";
     DLsave.FileName = ProposedSaveName();
-    if (!DLsave.Execute()) return;
+    if (!DLsave.Execute()) {
+        // Nothing is written, and the box closes as after a save.
+        BTsave.Visible = false;
+        Hide();
+        Close();
+        return;
+    }
     try {
         SaveGameAtTurnStart(DLsave.FileName);
     } catch (const std::exception& e) {

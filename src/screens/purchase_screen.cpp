@@ -72,6 +72,7 @@ PurchaseScreen::PurchaseScreen() {
     // The list of a visit is started when the screen opens; a focus that comes back keeps it.
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { strip_ = platform::Bitmap(); });
 }
 
 void PurchaseScreen::FormShow() {

@@ -42,6 +42,7 @@ ScenarioPicture::ScenarioPicture() {
                                      platform::clNavy);
     };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { picture_ = platform::Bitmap(); });
 }
 
 void ScenarioPicture::FormActivate() {

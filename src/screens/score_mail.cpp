@@ -70,11 +70,14 @@ ScoreMail::ScoreMail() {
     Label7.SetBounds(646, 25, 60, 16);
     Label7.Caption = "to the";
     Label7.Font = PixelFont("Arial", 13, true, clRed);
-    Label6.Caption = settings_.ScorePageAddress;
-    std::transform(Label6.Caption.begin(), Label6.Caption.end(), Label6.Caption.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    // The address comes from a file: the label keeps its place up to the form's edge and is given only
+    // what it can show there.
     Label6.Font = PixelFont("Arial", 19, true, clNavy);
-    Label6.SetBounds(537, 39, std::max(250, MeasureTextWidth(Label6.Font, Label6.Caption) + 2), 24);
+    Label6.SetBounds(537, 39, ScorePageAddressWidth, 24);
+    std::string address = VisibleText(Label6.Font, settings_.ScorePageAddress, ScorePageAddressWidth);
+    std::transform(address.begin(), address.end(), address.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+    Label6.Caption = VisibleText(Label6.Font, address, ScorePageAddressWidth);
     for (Label* l : {&Label5, &Label7, &Label6})
         l->Transparent = true;
     Label14.SetBounds(8, 564, 785, 14);
@@ -96,6 +99,7 @@ ScoreMail::ScoreMail() {
         SetFocus(&edNAME);
     };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_ = platform::Bitmap(); });
 }
 
 void ScoreMail::FormPaint() {

@@ -12,6 +12,9 @@
 
 namespace screens {
 
+// The score page's address stands from x 537 to the edge of the form's 790-pixel design width.
+inline constexpr int ScorePageAddressWidth = 790 - 537;
+
 class ScoreMail : public platform::Form {
   public:
     ScoreMail();

@@ -1,8 +1,10 @@
 #include "screens/score_mail_message.h"
 
 #include <filesystem>
-#include <fstream>
+#include <iostream>
+#include <sstream>
 
+#include "common/whole_file.h"
 #include "platform/Font.h"
 #include "screens/score_tables.h"
 #include "state/paths.h"
@@ -11,7 +13,19 @@ namespace screens {
 
 ScoreMailSettings LoadScoreMailSettings() {
     ScoreMailSettings s;
-    std::ifstream in(DataPath("BAZE/SCORES.INI"));
+    const std::filesystem::path path = DataPath("BAZE/SCORES.INI");
+    std::string text;
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
+        try {
+            // Two settings of a line each, with room to spare.
+            text = files::ReadWholeFile(path, 64 * 1024);
+        } catch (const files::WholeFileError& e) {
+            std::cerr << "the score mail settings " << path.string() << " cannot be read: " << e.Problem()
+                      << "; the built-in ones serve\n";
+        }
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

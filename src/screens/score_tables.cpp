@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "common/whole_file.h"
 #include "platform/Font.h"
 #include "rules/scoring.h"
 #include "state/game_state.h"
@@ -19,6 +22,10 @@ namespace screens {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The longest files of their kinds, with room to spare: a table of 15 records; 28 ranks of a line each.
+constexpr std::size_t kScoreTableFileLimit = 4096;
+constexpr std::size_t kRankFileLimit = 16 * 1024;
 
 void Put16(std::uint8_t* at, std::uint16_t v) {
     at[0] = static_cast<std::uint8_t>(v & 0xFF);
@@ -75,13 +82,21 @@ fs::path ScoreTablePath(std::uint8_t n) {
 
 ScoreTableRecords ReadScoreTable(std::uint8_t n) {
     ScoreTableRecords table{};
-    std::ifstream in(ScoreTablePath(n), std::ios::binary);
-    if (!in) return table;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const fs::path path = ScoreTablePath(n);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return table;
+    std::string bytes;
+    try {
+        // A table is 810 bytes; a little more is read as before (its first 15 records), not a device.
+        bytes = files::ReadWholeFile(path, kScoreTableFileLimit);
+    } catch (const files::WholeFileError& e) {
+        throw std::runtime_error("the score table " + path.filename().string() +
+                                 " cannot be read: " + e.Problem());
+    }
     for (std::size_t i = 0; i < table.size(); ++i) {
         const std::size_t at = i * ScoreEntrySize;
         if (at + ScoreEntrySize > bytes.size()) break;
-        table[i] = LoadScoreEntry(&bytes[at]);
+        table[i] = LoadScoreEntry(reinterpret_cast<const std::uint8_t*>(&bytes[at]));
     }
     return table;
 }
@@ -197,7 +212,17 @@ std::string Trim(const std::string& s) {
 // Each line: the rank number, a field of six characters the game skips, the name in the next 23.
 RankFile ReadRankFile(const fs::path& path) {
     RankFile ranks;
-    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        try {
+            text = files::ReadWholeFile(path, kRankFileLimit);
+        } catch (const files::WholeFileError& e) {
+            // Every rank is then named by its number; the file is not read again in this run.
+            std::cerr << "the rank names " << path.string() << " cannot be read: " << e.Problem() << "\n";
+        }
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::size_t i = line.find_first_not_of(" \t");

@@ -40,7 +40,9 @@ ScoreEntry LoadScoreEntry(const std::uint8_t* bytes);
 std::filesystem::path ScoreTablePath(std::uint8_t n);
 
 // The 15 entries of table n. A missing file, or the part of a short one that is not there, reads
-// as empty rows: a fresh game folder has no tables until the first name goes in.
+// as empty rows: a fresh game folder has no tables until the first name goes in. A name that stands
+// for no plain file (a pipe, a device, a folder) or a file far longer than a table raises
+// std::runtime_error naming it, so that no new entry is written over it.
 ScoreTableRecords ReadScoreTable(std::uint8_t n);
 // Writes all 15 entries to a temporary file beside the table and renames it over the old one, so
 // the table on disk is always whole. Creates the folder's file when there was none; raises

@@ -93,6 +93,13 @@ void LoadMedalImages(platform::ImageList& medals) {
     }
 }
 
+void ForgetOnHide(platform::Form& form, std::function<void()> forget) {
+    form.OnHide = [own = std::move(form.OnHide), forget = std::move(forget)] {
+        if (own) own();
+        forget();
+    };
+}
+
 void PlayScreenSound(int code) {
     PlaySoundByCode(code);
 }

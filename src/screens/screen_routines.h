@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
+#include "platform/Form.h"
 #include "platform/ImageList.h"
 #include "platform/Types.h"
 
@@ -63,16 +65,23 @@ platform::Bitmap LoadScreenPicture(const std::string& relative, int width = 800,
 void ForgetMissingPictures();
 
 // A picture kept for a screen's visit: loaded the first time it is asked for, again only when
-// another file is asked for or the visit ends (Forget).
+// another file is asked for or the visit ends (Forget, which lets go of it).
 class PictureForVisit {
   public:
     const platform::Bitmap& Get(const std::string& relative, int width, int height, platform::Colour fill);
-    void Forget() { name_.clear(); }
+    void Forget() {
+        name_.clear();
+        picture_ = platform::Bitmap();
+    }
 
   private:
     std::string name_;
     platform::Bitmap picture_;
 };
+
+// A screen's pictures are held for its visit: `forget` lets go of them when the form hides, after any
+// hide event of its own, and the next visit loads them again.
+void ForgetOnHide(platform::Form& form, std::function<void()> forget);
 
 // The flag of a nation 1..8 from FlagImages at (x, y); nothing for another number or a short list.
 void DrawNationFlag(platform::Canvas& canvas, int x, int y, std::uint8_t nation);

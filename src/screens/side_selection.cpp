@@ -164,6 +164,10 @@ SideSelection::SideSelection() {
     // the player's choice.
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] {
+        back_ = panel_ = preview_ = platform::Bitmap();
+        previewDrawn_ = panelDrawn_ = false;
+    });
 }
 
 void SideSelection::ReadScenarioList() {
@@ -190,7 +194,6 @@ void SideSelection::FormShow() {
     panel_ = platform::Bitmap(440, 400, platform::clSilver);
     back_ = LoadScreenPicture(GameType == 3 ? "BMP/MENI/GOTOVnos.jpg" : "BMP/MENI/tirp.jpg", 800, 600,
                               platform::clSilver);
-    panelBack_ = back_;
     lbNONE.Visible = Rows() <= 0;
     dg1.Visible = Rows() > 0;
     if (Rows() > 0) {
@@ -218,7 +221,7 @@ void SideSelection::DrawMapPreview() {
 void SideSelection::DrawGameBriefing(int row) {
     panel_ = platform::Bitmap(440, 400, platform::clSilver);
     platform::Canvas& c = panel_.GetCanvas();
-    c.Draw(-1, -175, panelBack_);
+    c.Draw(-1, -175, back_);
     c.Brush.Style = platform::BrushStyle::Clear;
     c.Font.Name = "MS Sans Serif";
     const auto& tech = CurrentScenario.StartTechnology[1];

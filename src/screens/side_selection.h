@@ -55,7 +55,6 @@ class SideSelection : public platform::Form {
   private:
     void dg1DrawCell(int col, int row, const platform::Rect& rect, bool selected);
     platform::Bitmap back_;
-    platform::Bitmap panelBack_;
     platform::Bitmap preview_;
     platform::Bitmap panel_;
     bool previewDrawn_ = false;

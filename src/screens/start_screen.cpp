@@ -50,6 +50,7 @@ StartScreen::StartScreen() {
     };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { pictures_.Forget(); });
 }
 
 void StartScreen::FormActivate() {
@@ -96,11 +97,11 @@ void StartScreen::Timer1Timer() {
             ProgressBar1.StepIt();
             platform::App().PresentNow();
         });
-        // Only a load that worked counts: otherwise the menu tries again.
-        DatabasesLoaded = true;
     } catch (const std::exception& e) {
         platform::ShowMessage(e.what());
     }
+    // The sheets are loaded once: a missing one is reported here, and the menu does not try again.
+    DatabasesLoaded = true;
     TimerHold.Enabled = true;
 }
 

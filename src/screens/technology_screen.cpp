@@ -110,6 +110,7 @@ TechnologyScreen::TechnologyScreen() {
     OnShow = [this] { background_.Forget(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
+    ForgetOnHide(*this, [this] { background_.Forget(); });
 }
 
 void TechnologyScreen::ShowPoints() {

@@ -1,6 +1,7 @@
 // Fuzzes the game folder rather than one file: the input says what stands under each name the game
 // reads (its own good file, fuzzed bytes, a named pipe, a link to /dev/zero or /dev/null, a folder, a
-// link to nothing, a link to a pipe), in the save folder as in the data folders. Every loader must
+// link to nothing, a link to a pipe), in the save folder as in the data folders and for the score
+// tables, rank names and mail settings the screens read. Every loader must
 // come back, at once and with bounded memory (the runner's time and memory limits catch a reader that
 // waits on a pipe or reads a device without end): LoadGame either loads the file or refuses it with the
 // game as it was, and every other reader returns or raises its error.
@@ -14,6 +15,8 @@
 #include <string>
 
 #include "fuzz_support.h"
+#include "screens/score_mail_message.h"
+#include "screens/score_tables.h"
 #include "state/clock.h"
 #include "state/game_state.h"
 #include "state/hooks.h"
@@ -36,10 +39,11 @@ namespace {
 FakeClock fakeClock(1000, 1);
 
 // The names the input fills, in order; the first four are what LOAD GAME lists in the save folder.
-constexpr std::array<const char*, 10> kNames = {
+constexpr std::array<const char*, 13> kNames = {
     "SAVE/first.sav",         "SAVE/second.sav",       "SAVE/third.sav", "SAVE/fourth.sav",
     "BAZE/SCEN/SCENARIO.FLS", "BAZE/ZEM/F901_OST.TXT", "BAZE/TAKT.TXT",  "BAZE/IME/F30_NUSA.TXT",
-    "BAZE/IME/F30_NGER.TXT",  "BAZE/LEVEL.TXT"};
+    "BAZE/IME/F30_NGER.TXT",  "BAZE/LEVEL.TXT",        "BAZE/SK1.OBJ",   "BAZE/RANK/1RANK.TXT",
+    "BAZE/SCORES.INI"};
 constexpr std::size_t kSaves = 4;
 
 // A prepared game folder: `pristine` holds every name's good file, `root` is the folder the game reads.
@@ -84,6 +88,10 @@ const Folders& Prepared() {
         for (std::size_t i = 0; i < kSaves; ++i)
             fs::copy_file(saved, f.pristine / kNames[i]);
         { std::ofstream(f.pristine / "BAZE/LEVEL.TXT") << "1 1 1 50\r\n10 5 5 3\r\n"; }
+        screens::WriteScoreTable(1, screens::ScoreTableRecords{});
+        fs::create_directories(f.pristine / "BAZE/RANK");
+        { std::ofstream(f.pristine / "BAZE/RANK/1RANK.TXT") << "1     Admiral\r\n2     Vice Admiral\r\n"; }
+        { std::ofstream(f.pristine / "BAZE/SCORES.INI") << "ScorePageAddress=scores.example.invalid\r\n"; }
         fs::copy(f.pristine, f.root, fs::copy_options::recursive);
         RootPath = f.root.string();
         return f;
@@ -165,5 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answers([] { ReadShipNameList(ShipNameFilePath(1), 2); });
     Answers([] { ReadShipNameList(ShipNameFilePath(2), 2); });
     Answers([] { TextReader::FromFile(DataPath("BAZE/LEVEL.TXT"), 64 * 1024); });
+    // What the hall of fame, the end of a mission and the score mail read.
+    Answers([] { screens::ReadScoreTable(1); });
+    screens::ForgetRankNames();
+    Answers([] { screens::RankName(1, 2); });
+    Answers([] { screens::LoadScoreMailSettings(); });
     return 0;
 }

@@ -106,6 +106,25 @@ TEST_F(AppTest, AFrameComposedFromItsChangesEqualsOneComposedWhole) {
              s.map.GetCanvas().Brush.Color = clYellow;
              s.map.GetCanvas().FillRect({42, 42, 84, 84});
          }},
+        {"a picture drawn into the map box, a wide frame and a pixel beside it",
+         [](Screenful& s) {
+             Canvas& c = s.map.GetCanvas();
+             c.Draw(100, 100, Bitmap(42, 42, clRed));
+             c.Pen.Width = 3;
+             c.Pen.Color = clWhite;
+             c.Brush.Style = BrushStyle::Clear;
+             c.Rectangle(200, 200, 206, 206);
+             c.SetPixel(300, 300, clBlack);
+         }},
+        {"the map box's pixels written by hand",
+         [](Screenful& s) { s.map.GetCanvas().Target().ScanLine(5)[5] = 0; }},
+        {"a range circle drawn over the map box",
+         [](Screenful& s) {
+             Canvas& c = s.map.GetCanvas();
+             c.Pen.Mode = PenMode::NotXor;
+             c.Brush.Style = BrushStyle::Clear;
+             c.Ellipse(150, 150, 400, 400);
+         }},
         {"a line added to a list", [](Screenful& s) { s.events.Items.Add("Turn 7: a port was taken"); }},
         {"a button pressed down", [](Screenful& s) { s.view.Down = true; }},
         {"the form drawn on",
@@ -113,6 +132,7 @@ TEST_F(AppTest, AFrameComposedFromItsChangesEqualsOneComposedWhole) {
              s.form.GetCanvas().Brush.Color = clPurple;
              s.form.GetCanvas().FillRect({705, 0, 715, 768});
          }},
+        {"text written on the form", [](Screenful& s) { s.form.GetCanvas().TextOut(710, 740, "1. turn"); }},
         {"a control made",
          [&doomed](Screenful& s) {
              doomed = std::make_unique<Label>(&s.form);
@@ -158,4 +178,15 @@ TEST_F(AppTest, OnlyWhatChangedIsPresented) {
     const Rect label = s.loose.PaintBounds();
     EXPECT_FALSE(queue->Changed.Empty());
     EXPECT_TRUE(queue->Changed.Intersect(label) == queue->Changed) << "only the label's box";
+
+    // Drawing on a paint box or on the form: only where it drew, not the whole box or screen.
+    s.map.GetCanvas().Brush.Color = clYellow;
+    s.map.GetCanvas().FillRect({42, 42, 84, 84});
+    App().PresentNow();
+    const Point box = s.map.ClientToScreen({0, 0}), form = s.form.ClientOrigin();
+    EXPECT_EQ(queue->Changed, (Rect{42, 42, 84, 84}).Offset(box.X, box.Y)) << "one cell of the map box";
+    s.form.GetCanvas().Brush.Color = clPurple;
+    s.form.GetCanvas().FillRect({705, 650, 715, 700});
+    App().PresentNow();
+    EXPECT_EQ(queue->Changed, (Rect{705, 650, 715, 700}).Offset(form.X, form.Y)) << "a strip of the form";
 }

@@ -111,3 +111,38 @@ TEST(Text, CodePage1250IsConvertedAtTheDrawingBoundary) {
     Font f;
     EXPECT_GT(MeasureTextWidth(f, "\xE8"), 0);
 }
+
+// What a box shows of a text: the longest beginning that fits, measured without drawing the rest, so a
+// line of a file far wider than the screen costs no more than the box.
+TEST(Text, VisibleTextIsTheLongestBeginningThatFits) {
+    Font f;
+    f.Name = "Arial";
+    f.Height = 19;
+    f.Bold = true;
+    const std::string address(600 * 1024, 'W');
+    const struct {
+        std::string text;
+        int width;
+    } cases[] = {{"", 100},
+                 {"SHORT", 250},
+                 {"HTTP://SCORES.EXAMPLE.ORG/", 60},
+                 {address, 250},
+                 {"ANY", 0},
+                 {"\xC8"
+                  "ESK\xC9 "
+                  "\xDA"
+                  "\xC8"
+                  "ET",
+                  40}};
+    for (const auto& c : cases) {
+        const std::string shown = VisibleText(f, c.text, c.width);
+        EXPECT_EQ(c.text.compare(0, shown.size(), shown), 0) << "a beginning of the text";
+        EXPECT_LE(MeasureTextWidth(f, shown), std::max(c.width, 0)) << shown;
+        if (shown.size() < c.text.size()) {
+            EXPECT_GT(MeasureTextWidth(f, c.text.substr(0, shown.size() + 1)), c.width)
+                << "one more character would not fit: " << shown;
+        }
+    }
+    EXPECT_EQ(VisibleText(f, "SHORT", 250), "SHORT");
+    EXPECT_LT(VisibleText(f, address, 250).size(), 30u);
+}

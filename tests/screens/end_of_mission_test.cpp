@@ -4,6 +4,7 @@
 
 #include "after_support.h"
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 #include "rules/rules_hooks.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
@@ -303,6 +304,30 @@ TEST_F(EndOfCampaignStageTest, NextStageMissingFromTheFileEndsTheCampaignWithAMe
     EXPECT_EQ(message->Shown, 0);
     EXPECT_FALSE(screen->Visible);
     EXPECT_EQ(ScenarioKey, 0);
+}
+
+// A name typed with letters beyond ASCII goes into the score table in the game's code page, one byte a
+// letter; a letter the code page lacks becomes '?'.
+TEST_F(EndOfMissionTest, ATypedNameIsStoredInTheCodePage) {
+    Mission(2, 2, 1, 300);
+    screen->Show();
+    Screen();
+    ClickOk();
+    ASSERT_TRUE(screen->edIME.Visible);
+    // The window turns the keyboard's UTF-8 into the code page before the key presses reach the field.
+    Queue().Type(
+        platform::Utf8ToCp1250("\xC4\x8C\xC3\xAD\xC5\xBE"
+                               "ek \xC3\xB8"));  // "Čížek ø"
+    Queue().KeyDown(platform::keys::Return);
+    App().ProcessMessages();
+    EXPECT_EQ(hall->Shown, 1);
+    const std::string stored =
+        "\xC8\xED\x9E"
+        "ek ?";
+    EXPECT_EQ(ReadScoreTable(2)[0].Name.Str(), stored);
+    const std::string bytes = after_test::ReadFile(ScoreTablePath(2));
+    ASSERT_GE(bytes.size(), 8u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string(1, '\x07') + stored) << "length byte, then the letters";
 }
 
 TEST_F(EndOfMissionTest, MissingPicturesNeverStopTheScreen) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "platform/Canvas.h"
 #include "platform/Errors.h"
@@ -248,11 +249,36 @@ TEST_F(GraphicsSheetsTest, BadSheetIsReportedByNameAndLeavesTheListsAsTheyWere) 
             ADD_FAILURE() << "no error";
         } catch (const platform::GraphicError& e) {
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).find('\\'), std::string::npos)
+                << "a path as this system writes it";
         }
         EXPECT_EQ(UnitIcons.Count(), 440);
         EXPECT_EQ(SymbolImages.Count(), 16);
         EXPECT_TRUE(PictureIsTile(UnitIcons, 100, unit_before, 0, 0));
     }
+    RootPath = GAME_DIR;
+}
+
+// Without the region textures a game still begins: the sheet is named once in the run, and plain
+// squares stand in for the region's objects.
+TEST_F(GraphicsSheetsTest, MissingTexturesAreReportedOnceAndPlainSquaresStandIn) {
+    BrokenSheet broken(sh::kTextureFile, [](const fs::path&) {});
+    RootPath = broken.Root();
+    ::testing::internal::CaptureStderr();
+    for (int region : {3, 5}) {
+        ASSERT_NO_THROW(LoadTextureSet(region));
+        ASSERT_EQ(TextureImages.Count(), sh::kTexturesPerRegion);
+        platform::Bitmap tile;
+        TextureImages.GetBitmap(7, tile);
+        EXPECT_EQ(tile.Pixel(20, 20), kMissingTextureFill);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    std::size_t lines = 0;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        lines += line.find(sh::kTextureFile) != std::string::npos;
+    EXPECT_EQ(lines, 1u) << log;
+    EXPECT_NE(log.find(broken.Root() + "/BMP/" + sh::kTextureFile), std::string::npos) << log;
     RootPath = GAME_DIR;
 }
 

@@ -5,6 +5,7 @@
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/Font.h"
 #include "screens/score_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -98,6 +99,80 @@ TEST_F(HallOfFameTest, TableRowsShowFlagsMedalsAndBars) {
     EXPECT_EQ(s.Pixel(284 + 11, y(1) - 2 + 15), medal.Pixel(11, 15));
     EXPECT_EQ(s.Pixel(284 + 12 * 24 + 1, y(1) - 2 + 1), medal.Pixel(1, 1));
     SaveReview("hall_of_fame_campaign");
+}
+
+// A name of fifteen wide letters, as the name entry allows, and a title of twenty-five stop at their
+// columns' ends: the name before the flag, the title before the first medal.
+TEST_F(HallOfFameTest, NamesAndTitlesStayInTheirColumns) {
+    ScoreTableRecords t{};
+    t[0].Name = std::string(15, 'W');
+    t[0].Title = std::string(25, 'W');
+    t[0].GameType = 2;
+    t[0].Score = 100;
+    t[0].Rank = 20;  // nation 0: no flag drawn over the end of the name
+    WriteScoreTable(2, t);
+    ScoreTableKind = 2;
+    hall->Show();
+    const auto& s = Drawn();
+    // Ink: whatever is not the row's silver bar.
+    auto ink = [&](int left, int right) {
+        int n = 0;
+        for (int y = 63 + 34 + 3; y < 63 + 34 + 20; ++y)
+            for (int x = left; x < right; ++x)
+                n += s.Pixel(x, y) != platform::clSilver;
+        return n;
+    };
+    EXPECT_GT(ink(17, NameColumnEnd), 20);
+    EXPECT_EQ(ink(NameColumnEnd, 150), 0) << "the name stops before the flag's place";
+    EXPECT_GT(ink(150, TitleColumnEnd), 20);
+    EXPECT_EQ(ink(TitleColumnEnd, 625), 0) << "the title stops before the medals";
+    SaveReview("hall_of_fame_wide_names");
+}
+
+// Names are stored in the game's code page and converted only where they are drawn: letters of the
+// code page show as themselves, a byte the code page lacks as the replacement mark, and neither stops
+// the table.
+TEST_F(HallOfFameTest, CodePageNamesAreDrawnAsTheirLetters) {
+    EXPECT_EQ(platform::Cp1250ToUtf8("\xC8\xED\x9E"
+                                     "ek"),
+              "\xC4\x8C\xC3\xAD\xC5\xBE"
+              "ek");
+    EXPECT_EQ(platform::Cp1250ToUtf8("A\x98"
+                                     "B"),
+              "A\xEF\xBF\xBD"
+              "B");
+    ScoreTableRecords t{};
+    const char* names[] = {
+        "\xC8\xED\x9E"
+        "ek",
+        "Cizek",
+        "A\x98"
+        "B"};
+    for (int i = 0; i < 3; ++i) {
+        ScoreEntry& e = t[static_cast<std::size_t>(i)];
+        e.Name = names[i];
+        e.GameType = 1;
+        e.Score = static_cast<std::uint16_t>(300 - i);
+        e.Nation = 1;
+        e.Rank = 20;
+    }
+    WriteScoreTable(1, t);
+    EXPECT_EQ(ReadScoreTable(1)[0].Name.Str(), names[0]) << "read back byte for byte";
+    ScoreTableKind = 1;
+    hall->Show();
+    const platform::Bitmap s = Drawn();
+    EXPECT_TRUE(App().DialogLog.empty());
+    auto row = [&](int k) {
+        std::vector<platform::Colour> pixels;
+        for (int y = 63 + 34 * k + 3; y < 63 + 34 * k + 20; ++y)
+            for (int x = 17; x < NameColumnEnd; ++x)
+                pixels.push_back(s.Pixel(x, y));
+        return pixels;
+    };
+    EXPECT_NE(row(1), row(2)) << "the accents are drawn";
+    const std::vector<platform::Colour> unknown = row(3);
+    EXPECT_NE(std::count(unknown.begin(), unknown.end(), platform::clNavy), 0) << "the byte stops nothing";
+    SaveReview("hall_of_fame_code_page");
 }
 
 TEST_F(HallOfFameTest, TableButtonsSwitchTheKindAndRepaint) {

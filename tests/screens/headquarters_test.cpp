@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "after_support.h"
 #include "platform/Canvas.h"
 #include "rules/battle_view.h"
@@ -116,11 +118,17 @@ TEST_F(HeadquartersTest, SummaryLineByObjectiveKind) {
 }
 
 TEST_F(HeadquartersTest, BarsShowShotsArmourAndSpeedWithinTheirRoom) {
-    EXPECT_EQ(HQBarSquares(0, 0), 0);
-    EXPECT_EQ(HQBarSquares(9, 0), 6);
-    EXPECT_EQ(HQBarSquares(12, 1), 10);
-    EXPECT_EQ(HQBarSquares(5, 2), 5);
-    EXPECT_EQ(HQBarSquares(9, 2), 7);
+    // Every point as a square while they fit (shots 6, armour 10, speed 7); past that, room for a
+    // "+n" marker that counts the points the squares leave out.
+    const struct {
+        int value, bar, squares, more;
+    } cases[] = {{0, 0, 0, 0},  {6, 0, 6, 0}, {7, 0, 3, 4}, {9, 0, 3, 6}, {10, 1, 10, 0},
+                 {12, 1, 7, 5}, {5, 2, 5, 0}, {7, 2, 7, 0}, {9, 2, 4, 5}, {-3, 1, 0, 0}};
+    for (const auto& c : cases) {
+        const HQBar b = HQBarLayout(c.value, c.bar);
+        EXPECT_EQ(b.Squares, c.squares) << c.value << " on bar " << c.bar;
+        EXPECT_EQ(b.More, c.more) << c.value << " on bar " << c.bar;
+    }
 
     Fleet(1, 2, 63);
     Units[60001].PALJBA = 0;
@@ -138,6 +146,30 @@ TEST_F(HeadquartersTest, BarsShowShotsArmourAndSpeedWithinTheirRoom) {
     SaveReview("headquarters");
 }
 
+// A unit whose shots were raised past the bar's room shows three squares and "+6" where the room ends.
+TEST_F(HeadquartersTest, ABarPastItsRoomEndsInAMarker) {
+    Fleet(1, 1, 43);
+    Units[60001].PALJBA = 9;
+    hq->Show();
+    const auto& s = Drawn();
+    const int y = 72, x0 = 10 + 170 + 2;
+    // Red ink, the marker's smoothed edges included.
+    auto red = [&](int left, int right) {
+        int n = 0;
+        for (int x = left; x < right; ++x)
+            for (int dy = 0; dy < 14; ++dy) {
+                const platform::Colour c = s.Pixel(x, y + dy);
+                n += (c & 0xFF) > 160 && ((c >> 8) & 0xFF) < 110 && ((c >> 16) & 0xFF) < 110;
+            }
+        return n;
+    };
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(s.Pixel(x0 + 5 * j, y + 5), platform::clRed) << "square " << j + 1;
+    EXPECT_GT(red(x0 + 15, x0 + 33), 6) << "the marker stands where the fourth square would";
+    EXPECT_EQ(red(x0 + 33, x0 + 50), 0) << "and stays in the bar's room";
+    SaveReview("headquarters_marker");
+}
+
 TEST_F(HeadquartersTest, TwoColumnsOnScreen) {
     Fleet(1, 30, 43);
     Fleet(31, 34, 63);
@@ -146,6 +178,21 @@ TEST_F(HeadquartersTest, TwoColumnsOnScreen) {
     const auto& s = Drawn();
     EXPECT_EQ(s.Pixel(305, 300), platform::clBlack) << "the dividing line";
     SaveReview("headquarters_two_columns");
+}
+
+// A hidden screen lets go of its picture and its surface; the next visit reads the picture again and
+// looks as the first did.
+TEST_F(HeadquartersTest, AVisitAwayAndBackLooksTheSame) {
+    Fleet(1, 6, 43);
+    hq->Show();
+    const platform::Bitmap first = Drawn();
+    hq->Hide();
+    EXPECT_TRUE(hq->Surface().Empty());
+    hq->Show();
+    const platform::Bitmap& again = Drawn();
+    ASSERT_EQ(again.Width(), first.Width());
+    ASSERT_EQ(again.Height(), first.Height());
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), again.Data()));
 }
 
 TEST_F(HeadquartersTest, ButtonsOpenTheirScreens) {

@@ -458,6 +458,28 @@ TEST_F(MapDrawing, TwoCellShipsCarryTheirBarsWhereTheHullLies) {
     }
 }
 
+// The row is centred for the type's armour: what technology added shows to the right of it, and the
+// row moves left only where it would run past the cell.
+TEST_F(MapDrawing, RaisedArmourAddsBarsRightOfTheTypesRow) {
+    const int d = UnitTypes[40].Armor;
+    ASSERT_LE(d, 6) << "a destroyer's row and two more bars fit the cell";
+    UnitRecord& u = Unit(60001, 40, 5, 5);
+    u.TechArmor = 2;
+    u.oklop = static_cast<std::uint8_t>(d + 2);
+    CellBitmap.Fill(platform::clWhite);
+    renderer.DrawArmourBars(60001);
+    EXPECT_EQ(BarsOnRow(0, platform::clNavy).Lefts, Pitched((42 - d * 4) / 2, 4, d + 2));
+    // A cruiser raised to 10 would end past the cell from its own centre: its row ends at the edge.
+    const int c = UnitTypes[56].Armor;
+    ASSERT_LE(c, 8);
+    UnitRecord& v = Unit(60002, 56, 8, 8);
+    v.TechArmor = static_cast<std::uint8_t>(10 - c);
+    v.oklop = 10;
+    CellBitmap.Fill(platform::clWhite);
+    renderer.DrawArmourBars(60002);
+    EXPECT_EQ(BarsOnRow(0, platform::clNavy).Lefts, Pitched(3, 4, 10));
+}
+
 TEST_F(MapDrawing, BarsRaisedByTechnologyStayInsideTheCell) {
     UnitRecord& u = Unit(60001, 63, 5, 5);
     u.TechArmor = 2;

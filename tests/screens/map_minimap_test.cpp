@@ -90,6 +90,22 @@ TEST_F(MiniMap, CellColoursAtScaleFour) {
     EXPECT_NE(renderer.ScreenCanvas().Pixel(963, 203), platform::clNavy);
 }
 
+// Values that name no unit (60000, and those past the unit table) are passed over as the views pass
+// them over: the whole redraw looks up no unit for them and shows the sea it starts from.
+TEST_F(MiniMap, WholeRedrawPassesOverValuesThatNameNoUnit) {
+    for (int scale : {4, 2}) {
+        Size(scale == 4 ? 30 : 90, scale == 4 ? 30 : 90);
+        MapGrid[3][3] = 60000;
+        MapGrid[4][3] = 60401;
+        MapGrid[5][3] = 65535;
+        MapGrid[6][3] = 37000;
+        ASSERT_NO_THROW(renderer.DrawMiniMap()) << "scale " << scale;
+        for (int x : {3, 4, 5})
+            EXPECT_EQ(At(x, 3), platform::clBlue) << "scale " << scale << " column " << x;
+        EXPECT_EQ(At(6, 3), platform::clGreen);
+    }
+}
+
 TEST_F(MiniMap, PortRingsAtTheSmallerScales) {
     for (int side : {60, 80}) {
         State.MapGrid = Grid{};

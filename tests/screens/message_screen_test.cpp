@@ -166,6 +166,40 @@ TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {
     EXPECT_FALSE(box.Visible);
 }
 
+// Codes 126..130 and 156..160 name ports 26..30, past the port list's 25: the message shows without
+// a port's label instead of ending in an error box.
+TEST_F(MessageScreenTest, APortPastTheListShowsTheMessageWithoutItsLabel) {
+    GVREME = 5;
+    PortList[0].X = 3;
+    for (int code : {126, 128, 130, 156, 160}) {
+        MessageContent m;
+        ASSERT_NO_THROW(m = BuildMessageContent(static_cast<std::uint8_t>(code), "")) << code;
+        EXPECT_EQ(m.Lines[0], "5. TURN") << code;
+        EXPECT_EQ(m.Lines[1], code > 130 ? "Enemy has conquered" : "You have liberated") << code;
+        EXPECT_EQ(m.Lines[2], "") << code;
+    }
+    EXPECT_FALSE(BuildMessageContent(125, "").Lines[2].empty()) << "port 25 is still in the list";
+}
+
+// Cancelling the save dialog writes nothing and closes the box, as a save does.
+TEST_F(MessageScreenTest, CancellingTheSaveDialogClosesTheBox) {
+    CreateScreens();
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
+    MessageCode = 1;
+    GVREME = 4;
+    Objectives[1] = Objective{1, 9, 7, 5, 0, 0, 0, 0, 0, 0, 0};
+    const std::filesystem::path proposed = SaveFolder() / (ProposedSaveName() + ".sav");
+    Then([&] {
+        ClickControl(box.BTsave);
+        Then([&] { queue->KeyDown(platform::keys::Escape); });
+    });
+    box.ShowModal();
+    EXPECT_FALSE(box.Visible);
+    EXPECT_FALSE(box.BTsave.Visible);
+    EXPECT_EQ(GVREME, 4);
+    EXPECT_FALSE(std::filesystem::exists(proposed)) << "nothing is written";
+}
+
 TEST_F(MessageScreenTest, AFailedSaveLeavesTheTurnAndTheBoxStaysOpen) {
     CreateScreens();
     auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "after_support.h"
+#include "platform/Font.h"
 #include "platform/Services.h"
 #include "screens/score_mail_message.h"
 #include "screens/score_tables.h"
@@ -57,6 +58,24 @@ TEST_F(ScoreMailTest, BodyNamesTheTickedTablesAndOnlyThoseAreAttached) {
     // Empty fields give empty values after their labels.
     const auto empty = BuildScoreMail({"", "", "", "", "", false, false, false}, settings);
     EXPECT_EQ(empty.Body, "NICK NAME: EMAIL: Score included: c1: c2: c3:");
+}
+
+// The score page's address comes from a file: however long it is, its label keeps its place and holds
+// only what shows there, so nothing larger than the label is ever rendered.
+TEST_F(ScoreMailTest, ALongPageAddressIsCutToItsLabel) {
+    std::filesystem::remove(root / "BAZE" / "SCORES.INI");
+    after_test::WriteFile(root / "BAZE" / "SCORES.INI",
+                          "ScorePageAddress=" + std::string(60000, 'w') + "\r\n");
+    ScoreMail& form = Make<ScoreMail>(ScoreMailForm);
+    EXPECT_EQ(form.Label6.Left, 537);
+    EXPECT_EQ(form.Label6.Width, ScorePageAddressWidth);
+    EXPECT_LT(form.Label6.Caption.size(), 40u);
+    EXPECT_EQ(form.Label6.Caption.substr(0, 5), "WWWWW");
+    EXPECT_LE(platform::MeasureTextWidth(form.Label6.Font, form.Label6.Caption), ScorePageAddressWidth);
+    EXPECT_LE(form.Label6.PaintBounds().Right, 790);
+    form.Show();
+    EXPECT_NO_THROW(Screen());
+    SaveReview("score_mail_long_address");
 }
 
 TEST_F(ScoreMailTest, SettingsComeFromTheGameFolderWithPlaceholders) {

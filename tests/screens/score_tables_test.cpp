@@ -1,11 +1,20 @@
 #include "screens/score_tables.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <vector>
 
 #include "after_support.h"
+#include "screens/score_mail_message.h"
 #include "state/game_state.h"
+#include "state/paths.h"
 
 namespace {
 
@@ -97,6 +106,74 @@ TEST_F(ScoreTableTest, MissingShortOrDamagedTableReadsAsEmptyRowsAndIsCreatedOnW
     MissionResult = 2;
     EXPECT_EQ(AddScoreEntry(1, "First"), 1);
     EXPECT_EQ(ReadFile(ScoreTablePath(1)).size(), 810u);
+}
+
+// What stands under a table's, a rank file's or the mail settings' name without being a plain file
+// (a named pipe, a link to a device, a folder, a file far too long) is never waited on or read without
+// end: a table is refused by name and takes no new entry, so nothing is lost; a rank goes by its
+// number; the mail settings are the built-in ones.
+TEST_F(ScoreTableTest, WhatIsNotAPlainFileIsRefusedAndTheGameGoesOn) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } kinds[] = {
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a file of a gigabyte",
+         [](const fs::path& p) {
+             std::ofstream(p) << "x";
+             fs::resize_file(p, std::uintmax_t{1} << 30);
+         }},
+    };
+    const fs::path table = ScoreTablePath(1), ranks = DataPath("BAZE/RANK/1RANK.TXT"),
+                   settings = DataPath("BAZE/SCORES.INI");
+    GameType = 1;
+    MissionScore = 40;
+    MissionResult = 2;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.what);
+        for (const fs::path& p : {table, ranks, settings}) {
+            fs::create_directories(p.parent_path());
+            fs::remove_all(p);
+            k.make(p);
+        }
+        // A reader that waits on the pipe is let go by its other end, so the test fails rather than hangs.
+        auto run = [&](const std::function<void()>& read) {
+            auto done = std::async(std::launch::async, read);
+            if (done.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+                ADD_FAILURE() << "a reader waits on the file";
+                for (const fs::path& p : {table, ranks, settings}) {
+                    const int writer = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);
+                    if (writer >= 0) ::close(writer);
+                }
+            }
+            done.get();
+        };
+        run([&] {
+            try {
+                ReadScoreTable(1);
+                ADD_FAILURE() << "the table was read";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find("SK1.OBJ"), std::string::npos) << e.what();
+            }
+            EXPECT_THROW(AddScoreEntry(1, "Ana"), std::runtime_error);
+        });
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(table)) && fs::file_size(table) == 810)
+            << "the table was not replaced";
+        run([&] {
+            ForgetRankNames();
+            EXPECT_EQ(RankName(1, 3), "RANK 3");
+        });
+        run([&] {
+            const ScoreMailSettings loaded = LoadScoreMailSettings();
+            EXPECT_EQ(loaded.ScorePageAddress, ScoreMailSettings{}.ScorePageAddress);
+            EXPECT_EQ(loaded.ScoreMailRecipient, ScoreMailSettings{}.ScoreMailRecipient);
+        });
+        for (const fs::path& p : {table, ranks, settings})
+            fs::remove_all(p);
+    }
 }
 
 TEST_F(ScoreTableTest, ScoreFindsItsPlace) {

@@ -2,8 +2,11 @@
 // progress bar and the secondary screens made windows; the menu's buttons, LOAD GAME cancelled or
 // refused, HELP, ABOUT and EXIT GAME.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "platform/Services.h"
 #include "screens/difficulty_screen.h"
@@ -113,6 +116,44 @@ TEST_F(StartAndMenuTest, TheStartScreenTimerWaitsForTheScreenToBeActive) {
     MainMenuForm->Show();
     EXPECT_TRUE(DatabasesLoaded);
     EXPECT_GT(UnitIcons.Count(), 0);
+}
+
+// A sheet missing from the game folder is reported once, by the path as this system writes it; the
+// menu's activations do not load the sheets again.
+TEST_F(StartAndMenuTest, AMissingSheetIsReportedOnceAndNotLookedForAgain) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("navalwar-no-sheet-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "BMP");
+    for (const auto& e : fs::directory_iterator(GAME_DIR))
+        if (e.path().filename() != "BMP") fs::create_symlink(e.path(), root / e.path().filename());
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_DIR) / "BMP"))
+        if (e.path().filename() != "MR_SIM.BMP")
+            fs::create_symlink(e.path(), root / "BMP" / e.path().filename());
+    Sheets = GraphicsSheets{};
+    CreateScreens(true);
+    RootPath = root.string();
+    // The start screen's box is answered from inside it; a box of the menu's would wait unanswered.
+    auto tick = Start().Timer1.OnTimer;
+    Start().Timer1.OnTimer = [&] {
+        Then([&] { queue->KeyDown(platform::keys::Return); });
+        tick();
+    };
+    MainMenuForm->Show();
+    EXPECT_TRUE(StartScreenShown);
+    for (int i = 0; i < 3; ++i)
+        Menu().FormActivate();
+    const auto& log = platform::App().DialogLog;
+    ASSERT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& m) { return m.find("MR_SIM.BMP") != std::string::npos; }),
+              1);
+    for (const std::string& m : log) {
+        if (m.find("MR_SIM.BMP") == std::string::npos) continue;
+        EXPECT_NE(m.find(root.string() + "/BMP/MR_SIM.BMP"), std::string::npos) << m;
+        EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+    }
+    RootPath = GAME_DIR;
+    fs::remove_all(root);
 }
 
 TEST_F(StartAndMenuTest, EachNewGameButtonSetsItsGameAndOpensTheDifficultyScreen) {

@@ -371,14 +371,19 @@ void MapRenderer::DrawArmourBars(uint16_t id) {
         if (InBand(u.Heading, 1, 3)) return;
         if (u.Heading == 5 || u.Heading == 7) y0 = 3;
     }
-    // The row is centred for the unit's full armour, which technology may raise above its type's: then
-    // the bars close up so that all of them stay inside the cell.
+    // The row is centred for the type's armour, so a damaged unit shows fewer bars from the left and
+    // armour that technology added shows to the right. A unit whose full armour could not stand in the
+    // cell at this pitch gets closer bars, and a row that would run past the cell's right edge moves
+    // left just enough: every bar stays inside the cell.
     const int full = std::max<int>(armour, UnitTypes[u.TIP].Armor + head.TechArmor);
     if (full * pitch - (pitch - width) > CellSize) {
         pitch = std::max(1, CellSize / std::max(full, 1));
         width = std::max(1, pitch - 1);
     }
-    const int x0 = std::max(0, (CellSize - full * pitch) / 2);
+    int x0 = (CellSize - UnitTypes[u.TIP].Armor * pitch) / 2;
+    const int row = armour * pitch - (pitch - width);
+    if (x0 + row > CellSize) x0 = CellSize - row;
+    x0 = std::max(0, x0);
     const platform::Colour colour = IsPlayerUnit(id) ? platform::clNavy : platform::clRed;
     platform::Canvas& c = Target();
     const platform::Canvas::State saved = c.Save();

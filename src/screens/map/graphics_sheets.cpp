@@ -1,5 +1,7 @@
 #include "screens/map/graphics_sheets.h"
 
+#include <iostream>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -14,8 +16,9 @@ namespace sh = screens::sheets;
 
 namespace {
 
+// As this system writes paths, so that a sheet's error names a path the player can look up.
 std::string SheetPath(const std::string& file) {
-    return RootPath + "\\BMP\\" + file;
+    return RootPath + "/BMP/" + file;
 }
 
 // Loads a sheet and checks that it holds at least `width` x `height` pixels, so that no tile is cut
@@ -218,13 +221,26 @@ void LoadTextureSet(int region) {
                                      std::to_string(sh::kRegions));
     }
     platform::ImageList textures(42, 42, true);
-    platform::Bitmap cell = LoadCellTemplate();
-    const platform::Bitmap sheet =
-        LoadSheet(sh::kTextureFile, sh::kTextureSheetWidth - 1, sh::kTextureSheetHeight - 1);
-    for (int i = 0; i < sh::kTexturesPerRegion; ++i) {
-        const sh::TileOrigin o = sh::TextureOrigin(region, i);
-        CutTile(sheet, o.X, o.Y, cell, textures);
+    try {
+        platform::Bitmap cell = LoadCellTemplate();
+        const platform::Bitmap sheet =
+            LoadSheet(sh::kTextureFile, sh::kTextureSheetWidth - 1, sh::kTextureSheetHeight - 1);
+        for (int i = 0; i < sh::kTexturesPerRegion; ++i) {
+            const sh::TileOrigin o = sh::TextureOrigin(region, i);
+            CutTile(sheet, o.X, o.Y, cell, textures);
+        }
+    } catch (const std::exception& e) {
+        // As for every other picture: the game goes on with a plain ground for the region's objects,
+        // and the missing sheet is named once in the run, not at every game.
+        static std::set<std::string> reported;
+        if (reported.insert(SheetPath(sh::kTextureFile)).second)
+            std::cerr << "picture missing: " << SheetPath(sh::kTextureFile) << " (" << e.what() << ")\n";
+        textures = platform::ImageList(42, 42, true);
+        const platform::Bitmap plain(sh::kCellSize, sh::kCellSize, kMissingTextureFill);
+        for (int i = 0; i < sh::kTexturesPerRegion; ++i)
+            textures.Add(plain, &plain);
     }
+    platform::Bitmap cell = LoadCellTemplate();
     const sh::LandClimate climate = screens::LandClimateOfSea(MapNumber, region);
     platform::ImageList land = CutLandSet(climate, cell);
     TextureImages = std::move(textures);

@@ -96,8 +96,11 @@ void LoadGameBitmaps(const std::function<void()>& progress_step = {});
 
 // Replaces TextureImages by the 34 object pictures of region 1..17 from BMP/MR_TEX.BMP, and LandImages
 // by the land of the sea's climate (LandClimateOfSea of MapNumber and the region), so it is called once
-// the game's land file is loaded. A region out of range or a bad sheet raises an error and keeps both
-// previous lists.
+// the game's land file is loaded. A region out of range or a bad land sheet raises an error and keeps
+// both previous lists.
+// A region's sheet that cannot be loaded is reported once (on stderr, by its path) and its 34 tiles are
+// plain squares of this colour, so a new game still begins.
+inline constexpr platform::Colour kMissingTextureFill = platform::clGray;
 void LoadTextureSet(int region);
 
 // Replaces LandImages by the 50 land and shore pictures of a climate's sheet. A bad sheet raises an
