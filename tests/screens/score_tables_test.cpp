@@ -127,8 +127,13 @@ TEST_F(ScoreTableTest, WhatIsNotAPlainFileIsRefusedAndTheGameGoesOn) {
              fs::resize_file(p, std::uintmax_t{1} << 30);
          }},
     };
+    // The rank folder is a link into the shared game folder: the test gets a folder of its own, so the
+    // rank file it replaces is not the game's.
+    fs::remove(root / "BAZE" / "RANK");
+    fs::create_directory(root / "BAZE" / "RANK");
     const fs::path table = ScoreTablePath(1), ranks = DataPath("BAZE/RANK/1RANK.TXT"),
                    settings = DataPath("BAZE/SCORES.INI");
+    ASSERT_EQ(ranks.parent_path(), root / "BAZE" / "RANK");
     GameType = 1;
     MissionScore = 40;
     MissionResult = 2;

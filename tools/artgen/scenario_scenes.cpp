@@ -5,99 +5,11 @@
 #include <sstream>
 
 #include "state/scenario.h"
+#include "state/scenario_pictures.h"
 
 namespace artgen {
 
 namespace {
-
-// The scenario keys of each scenario picture, the first of them the scenario its ships come from; a
-// picture that several scenarios share shows a sea that fits all of theirs.
-struct PictureKeys {
-    const char* name;
-    int keys[3];  // 0 beyond the last
-};
-constexpr PictureKeys kPictureKeys[] = {
-    {"b101", {218}},
-    {"E101", {232}},
-    {"E102", {186, 190}},
-    {"E103", {70}},
-    {"E104", {83}},
-    {"E105", {176, 252}},
-    {"E106", {228}},
-    {"E107", {178}},
-    {"E108", {85}},
-    {"E109", {60, 360}},
-    {"E112", {238}},
-    {"G101", {15, 112, 152}},
-    {"G102", {248}},
-    {"G103", {107, 167, 184}},
-    {"G104", {155}},
-    {"G105", {400}},
-    {"G106", {147, 425, 492}},
-    {"G107", {165}},
-    {"G108", {220}},
-    {"G109", {105}},
-    {"G110", {170}},
-    {"G111", {162}},
-    {"G112", {120}},
-    {"x42", {42}},
-    {"X102", {102}},
-    {"X122", {122}},
-    {"X132", {132}},
-    {"G113", {230}},
-    {"G114", {180}},
-    {"G115", {25}},
-    {"G116", {246}},
-    {"J101", {212, 224}},
-    {"J103", {242}},
-    {"J105", {95}},
-    {"J106", {208, 234}},
-    {"J108", {35, 196}},
-    {"J109", {172}},
-    {"J112", {226}},
-    {"J113", {210}},
-    {"U100", {140}},
-    {"U101", {222}},
-    {"U102", {50}},
-    {"U103", {142, 240}},
-    {"U105", {182}},
-    {"U106", {30}},
-    {"U108", {150, 250}},
-    {"U110", {135}},
-    {"U112", {80}},
-    {"U113", {110}},
-    {"U116", {65, 204, 214}},
-    {"U117", {320}},
-    {"U118", {90}},
-    {"U119", {13}},
-    {"U120", {115, 188}},
-    {"U121", {10, 200}},
-    {"U122", {160}},
-    {"U123", {174, 198, 202}},
-    {"U124", {194, 236}},
-    {"u105", {75, 375}},
-    {"X17", {17}},
-    {"X22", {22}},
-    {"X27", {27}},
-    {"X32", {32}},
-    {"X37", {37, 206}},
-    {"X44", {44}},
-    {"X46", {40, 46, 340}},
-    {"X48", {48}},
-    {"X52", {52, 216}},
-    {"X54", {54}},
-    {"X56", {56}},
-    {"X58", {58}},
-    {"X62", {62}},
-    {"X67", {67, 158}},
-    {"X72", {72}},
-    {"X77", {77, 244}},
-    {"X87", {87}},
-    {"X92", {92, 137}},
-    {"X97", {97}},
-    {"X117", {117}},
-    {"X127", {127}},
-};
 
 bool SameName(const std::string& a, const char* b) {
     const std::string bb = b;
@@ -249,7 +161,7 @@ bool TheatreFitsMap(Theatre theatre, int map) {
 
 std::vector<int> ScenarioKeysOfPicture(const std::string& name) {
     std::vector<int> keys;
-    for (const PictureKeys& p : kPictureKeys)
+    for (const state::ScenarioPictureKeys& p : state::kScenarioPictureKeys)
         if (SameName(name, p.name))
             for (int k : p.keys)
                 if (k != 0) keys.push_back(k);
