@@ -7,6 +7,7 @@
 
 #include "after_support.h"
 #include "screens/screen_routines.h"
+#include "text_contrast.h"
 
 namespace {
 
@@ -73,19 +74,8 @@ TEST_F(TutorialTest, SevenPagesWithTheirPicturesAndTexts) {
         EXPECT_EQ(count[p], expected[p]) << p;
 }
 
-// Relative luminance of a colour, and the contrast of two luminances (1 none, 21 black on white).
-double Luminance(platform::Colour c) {
-    double l = 0;
-    const double weights[] = {0.2126, 0.7152, 0.0722};  // red, green, blue
-    for (int k = 0; k < 3; ++k) {
-        const double v = ((c >> (8 * k)) & 0xFFu) / 255.0;
-        l += weights[k] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
-    }
-    return l;
-}
-double Contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+using text_contrast::Contrast;
+using text_contrast::Luminance;
 
 TEST_F(TutorialTest, EveryTextStandsOutFromWhatLiesUnderIt) {
     tutor->Show();
