@@ -492,7 +492,7 @@ double ShapeMargin(std::uint8_t mask, double depth, double x, double y) {
 double WoodsMargin(std::uint8_t mask, double x, double y) {
     if (mask == 0) {
         const double a = std::atan2(y - 21.0, x - 21.0);
-        const double r = 18.0 + 1.4 * std::sin(3.0 * a + 0.7) + 0.9 * std::sin(5.0 * a + 2.1);
+        const double r = 15.5 + 1.0 * std::sin(3.0 * a + 0.7) + 0.6 * std::sin(5.0 * a + 2.1);
         return r - std::hypot(x - 21.0, y - 21.0);
     }
     return ShapeMargin(mask, 3.0, x, y);
@@ -545,12 +545,14 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                 case LandLayer::Ground: {
                     // One climate's ground gives way to the next's in a scatter of patches, large
                     // and small, over the width of a cell, so that neither the land nor the beach
-                    // changes its colours on a line.
+                    // changes its colours on a line; whole along an edge its neighbour shares, so that
+                    // no patch is cut off by the edge of the cell.
                     const double patch = std::clamp(
                         0.5 + 1.8 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
                                      0.2 * Hash(px, py, 612) - 0.5),
                         0.0, 1.0);
-                    if (ShapeMargin(mask, 4.0, x, y) > -1.0 + 24.0 * patch) c = Ground(climate, x, y);
+                    if (ShapeMargin(mask, 4.0, x, y) > std::min(-1.0 + 24.0 * patch, 12.0))
+                        c = Ground(climate, x, y);
                     break;
                 }
                 case LandLayer::Woods: {
