@@ -154,7 +154,6 @@ namespace {
 // same and what does not read is printed; a screen of this list that reads fails, to be struck out.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "battle_first_turn",
         "difficulty",
         "end_of_mission_aborted",
         "end_of_mission_after_hall_of_fame",
@@ -172,17 +171,12 @@ const std::set<std::string>& NotYetMended() {
         "headquarters_marker",
         "headquarters_two_columns",
         "message_about",
-        "message_port_lost",
-        "message_purchase_refused",
-        "purchase",
-        "purchase_aircraft_markings",
         "road_campaign_stage_won",
         "road_end_of_mission",
         "road_hall_of_fame",
         "road_next_mission_message",
         "score_mail",
         "score_mail_long_address",
-        "turn_status_first_turn",
         "tutorial_page_1",
         "tutorial_page_2",
         "tutorial_page_4",
