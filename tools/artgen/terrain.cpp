@@ -167,8 +167,8 @@ Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
             Rgb c = Mix(Hex(0xE0E6EE), Hex(0xF4F6FA), n);
             c = Mix(c, Hex(0xC4D0DE), std::clamp((0.45 - g.Field(151, 2, 6)) * 1.2, 0.0, 0.3));
             const double rock = g.Field(161, 3, 10);
-            if (rock > 0.66)
-                c = Mix(c, Mix(Hex(0xA4A8AC), Hex(0x8C8E90), fine), std::min(0.4, (rock - 0.66) * 4.0));
+            if (rock > 0.72)
+                c = Mix(c, Mix(Hex(0xA4A8AC), Hex(0x8C8E90), fine), std::min(0.16, (rock - 0.72) * 2.0));
             return Mix(c, Hex(0xFFFFFF), fine * 0.1);
         }
         case LandClimate::Temperate:
@@ -284,10 +284,14 @@ Rgb Shaded(Rgb c, double facing, Rgb light, Rgb shade) {
 // Rolling hills, a few swells to a cell and each its own size, lit from the north-west.
 Rgb Hills(LandClimate cl, double x, double y) {
     const double n = TileNoise(x, y, 303, 3, 6);
+    // Swells of two sizes on two grids and a rolling noise over them, so that a stretch of hills shows
+    // no lattice of bumps repeating from cell to cell.
     auto height = [](double px, double py) {
-        return RiseHeight(px, py, 14, 8.0, 13.0, 305, false) + 0.25 * TileNoise(px, py, 304, 2, 7);
+        return 0.6 * RiseHeight(px, py, 14, 8.0, 13.0, 305, false) +
+               0.35 * RiseHeight(px + 3.0, py + 5.0, 7, 4.0, 7.5, 308, false) +
+               0.45 * TileNoise(px, py, 304, 3, 5);
     };
-    const double facing = Facing(x, y, height, 2.2);
+    const double facing = Facing(x, y, height, 2.0);
     switch (cl) {
         case LandClimate::Mediterranean: {
             Rgb c = Mix(Hex(0xAE9262), Hex(0xC2A874), n);
@@ -548,7 +552,7 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     // changes its colours on a line; whole along an edge its neighbour shares, so that
                     // no patch is cut off by the edge of the cell.
                     const double patch = std::clamp(
-                        0.5 + 1.8 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
+                        0.5 + 3.0 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
                                      0.2 * Hash(px, py, 612) - 0.5),
                         0.0, 1.0);
                     if (ShapeMargin(mask, 4.0, x, y) > std::min(-1.0 + 24.0 * patch, 12.0))
@@ -565,20 +569,22 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                         return WoodsMargin(mask, tx, ty) >
                                (copse ? 2.0 : 2.5) + 3.5 * TileNoise(tx, ty, 614, 2, 6);
                     };
-                    WoodsPixel w = Woods(climate, x, y, keep);
-                    if (copse && !w.tree) {
-                        // Its trees stand closer than in a wood: a second stand between the first.
-                        constexpr double kStep = 3.5;
+                    // Its trees stand closer than in a wood: a second stand between the first.
+                    auto copse_tree = [&](double px2, double py2) {
+                        WoodsPixel w = Woods(climate, px2, py2, keep);
+                        if (w.tree) return w;
+                        constexpr double kStepX = 3.5, kStepY = 4.5;
                         const WoodsPixel between =
-                            Woods(climate, x + kStep, y + kStep,
-                                  [&](double tx, double ty) { return keep(tx - kStep, ty - kStep); });
-                        if (between.tree) w = between;
-                    }
+                            Woods(climate, px2 + kStepX, py2 + kStepY,
+                                  [&](double tx, double ty) { return keep(tx - kStepX, ty - kStepY); });
+                        return between.tree ? between : w;
+                    };
+                    const WoodsPixel w = copse ? copse_tree(x, y) : Woods(climate, x, y, keep);
                     const double m = WoodsMargin(mask, x, y);
                     if (w.tree || m > (copse ? 5.0 : 6.0) + 4.0 * ragged)
                         c = w.colour;
-                    else if (copse && WoodsMargin(mask, x - 3.0, y - 3.0) > 1.0 * ragged)
-                        c = Scale(Ground(climate, x, y), 0.8);
+                    else if (copse && copse_tree(x - 2.5, y - 2.5).tree)
+                        c = Scale(Ground(climate, x, y), 0.78);  // the shadow of a tree
                     break;
                 }
                 case LandLayer::Hills: {

@@ -125,10 +125,12 @@ constexpr sheets::LandClimate ClimateOfPlace(double latitude, double longitude) 
 // running along one row of cells.
 inline sheets::LandClimate ClimateOfCell(const SeaBounds& b, int width, int height, int column, int row) {
     const double c = column, r = row;
+    // Its wanderings of a few cells and of one or two, so that no stretch of it runs straight along a
+    // row or a column.
     const double dy = 2.2 * std::sin(0.27 * c + 1.3) + 1.2 * std::sin(0.61 * c + 0.37 * r + 0.4) +
-                      0.6 * std::sin(1.37 * c + 2.9);
+                      1.1 * std::sin(1.37 * c + 2.9) + 0.8 * std::sin(2.31 * c + 0.9 * r + 1.1);
     const double dx = 2.2 * std::sin(0.29 * r + 0.2) + 1.2 * std::sin(0.57 * r + 0.31 * c + 2.1) +
-                      0.6 * std::sin(1.41 * r + 0.7);
+                      1.1 * std::sin(1.41 * r + 0.7) + 0.8 * std::sin(2.27 * r + 0.9 * c + 2.6);
     return ClimateOfPlace(LatitudeAt(b, height, r - 0.5 + dy), LongitudeAt(b, width, c - 0.5 + dx));
 }
 
