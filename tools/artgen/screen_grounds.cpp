@@ -100,4 +100,47 @@ void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed) {
                 seed);
 }
 
+void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
+    // The board: slate over the chart, the chart's grid and coasts showing faintly through it, never
+    // lighter than luminance 0.12, where yellow still reads 5.6 : 1.
+    const int x0 = 4, y0 = 4, x1 = 568, y1 = 597;
+    const Rgb slate = Hex(0x3A4858);
+    for (int y = y0; y <= y1 + 3; ++y) {
+        for (int x = x0; x <= x1 + 3; ++x) {
+            const Rgb under = FromColour(chart.Get(x, y));
+            if (x > x1 || y > y1) {  // its shadow on the chart
+                chart.Set(x, y, Scale(under, 0.6));
+                continue;
+            }
+            const bool rim = x == x0 || y == y0 || x == x1 || y == y1;
+            const bool inner = x == x0 + 1 || y == y0 + 1;
+            const double grain = 0.5 * Hash(x, y, seed) + 0.5 * ValueNoise(x / 40.0, y / 6.0, seed + 1, 64);
+            Rgb c = Mix(Scale(slate, 0.92 + 0.1 * grain), under, 0.14);
+            if (rim) c = Hex(0x1A222C);
+            if (inner) c = Hex(0x6A7888);
+            chart.Set(x, y, c);
+        }
+    }
+    const PlateTone dark = PlateTone::Dark, light = PlateTone::Light;
+    PaintPlates(chart,
+                {
+                    {68, 8, 60, 44, light},     // "HQ", black over its yellow shadow, at (72, 6)
+                    {172, 22, 298, 22, light},  // the mission's line, black, at (179, 25)
+                    // The rail of the column heads: "Armor" in black and "Speed" in navy at (214, 56) and
+                    // (265, 56), and 300 pixels further right for a second column; "Fire" in red on a
+                    // dark inset at (179, 56) and (479, 56).
+                    {6, 57, 600, 14, light},
+                    {176, 56, 27, 14, dark},
+                    {476, 56, 27, 14, dark},
+                    {532, 4, 260, 23, dark},    // the score mail's "SCORE SUBMISSION" and the card's head
+                    {532, 27, 260, 30, light},  // its address, and " UNIT PRODUCTION"
+                    {585, 392, 164, 23, dark},  // "EXIT TO DESKTOP", red
+                },
+                seed + 2);
+    // A gold pinstripe along the card's dark head, above and below where its title runs.
+    for (int x = 536; x < 788; ++x)
+        for (int y : {7, 24})
+            chart.Set(x, y, Mix(Hex(0xB89A58), FromColour(chart.Get(x, y)), 0.35 * Hash(x, y, seed + 9)));
+}
+
 }  // namespace artgen

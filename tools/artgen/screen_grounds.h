@@ -26,4 +26,11 @@ void PaintPurchaseStripPlates(Image& strip, std::uint32_t seed);
 // below the flag, dark for the red lines of a port lost, pale for the navy ones of a port taken.
 void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed);
 
+// The headquarters' picture (HQ.BMP, behind the score mail too), painted over its chart: a smoked
+// slate board under the unit list and the score mail's yellow captions, with plates on it (pale under
+// the black "HQ", the mission's line and the black and navy column heads, near-black under the red
+// ones); over the button column a card, near-black above for the score mail's red title, pale below
+// for its address and the first button; a near-black plate under the red exit button.
+void PaintHeadquartersBoard(Image& chart, std::uint32_t seed);
+
 }  // namespace artgen

@@ -183,7 +183,11 @@ std::vector<Job> Jobs(const Forces& forces) {
     // Under the headquarters' buttons and ship list, and under the score mail's form: a small rose
     // below the headquarters' buttons, where neither the list of two columns nor the score mail's
     // buttons reach.
-    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043}); });
+    add(m + "HQ.BMP", [] {
+        Image img = PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043});
+        PaintHeadquartersBoard(img, 67);
+        return img;
+    });
     add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
