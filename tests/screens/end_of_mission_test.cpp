@@ -34,10 +34,10 @@ TEST(EndOfMissionLook, PictureTextAndMedalByResultAndNation) {
         {2, 8, "BMP/MENI/victory.jpg", "VICTORY", 4},
         {0, 1, "BMP/MENI/PORAZ.jpg", "DEFEAT", -1},
         {0, 7, "BMP/MENI/PORAZ.jpg", "DEFEAT", -1},
-        {100, 2, "BMP/MENI/GOTOVSCHAR.JPG", "MISSION ABORTED", -1},
-        {100, 6, "BMP/MENI/GOTOVaus.JPG", "MISSION ABORTED", -1},
-        {100, 7, "BMP/MENI/GOTOVaus.JPG", "MISSION ABORTED", -1},
-        {100, 8, "BMP/MENI/GOTOVitaly.JPG", "MISSION ABORTED", -1},
+        {100, 2, "BMP/MENI/ABORTSCHAR.JPG", "MISSION ABORTED", -1},
+        {100, 6, "BMP/MENI/ABORTAUS.JPG", "MISSION ABORTED", -1},
+        {100, 7, "BMP/MENI/ABORTAUS.JPG", "MISSION ABORTED", -1},
+        {100, 8, "BMP/MENI/ABORTITALY.JPG", "MISSION ABORTED", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.result) << "/" << int(c.nation));
@@ -136,7 +136,7 @@ TEST_F(EndOfMissionTest, AbortShowsOnlyThePictureAndLeavesAtOnce) {
     Mission(2, 100, 3, 200);
     Lose(43, 1, 2);
     screen->Show();
-    const platform::Bitmap pic = LoadScreenPicture("BMP/MENI/GOTOVENG.JPG");
+    const platform::Bitmap pic = LoadScreenPicture("BMP/MENI/ABORTENG.JPG");
     const auto& s = Drawn();
     EXPECT_EQ(screen->lbTEXT.Caption, "MISSION ABORTED");
     EXPECT_FALSE(screen->lbRANK.Visible);
