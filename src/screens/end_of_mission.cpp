@@ -233,6 +233,8 @@ void EndOfMission::edIMEKeyPress(char& key) {
     SBttOK2.Visible = true;
     SetFocus(nullptr);
     ResultDetailsShown = 0;
+    // The texts are gone, and so the panes they stood on.
+    background_ = LoadScreenPicture(VictoryAfterHallOfFamePicture(PlayerNation), 1024, 768, clGray);
     Invalidate();
     try {
         AddScoreEntry(GameType, edIME.Text);

@@ -1,7 +1,7 @@
-// The pictures of the player's nation that the forces screen, the hall of fame and the end of an
-// aborted mission show. Each screen has its own, of the nation's fleet in its waters as the briefing
-// shows it, with the plates that screen's texts stand on and no other screen's: the art generator
-// paints them under these names, the screens load them.
+// The pictures of the player's nation that the forces screen, the hall of fame, the end of an
+// aborted mission and the end of a mission after the hall of fame show. Each screen has its own, of the
+// nation's fleet in its waters as the briefing shows it, with the plates that screen's texts stand on and no
+// other screen's: the art generator paints them under these names, the screens load them.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,14 @@ inline std::string NationPicture(NationPictureScreen screen, std::uint8_t nation
                                                                      : "ABORT";
     return std::string("BMP/MENI/") + prefix + nations[(nation >= 1 && nation <= 8) ? nation - 1 : 0] +
            ".JPG";
+}
+
+// The end of a mission won, by nation, once the player's name has gone into the hall of fame: the
+// result, the rank and the scores are gone then, and the picture shows no panes for them, only the
+// OK's.
+inline std::string VictoryAfterHallOfFamePicture(std::uint8_t nation) {
+    static const char* const names[] = {"WONUSA.JPG", "WONSCHAR.JPG", "WONENG.JPG", "WONJAPAN.JPG"};
+    return std::string("BMP/MENI/") + ((nation >= 1 && nation <= 4) ? names[nation - 1] : "WON.JPG");
 }
 
 // The forces screen's page of destroyed units: the defeat's scene, with the plates of that page.

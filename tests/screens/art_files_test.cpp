@@ -131,14 +131,17 @@ TEST(ArtFiles, EveryFileTheGameNamesExists) {
     };
     for (const char* f : named)
         EXPECT_TRUE(platform::FindFile(GamePath(f))) << f;
-    // The pictures of their own of the forces screen, the hall of fame, an aborted mission's end and
-    // the tutorial's pages.
+    // The pictures of their own of the forces screen, the hall of fame, an aborted mission's end, a
+    // won mission's end after the hall of fame and the tutorial's pages.
     for (const std::uint8_t nation : screens::NationsWithPictures)
         for (const auto screen :
              {screens::NationPictureScreen::Forces, screens::NationPictureScreen::HallOfFame,
               screens::NationPictureScreen::Aborted})
             EXPECT_TRUE(platform::FindFile(GamePath(screens::NationPicture(screen, nation))))
                 << screens::NationPicture(screen, nation);
+    for (std::uint8_t nation = 1; nation <= 8; ++nation)
+        EXPECT_TRUE(platform::FindFile(GamePath(screens::VictoryAfterHallOfFamePicture(nation))))
+            << screens::VictoryAfterHallOfFamePicture(nation);
     for (int page = 0; page < screens::TutorialPages; ++page)
         EXPECT_TRUE(platform::FindFile(GamePath(screens::TutorialPicture(page)))) << page;
 

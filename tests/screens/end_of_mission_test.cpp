@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Font.h"
 #include "rules/rules_hooks.h"
+#include "screens/nation_pictures.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
 #include "state/campaign.h"
@@ -208,8 +209,11 @@ TEST_F(EndOfMissionTest, NameOfFifteenLettersEntersSixteenIsRefused) {
     EXPECT_EQ(e.Score, 420);
     EXPECT_EQ(e.Victories, 1);
     // Back from the hall of fame the visit goes on where it was.
-    Screen();
+    const auto& after = Drawn();
     EXPECT_FALSE(screen->lbTEXT.Visible);
+    // Without the result, the rank and the score, no pane stands where they were.
+    EXPECT_EQ(after.Pixel(400, 70), LoadScreenPicture(VictoryAfterHallOfFamePicture(1)).Pixel(400, 70));
+    EXPECT_NE(after.Pixel(400, 70), LoadScreenPicture(EndOfMissionPicture(2, 1)).Pixel(400, 70));
     SaveReview("end_of_mission_after_hall_of_fame");
     ClickOk();
     EXPECT_FALSE(screen->Visible);

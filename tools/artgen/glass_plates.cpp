@@ -87,6 +87,10 @@ std::vector<Plate> EndOfMissionPanes(bool yellow_lines) {
     return out;
 }
 
+std::vector<Plate> AfterHallOfFamePanes() {
+    return {{744, 1, 48, 24, PlateTone::Dark}};
+}
+
 std::vector<Plate> AbortedPanes() {
     return {{212, 53, 378, 36, PlateTone::Dark}, {744, 1, 48, 24, PlateTone::Dark}};
 }

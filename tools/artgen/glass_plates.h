@@ -21,6 +21,8 @@ void PaintGlass(Image& img, const std::vector<Plate>& panes);
 // a smoked pane under the red OK at the top right and a smoked strip along the foot, where the loss
 // tables write their red headings.
 std::vector<Plate> EndOfMissionPanes(bool yellow_lines);
+// After the hall of fame only the OK is left.
+std::vector<Plate> AfterHallOfFamePanes();
 // An aborted mission writes only its result and OK.
 std::vector<Plate> AbortedPanes();
 // The forces screen's order of battle writes its headings on navy itself: only its OK.

@@ -281,16 +281,27 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 4); });
     // The end of a mission won: the rank and the scores in yellow for the first and the fourth
     // nation, in navy for the others.
-    add(m + "POBusa.jpg",
-        [] { return WithGlass(NationScene(1, 41, Hour::Day, 4), EndOfMissionPanes(true)); });
-    add(m + "POBnem.jpg",
-        [] { return WithGlass(NationScene(2, 42, Hour::Day, 2), EndOfMissionPanes(false)); });
-    add(m + "POBeng.jpg",
-        [] { return WithGlass(NationScene(3, 43, Hour::Dawn, 2), EndOfMissionPanes(false)); });
-    add(m + "POBjap.jpg",
-        [] { return WithGlass(NationScene(4, 44, Hour::Day, 3), EndOfMissionPanes(true)); });
-    add(m + "victory.jpg",
-        [] { return WithGlass(NationScene(0, 45, Hour::Day, 3), EndOfMissionPanes(false)); });
+    // After the hall of fame the same scenes show with only the OK's pane.
+    const struct {
+        const char* won;
+        int nation;
+        std::uint32_t seed;
+        Hour hour;
+        int aircraft;
+        bool yellow_lines;
+    } victories[] = {{"POBusa.jpg", 1, 41, Hour::Day, 4, true},
+                     {"POBnem.jpg", 2, 42, Hour::Day, 2, false},
+                     {"POBeng.jpg", 3, 43, Hour::Dawn, 2, false},
+                     {"POBjap.jpg", 4, 44, Hour::Day, 3, true},
+                     {"victory.jpg", 0, 45, Hour::Day, 3, false}};
+    for (const auto& v : victories) {
+        auto scene = [v] {
+            return PaintedOnce(v.seed, [v] { return NationScene(v.nation, v.seed, v.hour, v.aircraft); });
+        };
+        add(m + v.won, [scene, v] { return WithGlass(scene(), EndOfMissionPanes(v.yellow_lines)); });
+        add(screens::VictoryAfterHallOfFamePicture(static_cast<std::uint8_t>(v.nation)),
+            [scene] { return WithGlass(scene(), AfterHallOfFamePanes()); });
+    }
     add(m + "PORAZ.jpg", [] { return WithGlass(DefeatScene(), EndOfMissionPanes(false)); });
     add(screens::LossesPicture, [] { return WithGlass(DefeatScene(), LossesPanes()); });
     // The tutorial's pages: the headquarters' chart, the menu's coast and the waters of five nations,
