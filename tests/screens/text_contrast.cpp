@@ -154,20 +154,14 @@ namespace {
 // same and what does not read is printed; a screen of this list that reads fails, to be struck out.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "battle_first_turn",
         "difficulty",
         "headquarters",
         "headquarters_aircraft_markings",
         "headquarters_marker",
         "headquarters_two_columns",
         "message_about",
-        "message_port_lost",
-        "message_purchase_refused",
-        "purchase",
-        "purchase_aircraft_markings",
         "score_mail",
         "score_mail_long_address",
-        "turn_status_first_turn",
     };
     return names;
 }

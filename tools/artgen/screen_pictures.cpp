@@ -15,6 +15,7 @@
 #include "platform/Canvas.h"
 #include "scenario_scenes.h"
 #include "scenes.h"
+#include "screen_grounds.h"
 #include "screens/map/sheet_layout.h"
 #include "screens/nation_pictures.h"
 #include "screens/tutorial_texts.h"
@@ -257,16 +258,21 @@ std::vector<Job> Jobs(const Forces& forces) {
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
     add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 172}, {552, 600}}}); });
-    add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.05); });
+    add(m + "KRATKITIRP.jpg", [] {
+        Image img = PaintChart(790, 232, 24, 0.05);
+        PaintPurchaseStripPlates(img, 64);
+        return img;
+    });
     add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
     add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });
     add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
-    // The unit panels print the unit's class, name and rows of figures from their top left corner.
-    add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28, true); });
-    add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29, true); });
+    // The unit panels print the unit's class, name and rows of figures from their top left corner, the
+    // own unit's in navy, the computer unit's in red.
+    add(m + "maska.BMP", [] { return PaintOwnUnitPanel(205, 285, 28); });
+    add(m + "maska2.BMP", [] { return PaintEnemyUnitPanel(205, 156, 29); });
     // The strip at the foot of the battle screen's button panel: the turn, the points and the cell
-    // under the pointer stand on it in black and red.
-    add(m + "panel1024.BMP", [] { return PaintLabelPlate(200, 39, 30); });
+    // under the pointer stand on it in black, the points in red in a window of their own.
+    add(m + "panel1024.BMP", [] { return PaintStatusStrip(200, 39, 30); });
     using screens::NationPictureScreen;
     for (const NationLook& l : kNationLooks) {
         add(m + l.briefing, [l] { return BriefingPicture(l); });
@@ -331,14 +337,18 @@ std::vector<Job> Jobs(const Forces& forces) {
         Scene s = NationFleet(3, 52, Hour::Dusk, 0);
         s.theatre = Theatre::Harbour;
         s.ships.resize(2);
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintPortMessagePlates(img, true, 65);
+        return img;
     });
     add(m + "LUKAPC.JPG", [] {
         Scene s = NationFleet(1, 53, Hour::Dawn, 0);
         s.theatre = Theatre::Harbour;
         s.ships = {{ShipKind::Merchant, 1, 0}, {ShipKind::Destroyer, 1, 1}};
         s.fire = true;
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintPortMessagePlates(img, false, 66);
+        return img;
     });
     add(m + "PORUKA.JPG", [] {
         // The message box writes its lines in navy across the whole picture: a morning haze lies over
