@@ -58,6 +58,10 @@ struct Area {
     bool Meets(const Area& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
+// The end screen's OK, in (733, -2, 66 x 28): a tab hanging from the picture's top right corner, which
+// reads as part of the frame also while the name entry hides the OK.
+constexpr Plate kOkTab = {738, 0, 62, 27, PlateTone::Dark};
+
 }  // namespace
 
 void PaintGlass(Image& img, const Image& under, const std::vector<Plate>& panes) {
@@ -82,17 +86,17 @@ std::vector<Plate> EndOfMissionPanes(bool yellow_lines) {
         out.push_back({212, 53, 378, 36, smoked});
         out.push_back({212, 92, 378, 87, frosted});
     }
-    out.push_back({744, 1, 48, 24, smoked});
+    out.push_back(kOkTab);
     out.push_back({1, 574, 798, 23, smoked});
     return out;
 }
 
 std::vector<Plate> AfterHallOfFamePanes() {
-    return {{744, 1, 48, 24, PlateTone::Dark}};
+    return {kOkTab};
 }
 
 std::vector<Plate> AbortedPanes() {
-    return {{212, 53, 378, 36, PlateTone::Dark}, {744, 1, 48, 24, PlateTone::Dark}};
+    return {{212, 53, 378, 36, PlateTone::Dark}, kOkTab};
 }
 
 // The forces screen's OK: Courier New 21 pixels, centred in (618, 3, 175 x 33).
