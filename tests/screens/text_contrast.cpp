@@ -156,28 +156,9 @@ namespace {
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "difficulty",
-        "end_of_mission_aborted",
-        "end_of_mission_after_hall_of_fame",
-        "end_of_mission_campaign_stage",
-        "end_of_mission_defeat",
-        "end_of_mission_name_entry",
-        "end_of_mission_victory",
-        "forces_destroyed_units",
-        "forces_destroyed_units_none",
-        "hall_of_fame_campaign",
-        "hall_of_fame_code_page",
-        "hall_of_fame_wide_names",
         "message_about",
-        "road_campaign_stage_won",
-        "road_end_of_mission",
-        "road_hall_of_fame",
-        "road_next_mission_message",
         "score_mail",
         "score_mail_long_address",
-        "tutorial_page_1",
-        "tutorial_page_2",
-        "tutorial_page_4",
-        "tutorial_page_5",
     };
     return names;
 }
