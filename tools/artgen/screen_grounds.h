@@ -33,4 +33,12 @@ void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed);
 // for its address and the first button; a near-black plate under the red exit button.
 void PaintHeadquartersBoard(Image& chart, std::uint32_t seed);
 
+// Where one place of a picture carries red at one time and navy at another (the difficulty screen's
+// level buttons, whose chosen one turns red; the message box's second line, red only in the about
+// box), no ground gives both 4.5 : 1: red reads that well only on near-black, where navy is lost.
+// These places get a near-white enamel, on which navy reads 13 : 1 and red 3.5 : 1, the most red
+// can have on any pale ground.
+void PaintLevelButtonPlates(Image& picture, std::uint32_t seed);
+void PaintMessageRibbon(Image& picture, std::uint32_t seed);
+
 }  // namespace artgen
