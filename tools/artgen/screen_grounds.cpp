@@ -159,6 +159,12 @@ void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
             chart.Set(x, y, Mix(Hex(0xB89A58), FromColour(chart.Get(x, y)), 0.35 * Hash(x, y, seed + 9)));
 }
 
+void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed) {
+    // "INFORMATION" centred in the top row; the lines at rows 60, 83 and 107, centred, the widest
+    // ("2. Left click to deploy on map", "clear land in radius of 3 squares") some 300 pixels.
+    PaintPlates(picture, {{98, 1, 150, 19, PlateTone::Dark}, {10, 57, 326, 70, PlateTone::Dark}}, seed);
+}
+
 void PaintLevelButtonPlates(Image& picture, std::uint32_t seed) {
     // The three level buttons, 217 x 33 at (37, 353), (291, 353) and (545, 353), their captions
     // centred: a plate a little inside each.

@@ -25,6 +25,9 @@ void PaintPurchaseStripPlates(Image& strip, std::uint32_t seed);
 // The port messages: a pale title plate under the black turn line and a board under the two lines
 // below the flag, dark for the red lines of a port lost, pale for the navy ones of a port taken.
 void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed);
+// The deployment messages (AVIO.JPG), yellow from the title down to the fourth line: a dark title
+// plate and a dark board under the three lines below the flag.
+void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed);
 
 // The headquarters' picture (HQ.BMP, behind the score mail too), painted over its chart: a smoked
 // slate board under the unit list and the score mail's yellow captions, with plates on it (pale under

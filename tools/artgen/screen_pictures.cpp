@@ -339,7 +339,9 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "AVIO.JPG", [] {
         Scene s = NationFleet(1, 51, Hour::Day, 6);
         s.ships.resize(1);
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintDeploymentMessagePlates(img, 70);
+        return img;
     });
     add(m + "LUKA.JPG", [] {
         Scene s = NationFleet(3, 52, Hour::Dusk, 0);
