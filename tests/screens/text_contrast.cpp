@@ -45,13 +45,14 @@ Box BoxOf(const platform::TextDrawn& t) {
     return b;
 }
 
-// `a` drawn a pixel or two up or left, right or down of `b`: the same text with the same letters.
+// `a` drawn up to three pixels up or left, right or down of `b`: the same text with the same letters
+// (the headquarters' title lies three pixels off its shadow).
 bool IsShadowOf(const platform::TextDrawn& a, const platform::TextDrawn& b) {
     if (a.Target != b.Target || a.Text != b.Text || a.Ink == b.Ink || a.Letters.empty() || b.Letters.empty())
         return false;
     const Box p = BoxOf(a), q = BoxOf(b);
     const int dx = p.Left - q.Left, dy = p.Top - q.Top;
-    return std::abs(dx) <= 2 && std::abs(dy) <= 2 && (dx != 0 || dy != 0) &&
+    return std::abs(dx) <= 3 && std::abs(dy) <= 3 && (dx != 0 || dy != 0) &&
            p.Right - p.Left == q.Right - q.Left;
 }
 
@@ -154,39 +155,10 @@ namespace {
 // same and what does not read is printed; a screen of this list that reads fails, to be struck out.
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
-        "battle_first_turn",
         "difficulty",
-        "end_of_mission_aborted",
-        "end_of_mission_after_hall_of_fame",
-        "end_of_mission_campaign_stage",
-        "end_of_mission_defeat",
-        "end_of_mission_name_entry",
-        "end_of_mission_victory",
-        "forces_destroyed_units",
-        "forces_destroyed_units_none",
-        "hall_of_fame_campaign",
-        "hall_of_fame_code_page",
-        "hall_of_fame_wide_names",
-        "headquarters",
-        "headquarters_aircraft_markings",
-        "headquarters_marker",
-        "headquarters_two_columns",
         "message_about",
-        "message_port_lost",
-        "message_purchase_refused",
-        "purchase",
-        "purchase_aircraft_markings",
-        "road_campaign_stage_won",
-        "road_end_of_mission",
-        "road_hall_of_fame",
-        "road_next_mission_message",
         "score_mail",
         "score_mail_long_address",
-        "turn_status_first_turn",
-        "tutorial_page_1",
-        "tutorial_page_2",
-        "tutorial_page_4",
-        "tutorial_page_5",
     };
     return names;
 }
