@@ -17,6 +17,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
 #include "platform/Screen.h"
+#include "platform/SdlBackendX11.h"
 
 namespace platform::detail {
 
@@ -174,6 +175,8 @@ class SdlBackend : public Backend {
             return false;
         }
         if (!ShowsOnScreen(error)) return false;
+        if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+            EndWhenTheX11DisplayGoes(title.c_str());
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         const RendererKind kind = RendererFromEnvironment();
         bool software =

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "screens/form_registry.h"
 #include "screens/loss_table.h"
+#include "screens/nation_pictures.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
 #include "state/campaign.h"
@@ -19,13 +20,11 @@ using namespace platform;
 
 std::string EndOfMissionPicture(std::uint8_t result, std::uint8_t nation) {
     static const char* const victory[] = {"POBusa.jpg", "POBnem.jpg", "POBeng.jpg", "POBjap.jpg"};
-    static const char* const aborted[] = {"GOTOVUSA.JPG", "GOTOVSCHAR.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
-                                          "GOTOVCAN.JPG", "GOTOVaus.JPG",   "GOTOVaus.JPG", "GOTOVitaly.JPG"};
     std::string name;
     if (result >= 1 && result <= 3)
         name = (nation >= 1 && nation <= 4) ? victory[nation - 1] : "victory.jpg";
     else if (result == 100)
-        name = aborted[(nation >= 1 && nation <= 8) ? nation - 1 : 0];
+        return NationPicture(NationPictureScreen::Aborted, nation);
     else
         name = "PORAZ.jpg";
     return "BMP/MENI/" + name;
@@ -234,6 +233,8 @@ void EndOfMission::edIMEKeyPress(char& key) {
     SBttOK2.Visible = true;
     SetFocus(nullptr);
     ResultDetailsShown = 0;
+    // The texts are gone, and so the panes they stood on.
+    background_ = LoadScreenPicture(VictoryAfterHallOfFamePicture(PlayerNation), 1024, 768, clGray);
     Invalidate();
     try {
         AddScoreEntry(GameType, edIME.Text);

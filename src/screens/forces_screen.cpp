@@ -4,6 +4,7 @@
 #include "screens/loss_table.h"
 #include "screens/map/graphics_sheets.h"
 #include "screens/map/unit_pictures.h"
+#include "screens/nation_pictures.h"
 #include "screens/screen_routines.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
@@ -84,25 +85,16 @@ ForcesScreen::ForcesScreen() {
     });
 }
 
-namespace {
-
-std::string NationPicture(std::uint8_t nation) {
-    static const char* const names[] = {"GOTOVUSA.JPG", "GOTOVSCHAR.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
-                                        "GOTOVCAN.JPG", "GOTOVaus.JPG",   "GOTOVaus.JPG", "GOTOVitaly.JPG"};
-    return std::string("BMP/MENI/") + names[(nation >= 1 && nation <= 8) ? nation - 1 : 0];
-}
-
-}  // namespace
-
 void ForcesScreen::FormPaint() {
     Canvas& c = GetCanvas();
     if (ForcesScreenMode == 1) {
-        c.Draw(0, 0, background_.Get(NationPicture(PlayerNation), 800, 600, clGray));
+        c.Draw(0, 0,
+               background_.Get(NationPicture(NationPictureScreen::Forces, PlayerNation), 800, 600, clGray));
         SetForceCategoryBoxes();
         DrawForceSlots();
         DrawOwnForces();
     } else if (ForcesScreenMode == 2) {
-        c.Draw(0, 0, background_.Get("BMP/MENI/PORAZ.JPG", 800, 600, clGray));
+        c.Draw(0, 0, background_.Get(LossesPicture, 800, 600, clGray));
         DrawDestroyedUnits();
         Bitmap emblem = emblem_.Get("BMP/MENI/ZNAK.BMP", 62, 45, clSilver);
         emblem.Transparent = true;

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "screens/form_registry.h"
 #include "screens/map/graphics_sheets.h"
+#include "screens/nation_pictures.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
 #include "state/game_state.h"
@@ -50,12 +51,6 @@ std::vector<ScoreMedalPlace> EntryMedals(std::uint8_t nation, int major, int vic
 }
 
 namespace {
-
-std::string NationPicture(std::uint8_t nation) {
-    static const char* const names[] = {"GOTOVUSA.JPG", "GOTOVSCHAR.JPG", "GOTOVENG.JPG", "GOTOVJAPAN.JPG",
-                                        "GOTOVCAN.JPG", "GOTOVaus.JPG",   "GOTOVaus.JPG", "GOTOVitaly.JPG"};
-    return std::string("BMP/MENI/") + names[(nation >= 1 && nation <= 8) ? nation - 1 : 0];
-}
 
 void SetButton(Button& b, int x, int y, int w, int h, const char* caption, int px, Colour colour) {
     b.SetBounds(x, y, w, h);
@@ -114,7 +109,8 @@ void HallOfFame::FormActivate() {
         std::minstd_rand pick(NowMs() + 1);
         BackgroundNation = static_cast<std::uint8_t>(1 + pick() % 4);
     }
-    background_ = LoadScreenPicture(NationPicture(BackgroundNation), 1024, 768, clGray);
+    background_ = LoadScreenPicture(NationPicture(NationPictureScreen::HallOfFame, BackgroundNation), 1024,
+                                    768, clGray);
     emblem_ = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 68, 49, clSilver);
     emblem_.Transparent = true;
     emblem_.TransparentColor = emblem_.Pixel(0, emblem_.Height() - 1);

@@ -9,10 +9,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "screens/tutorial_texts.h"
 
 namespace screens {
-
-inline constexpr int TutorialPages = 7;
 
 // The pages' order and the buttons: what NEXT and BACK do on each page, and when they click.
 struct TutorialPager {
@@ -25,23 +24,6 @@ struct TutorialPager {
     bool Back();
     void Reset() { *this = TutorialPager{}; }
 };
-
-// The picture of a page, under RootPath.
-const char* TutorialPicture(int page);
-// A colour of a page's picture as the page shows it: a pale print, because every text that stands
-// on the picture itself is printed in a dark colour, red or blue: four fifths of the way to white, so
-// that the plates the briefing paints into the same pictures come out light too.
-platform::Colour PalePrint(platform::Colour c);
-
-// One text of a page: position within the page, the text, and its colours (background clDefault
-// for the page's own).
-struct TutorialText {
-    int Page;
-    int X, Y;
-    const char* Text;
-    std::uint32_t Background, Colour;
-};
-const std::vector<TutorialText>& TutorialTexts();
 
 class Tutorial : public platform::Form {
   public:

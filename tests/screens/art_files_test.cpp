@@ -10,6 +10,8 @@
 #include "platform/Files.h"
 #include "platform/Jpeg.h"
 #include "screens/map/sheet_layout.h"
+#include "screens/nation_pictures.h"
+#include "screens/tutorial_texts.h"
 #include "sheet_test_support.h"
 
 namespace {
@@ -91,6 +93,7 @@ TEST(ArtFiles, EveryFileTheGameNamesExists) {
         "BMP/MENI/GOTOVaus.JPG",
         "BMP/MENI/GOTOVitaly.JPG",
         "BMP/MENI/GOTOVnos.jpg",
+        "BMP/MENI/LOSSES.JPG",
         "BMP/MENI/ZNAK.BMP",
         "BMP/MENI/LOGO.BMP",
         "BMP/MENI/AVIO.JPG",
@@ -128,6 +131,19 @@ TEST(ArtFiles, EveryFileTheGameNamesExists) {
     };
     for (const char* f : named)
         EXPECT_TRUE(platform::FindFile(GamePath(f))) << f;
+    // The pictures of their own of the forces screen, the hall of fame, an aborted mission's end, a
+    // won mission's end after the hall of fame and the tutorial's pages.
+    for (const std::uint8_t nation : screens::NationsWithPictures)
+        for (const auto screen :
+             {screens::NationPictureScreen::Forces, screens::NationPictureScreen::HallOfFame,
+              screens::NationPictureScreen::Aborted})
+            EXPECT_TRUE(platform::FindFile(GamePath(screens::NationPicture(screen, nation))))
+                << screens::NationPicture(screen, nation);
+    for (std::uint8_t nation = 1; nation <= 8; ++nation)
+        EXPECT_TRUE(platform::FindFile(GamePath(screens::VictoryAfterHallOfFamePicture(nation))))
+            << screens::VictoryAfterHallOfFamePicture(nation);
+    for (int page = 0; page < screens::TutorialPages; ++page)
+        EXPECT_TRUE(platform::FindFile(GamePath(screens::TutorialPicture(page)))) << page;
 
     // The scenario pictures, by the names the scenario keys give (u105 and U105 are one file).
     const char* scenario[] = {
@@ -197,6 +213,11 @@ TEST(ArtFiles, ScreenPicturesFitWhereTheScreensDrawThem) {
         {"BMP/MENI/GOTOVUSA.JPG", 0, 0, 800, 600, true},
         {"BMP/MENI/PORAZ.jpg", 0, 0, 800, 600, true},
         {"BMP/MENI/victory.jpg", 0, 0, 800, 600, true},
+        {"BMP/MENI/FORCESUSA.JPG", 0, 0, 800, 600, true},
+        {"BMP/MENI/FAMEITALY.JPG", 0, 0, 800, 600, true},
+        {"BMP/MENI/ABORTJAPAN.JPG", 0, 0, 800, 600, true},
+        {"BMP/MENI/LOSSES.JPG", 0, 0, 800, 600, true},
+        {"BMP/MENI/TUTOR3.JPG", 0, 0, 757, 417, true},
         {"BMP/MENI/ssTECH.JPG", 0, 0, 800, 600, true},
         {"BMP/MENI/AVIO.JPG", 0, 0, 346, 240, true},
         {"BMP/MENI/PORUKA.JPG", 0, 0, 346, 240, true},

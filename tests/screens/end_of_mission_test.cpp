@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/Font.h"
 #include "rules/rules_hooks.h"
+#include "screens/nation_pictures.h"
 #include "screens/score_tables.h"
 #include "screens/screen_routines.h"
 #include "state/campaign.h"
@@ -34,10 +35,10 @@ TEST(EndOfMissionLook, PictureTextAndMedalByResultAndNation) {
         {2, 8, "BMP/MENI/victory.jpg", "VICTORY", 4},
         {0, 1, "BMP/MENI/PORAZ.jpg", "DEFEAT", -1},
         {0, 7, "BMP/MENI/PORAZ.jpg", "DEFEAT", -1},
-        {100, 2, "BMP/MENI/GOTOVSCHAR.JPG", "MISSION ABORTED", -1},
-        {100, 6, "BMP/MENI/GOTOVaus.JPG", "MISSION ABORTED", -1},
-        {100, 7, "BMP/MENI/GOTOVaus.JPG", "MISSION ABORTED", -1},
-        {100, 8, "BMP/MENI/GOTOVitaly.JPG", "MISSION ABORTED", -1},
+        {100, 2, "BMP/MENI/ABORTSCHAR.JPG", "MISSION ABORTED", -1},
+        {100, 6, "BMP/MENI/ABORTAUS.JPG", "MISSION ABORTED", -1},
+        {100, 7, "BMP/MENI/ABORTAUS.JPG", "MISSION ABORTED", -1},
+        {100, 8, "BMP/MENI/ABORTITALY.JPG", "MISSION ABORTED", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.result) << "/" << int(c.nation));
@@ -136,7 +137,7 @@ TEST_F(EndOfMissionTest, AbortShowsOnlyThePictureAndLeavesAtOnce) {
     Mission(2, 100, 3, 200);
     Lose(43, 1, 2);
     screen->Show();
-    const platform::Bitmap pic = LoadScreenPicture("BMP/MENI/GOTOVENG.JPG");
+    const platform::Bitmap pic = LoadScreenPicture("BMP/MENI/ABORTENG.JPG");
     const auto& s = Drawn();
     EXPECT_EQ(screen->lbTEXT.Caption, "MISSION ABORTED");
     EXPECT_FALSE(screen->lbRANK.Visible);
@@ -208,8 +209,11 @@ TEST_F(EndOfMissionTest, NameOfFifteenLettersEntersSixteenIsRefused) {
     EXPECT_EQ(e.Score, 420);
     EXPECT_EQ(e.Victories, 1);
     // Back from the hall of fame the visit goes on where it was.
-    Screen();
+    const auto& after = Drawn();
     EXPECT_FALSE(screen->lbTEXT.Visible);
+    // Without the result, the rank and the score, no pane stands where they were.
+    EXPECT_EQ(after.Pixel(400, 70), LoadScreenPicture(VictoryAfterHallOfFamePicture(1)).Pixel(400, 70));
+    EXPECT_NE(after.Pixel(400, 70), LoadScreenPicture(EndOfMissionPicture(2, 1)).Pixel(400, 70));
     SaveReview("end_of_mission_after_hall_of_fame");
     ClickOk();
     EXPECT_FALSE(screen->Visible);

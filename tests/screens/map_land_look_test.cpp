@@ -125,6 +125,15 @@ TEST_F(LandLook, TheLandOfEachCellHasTheClimateOfItsPlace) {
             EXPECT_EQ(At(x, y, 1, 1), LandColour(LandClimate::Temperate, 0, 0));
             EXPECT_EQ(At(x, y, 20, 20),
                       LandColour(LandClimate::Arctic, 1 + int(LandLayer::Ground), ShapeOf(mask)));
+            // A shore piece there is the same piece in the fields' colours, and in the snow's where
+            // the snow's ground would lie; off the line it is the snow's alone.
+            const uint16_t interior = MapGrid[x][y];
+            MapGrid[x][y] = uint16_t((kFirstShoreCode + 542 + 3) * 100);
+            EXPECT_EQ(At(x, y, 1, 1), LandColour(LandClimate::Temperate, 0, 8));
+            EXPECT_EQ(At(x, y, 20, 20), LandColour(LandClimate::Arctic, 0, 8));
+            MapGrid[30][2] = MapGrid[x][y];
+            EXPECT_EQ(At(30, 2, 1, 1), LandColour(LandClimate::Arctic, 0, 8));
+            MapGrid[30][2] = MapGrid[x][y] = interior;
             ++boundary;
             break;
         }

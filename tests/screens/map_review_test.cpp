@@ -293,4 +293,73 @@ TEST_F(MapReview, ShoreWorksStandAgainstTheLand) {
     }
 }
 
+TEST_F(MapReview, TheNorthernSeasAndTheCoastsWhereTwoClimatesMeet) {
+    // The Channel, the North Atlantic and Norway at their richest stretch of coast; and on every sea
+    // whose land changes climate, the first stretch of coast where a shore piece lies on the line between
+    // two climates, drawn in the middle of the view: the beach changes its colours there as raggedly as
+    // the land behind it, with no step across the coast.
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    const struct {
+        int map;
+        const char* name;
+    } seas[] = {{400, "channel"}, {480, "north_atlantic"}, {520, "norway"},
+                {360, "pacific"}, {300, "west_coast"},     {160, "coral_sea"}};
+    for (const auto& sea : seas) {
+        SCOPED_TRACE(sea.name);
+        std::uint16_t number = 0;
+        for (std::size_t i = 0; i < records.size() && number == 0; ++i)
+            if ((records[i].Kind == 1 || records[i].Kind == 2) && records[i].MapNumber == sea.map)
+                number = static_cast<std::uint16_t>(i + 1);
+        ASSERT_NE(number, 0);
+        StartBattle(number);
+        if (HasFatalFailure()) return;
+        const std::string name = sea.name;
+        for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
+            const bool tactical = look == screens::MapLook::Tactical;
+            if (sea.map == 360 || sea.map == 300 || sea.map == 160) break;
+            renderer.SetLook(look);
+            CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
+            if (tactical)
+                renderer.RedrawTacticalView();
+            else
+                renderer.DrawStrategicView();
+            platform::SavePng(
+                renderer.MapBox().Target(),
+                golden::ReviewPath("map_" + name + (tactical ? "_tactical.png" : "_strategic.png")));
+            EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
+        }
+        // Of the shore cells on the line between two climates, the one with the most shore around it,
+        // so that the coast shows on either side of the line.
+        auto shore = [](int x, int y) {
+            if (x < 1 || y < 1 || x > MapWidth || y > MapHeight) return -1;
+            std::uint16_t v = MapGrid[x][y];
+            if (v >= PlayerUnitBase) v = Units[v].POZADINA;
+            const CellInfo info = DecodeMapValue(v);
+            return info.CodeGroup >= 15 && info.CodeGroup <= 16 ? info.Code - 550 : -1;
+        };
+        int seamX = 0, seamY = 0, most = 0;
+        for (int y = 1; y <= MapHeight; ++y)
+            for (int x = 1; x <= MapWidth; ++x) {
+                const int index = shore(x, y);
+                if (index < 0) continue;
+                const screens::LandLook l = renderer.LandLookAt(x, y, index);
+                if (l.Count < 2 || l.Pictures[0].Climate == l.Pictures[1].Climate) continue;
+                int around = 0;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        around += shore(x + dx, y + dy) >= 0;
+                if (around > most) most = around, seamX = x, seamY = y;
+            }
+        if (seamX == 0) continue;
+        renderer.SetLook(screens::MapLook::Tactical);
+        constexpr int cells = screens::TacticalCells;
+        ScrollX = std::clamp(seamX - cells / 2, 0, std::max(0, MapWidth - cells));
+        ScrollY = std::clamp(seamY - cells / 2, 0, std::max(0, MapHeight - cells));
+        renderer.RedrawTacticalView();
+        platform::SavePng(renderer.MapBox().Target(),
+                          golden::ReviewPath("map_climate_seam_" + name + ".png"));
+        EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
+    }
+}
+
 }  // namespace

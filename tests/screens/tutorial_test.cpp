@@ -57,9 +57,13 @@ TEST_F(TutorialTest, SevenPagesWithTheirPicturesAndTexts) {
     for (int page = 0; page < TutorialPages; ++page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(tutor->PC.ActivePageIndex, page);
-        const platform::Bitmap picture = LoadScreenPicture(TutorialPicture(page), 757, 417);
+        // The page's own picture, already pale, and as big as the page shows it.
+        const platform::Bitmap picture = LoadScreenPicture(TutorialPicture(page));
+        EXPECT_EQ(picture.Width(), TutorialPictureWidth);
+        EXPECT_EQ(picture.Height(), TutorialPictureHeight);
         EXPECT_EQ(tutor->Images[static_cast<std::size_t>(page)]->Picture.Pixel(700, 400),
-                  PalePrint(picture.Pixel(700, 400)));
+                  picture.Pixel(700, 400));
+        EXPECT_GE(platform::RedOf(picture.Pixel(700, 400)), 190);
         Screen();
         SaveReview("tutorial_page_" + std::to_string(page));
         Next();

@@ -27,3 +27,9 @@ add_test(NAME whole.no_display_window
   COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/no_display_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
           "${CMAKE_CURRENT_BINARY_DIR}/no_display_shots")
 set_tests_properties(whole.no_display_window PROPERTIES TIMEOUT 120)
+# The window's X server gone under the running game: it ends by itself within seconds with an error
+# status and its message, at the start screen and at the main menu.
+add_test(NAME whole.lost_display_window
+  COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/whole/lost_display_window_test.sh" $<TARGET_FILE:navalwar> "${GAME_DIR}"
+          "${CMAKE_CURRENT_BINARY_DIR}/lost_display_shots")
+set_tests_properties(whole.lost_display_window PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 400 RUN_SERIAL TRUE)

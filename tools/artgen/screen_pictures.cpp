@@ -2,15 +2,23 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <thread>
 
+#include "glass_plates.h"
 #include "icons.h"
 #include "pictures.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
 #include "scenario_scenes.h"
 #include "scenes.h"
+#include "screen_grounds.h"
 #include "screens/map/sheet_layout.h"
+#include "screens/nation_pictures.h"
+#include "screens/tutorial_texts.h"
 #include "text_plates.h"
 
 namespace artgen {
@@ -76,11 +84,74 @@ Image NationScene(int nation, std::uint32_t seed, Hour hour, int aircraft) {
     return PaintScene(s);
 }
 
+// A scene that several pictures show, each with the plates of its own screen: painted once, by the
+// first job that asks for it, under its seed.
+Image PaintedOnce(std::uint32_t seed, const std::function<Image()>& paint) {
+    static std::mutex mutex;
+    static std::map<std::uint32_t, std::shared_future<Image>> painted;
+    std::optional<std::promise<Image>> mine;
+    std::shared_future<Image> scene;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        auto it = painted.find(seed);
+        if (it == painted.end()) {
+            mine.emplace();
+            scene = mine->get_future().share();
+            painted.emplace(seed, scene);
+        } else {
+            scene = it->second;
+        }
+    }
+    if (mine) mine->set_value(paint());
+    return scene.get();
+}
+
+// The nations' waters as the briefing, the forces screen, the hall of fame and the end of an aborted
+// mission show them.
+struct NationLook {
+    int nation;
+    const char* briefing;  // the briefing's picture in BMP/MENI/
+    std::uint32_t seed;
+    Hour hour;
+    int aircraft;
+};
+constexpr NationLook kNationLooks[] = {
+    {1, "GOTOVUSA.JPG", 31, Hour::Dawn, 2},  {2, "GOTOVSCHAR.JPG", 32, Hour::Storm, 0},
+    {3, "GOTOVENG.JPG", 33, Hour::Day, 1},   {4, "GOTOVJAPAN.JPG", 34, Hour::Dusk, 3},
+    {5, "GOTOVCAN.JPG", 35, Hour::Day, 0},   {6, "GOTOVaus.JPG", 36, Hour::Dawn, 2},
+    {8, "GOTOVitaly.JPG", 38, Hour::Day, 1},
+};
+
+Image NationLookScene(const NationLook& l) {
+    return PaintedOnce(l.seed, [l] { return NationScene(l.nation, l.seed, l.hour, l.aircraft); });
+}
+
 // The briefing's picture: the nation's scene with the plates its texts stand on.
-Image BriefingPicture(int nation, std::uint32_t seed, Hour hour, int aircraft) {
-    Image img = NationScene(nation, seed, hour, aircraft);
-    PaintPlates(img, BriefingPlates(), seed * 7);
+Image BriefingPicture(const NationLook& l) {
+    Image img = NationLookScene(l);
+    PaintPlates(img, BriefingPlates(), l.seed * 7);
     return img;
+}
+
+Image WithGlass(Image img, const std::vector<Plate>& panes) {
+    PaintGlass(img, panes);
+    return img;
+}
+
+// Defeat: a ship going down by the stern, burning, in a storm.
+Image DefeatScene() {
+    return PaintedOnce(46, [] {
+        Scene s;
+        s.seed = 46;
+        s.hour = Hour::Overcast;
+        s.horizon = 0.42;
+        s.theatre = Theatre::OpenSea;
+        s.ships = {{ShipKind::Cruiser, 3, 0}, {ShipKind::Destroyer, 3, 1}};
+        s.sinking = true;
+        s.fire = true;
+        s.keep_clear = {{40, 55, 140, 130}};  // the badge of the forces screen
+        return PaintScene(s);
+    });
 }
 
 Image Sized(Scene s, int w, int h, double darken) {
@@ -187,42 +258,76 @@ std::vector<Job> Jobs(const Forces& forces) {
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
     add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 172}, {552, 600}}}); });
-    add(m + "KRATKITIRP.jpg", [] { return PaintChart(790, 232, 24, 0.05); });
+    add(m + "KRATKITIRP.jpg", [] {
+        Image img = PaintChart(790, 232, 24, 0.05);
+        PaintPurchaseStripPlates(img, 64);
+        return img;
+    });
     add(m + "ssTECH.JPG", [] { return PaintBlueprint(800, 600, 25); });
     add(m + "backmain1024.BMP", [] { return PaintSteel(264, 768, 26); });
     add(m + "label1024.BMP", [] { return PaintSteel(266, 171, 27); });
-    // The unit panels print the unit's class, name and rows of figures from their top left corner.
-    add(m + "maska.BMP", [] { return PaintSteel(205, 285, 28, true); });
-    add(m + "maska2.BMP", [] { return PaintSteel(205, 156, 29, true); });
+    // The unit panels print the unit's class, name and rows of figures from their top left corner, the
+    // own unit's in navy, the computer unit's in red.
+    add(m + "maska.BMP", [] { return PaintOwnUnitPanel(205, 285, 28); });
+    add(m + "maska2.BMP", [] { return PaintEnemyUnitPanel(205, 156, 29); });
     // The strip at the foot of the battle screen's button panel: the turn, the points and the cell
-    // under the pointer stand on it in black and red.
-    add(m + "panel1024.BMP", [] { return PaintLabelPlate(200, 39, 30); });
-    add(m + "GOTOVUSA.JPG", [] { return BriefingPicture(1, 31, Hour::Dawn, 2); });
-    add(m + "GOTOVSCHAR.JPG", [] { return BriefingPicture(2, 32, Hour::Storm, 0); });
-    add(m + "GOTOVENG.JPG", [] { return BriefingPicture(3, 33, Hour::Day, 1); });
-    add(m + "GOTOVJAPAN.JPG", [] { return BriefingPicture(4, 34, Hour::Dusk, 3); });
-    add(m + "GOTOVCAN.JPG", [] { return BriefingPicture(5, 35, Hour::Day, 0); });
-    add(m + "GOTOVaus.JPG", [] { return BriefingPicture(6, 36, Hour::Dawn, 2); });
-    add(m + "GOTOVitaly.JPG", [] { return BriefingPicture(8, 38, Hour::Day, 1); });
+    // under the pointer stand on it in black, the points in red in a window of their own.
+    add(m + "panel1024.BMP", [] { return PaintStatusStrip(200, 39, 30); });
+    using screens::NationPictureScreen;
+    for (const NationLook& l : kNationLooks) {
+        add(m + l.briefing, [l] { return BriefingPicture(l); });
+        const auto n = static_cast<std::uint8_t>(l.nation);
+        add(screens::NationPicture(NationPictureScreen::Forces, n),
+            [l] { return WithGlass(NationLookScene(l), ForcesPanes()); });
+        add(screens::NationPicture(NationPictureScreen::HallOfFame, n),
+            [l] { return WithGlass(NationLookScene(l), HallOfFamePanes()); });
+        add(screens::NationPicture(NationPictureScreen::Aborted, n),
+            [l] { return WithGlass(NationLookScene(l), AbortedPanes()); });
+    }
     add(m + "GOTOVnos.jpg", [] { return NationScene(0, 39, Hour::Dusk, 4); });
-    add(m + "POBusa.jpg", [] { return NationScene(1, 41, Hour::Day, 4); });
-    add(m + "POBnem.jpg", [] { return NationScene(2, 42, Hour::Day, 2); });
-    add(m + "POBeng.jpg", [] { return NationScene(3, 43, Hour::Dawn, 2); });
-    add(m + "POBjap.jpg", [] { return NationScene(4, 44, Hour::Day, 3); });
-    add(m + "victory.jpg", [] { return NationScene(0, 45, Hour::Day, 3); });
-    add(m + "PORAZ.jpg", [] {
-        // Defeat: a ship going down by the stern, burning, in a storm.
-        Scene s;
-        s.seed = 46;
-        s.hour = Hour::Overcast;
-        s.horizon = 0.42;
-        s.theatre = Theatre::OpenSea;
-        s.ships = {{ShipKind::Cruiser, 3, 0}, {ShipKind::Destroyer, 3, 1}};
-        s.sinking = true;
-        s.fire = true;
-        s.keep_clear = {{40, 55, 140, 130}};  // the badge of the forces screen
-        return PaintScene(s);
-    });
+    // The end of a mission won: the rank and the scores in yellow for the first and the fourth
+    // nation, in navy for the others.
+    // After the hall of fame the same scenes show with only the OK's pane.
+    const struct {
+        const char* won;
+        int nation;
+        std::uint32_t seed;
+        Hour hour;
+        int aircraft;
+        bool yellow_lines;
+    } victories[] = {{"POBusa.jpg", 1, 41, Hour::Day, 4, true},
+                     {"POBnem.jpg", 2, 42, Hour::Day, 2, false},
+                     {"POBeng.jpg", 3, 43, Hour::Dawn, 2, false},
+                     {"POBjap.jpg", 4, 44, Hour::Day, 3, true},
+                     {"victory.jpg", 0, 45, Hour::Day, 3, false}};
+    for (const auto& v : victories) {
+        auto scene = [v] {
+            return PaintedOnce(v.seed, [v] { return NationScene(v.nation, v.seed, v.hour, v.aircraft); });
+        };
+        add(m + v.won, [scene, v] { return WithGlass(scene(), EndOfMissionPanes(v.yellow_lines)); });
+        add(screens::VictoryAfterHallOfFamePicture(static_cast<std::uint8_t>(v.nation)),
+            [scene] { return WithGlass(scene(), AfterHallOfFamePanes()); });
+    }
+    add(m + "PORAZ.jpg", [] { return WithGlass(DefeatScene(), EndOfMissionPanes(false)); });
+    add(screens::LossesPicture, [] { return WithGlass(DefeatScene(), LossesPanes()); });
+    // The tutorial's pages: the headquarters' chart, the menu's coast and the waters of five nations,
+    // printed pale.
+    for (int page = 0; page < screens::TutorialPages; ++page) {
+        add(screens::TutorialPicture(page), [page] {
+            const int w = screens::TutorialPictureWidth, h = screens::TutorialPictureHeight;
+            static const int nations[] = {0, 3, 4, 6, 2, 1, 5};
+            Image scene;
+            if (page == 0) {
+                scene = PaintChart(w, h, 71, 0.0);
+            } else {
+                Scene s = NationFleet(nations[page], 71 + std::uint32_t(page),
+                                      page == 1 ? Hour::Dusk : Hour::Day, page % 3);
+                if (page == 1) s.theatre = Theatre::Coast;
+                scene = Sized(s, w, h, 0.0);
+            }
+            return TutorialPage(scene, page);
+        });
+    }
     add(m + "AVIO.JPG", [] {
         Scene s = NationFleet(1, 51, Hour::Day, 6);
         s.ships.resize(1);
@@ -232,14 +337,18 @@ std::vector<Job> Jobs(const Forces& forces) {
         Scene s = NationFleet(3, 52, Hour::Dusk, 0);
         s.theatre = Theatre::Harbour;
         s.ships.resize(2);
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintPortMessagePlates(img, true, 65);
+        return img;
     });
     add(m + "LUKAPC.JPG", [] {
         Scene s = NationFleet(1, 53, Hour::Dawn, 0);
         s.theatre = Theatre::Harbour;
         s.ships = {{ShipKind::Merchant, 1, 0}, {ShipKind::Destroyer, 1, 1}};
         s.fire = true;
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintPortMessagePlates(img, false, 66);
+        return img;
     });
     add(m + "PORUKA.JPG", [] {
         // The message box writes its lines in navy across the whole picture: a morning haze lies over

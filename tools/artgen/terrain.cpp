@@ -221,7 +221,7 @@ WoodsPixel Woods(LandClimate cl, double x, double y, const TreeFilter& keep) {
                 const double a = std::atan2(t.dy, t.dx) + t.id * 3.0;
                 return std::hypot(t.dx, t.dy) < 0.68 + 0.32 * std::fabs(std::cos(a * 4.0));
             };
-            const Crown tree = CrownAt(x, y, 6, 2.6, 3.8, 0.95, 321, keep);
+            const Crown tree = CrownAt(x, y, 6, 2.9, 4.1, 1.0, 321, keep);
             if (spruce(tree)) {
                 const double lit = -(tree.dx + tree.dy);
                 if (lit > 0.55 && Hash(int(x), int(y), 322) < lit - 0.3) return {Hex(0xDCE4EC), true};
@@ -229,7 +229,7 @@ WoodsPixel Woods(LandClimate cl, double x, double y, const TreeFilter& keep) {
                 return {Mix(Scale(needles, 1.15), Scale(needles, 0.6), std::clamp(0.5 - lit * 0.4, 0.0, 1.0)),
                         true};
             }
-            return {Mix(Ground(cl, x, y), Hex(0x7A8CA4), 0.55)};
+            return {Mix(Ground(cl, x, y), Hex(0x6E8296), 0.45)};
         }
         case LandClimate::Temperate:
         default: {
@@ -486,6 +486,18 @@ double ShapeMargin(std::uint8_t mask, double depth, double x, double y) {
     return m;
 }
 
+// How far a point lies inside the shape of woods whose neighbours of woods are `mask`: a wood fills its
+// cells nearly to the edge where no woods lie beside it, so that a line of wooded cells reads as a
+// strip of wood and not as a hedge, and a wooded cell alone is a round copse.
+double WoodsMargin(std::uint8_t mask, double x, double y) {
+    if (mask == 0) {
+        const double a = std::atan2(y - 21.0, x - 21.0);
+        const double r = 15.5 + 1.0 * std::sin(3.0 * a + 0.7) + 0.6 * std::sin(5.0 * a + 2.1);
+        return r - std::hypot(x - 21.0, y - 21.0);
+    }
+    return ShapeMargin(mask, 3.0, x, y);
+}
+
 double Smooth(double t) {
     t = std::clamp(t, 0.0, 1.0);
     return t * t * (3.0 - 2.0 * t);
@@ -531,17 +543,42 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
             std::optional<Rgb> c;
             switch (layer) {
                 case LandLayer::Ground: {
-                    // One climate's ground gives way to the next's in a scatter of patches.
-                    if (ShapeMargin(mask, 4.0, x, y) > 16.0 * ragged) c = Ground(climate, x, y);
+                    // One climate's ground gives way to the next's in a scatter of patches, large
+                    // and small, over the width of a cell, so that neither the land nor the beach
+                    // changes its colours on a line; whole along an edge its neighbour shares, so that
+                    // no patch is cut off by the edge of the cell.
+                    const double patch = std::clamp(
+                        0.5 + 1.8 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
+                                     0.2 * Hash(px, py, 612) - 0.5),
+                        0.0, 1.0);
+                    if (ShapeMargin(mask, 4.0, x, y) > std::min(-1.0 + 24.0 * patch, 12.0))
+                        c = Ground(climate, x, y);
                     break;
                 }
                 case LandLayer::Woods: {
-                    // Whole trees, those standing well inside the shape, and the floor between them.
-                    const auto keep = [mask](double tx, double ty) {
-                        return ShapeMargin(mask, 6.0, tx, ty) > 3.0;
+                    // Whole trees, those standing inside the shape on a line that wanders in and
+                    // out, and the floor between them.
+                    // A copse alone in the fields is a close clump, dark under its crowns, with
+                    // its shadow on the ground to the south-east.
+                    const bool copse = mask == 0;
+                    const auto keep = [mask, copse](double tx, double ty) {
+                        return WoodsMargin(mask, tx, ty) >
+                               (copse ? 2.0 : 2.5) + 3.5 * TileNoise(tx, ty, 614, 2, 6);
                     };
-                    const WoodsPixel w = Woods(climate, x, y, keep);
-                    if (w.tree || ShapeMargin(mask, 6.0, x, y) > 5.0 + 4.0 * ragged) c = w.colour;
+                    WoodsPixel w = Woods(climate, x, y, keep);
+                    if (copse && !w.tree) {
+                        // Its trees stand closer than in a wood: a second stand between the first.
+                        constexpr double kStep = 3.5;
+                        const WoodsPixel between =
+                            Woods(climate, x + kStep, y + kStep,
+                                  [&](double tx, double ty) { return keep(tx - kStep, ty - kStep); });
+                        if (between.tree) w = between;
+                    }
+                    const double m = WoodsMargin(mask, x, y);
+                    if (w.tree || m > (copse ? 5.0 : 6.0) + 4.0 * ragged)
+                        c = w.colour;
+                    else if (copse && WoodsMargin(mask, x - 3.0, y - 3.0) > 1.0 * ragged)
+                        c = Scale(Ground(climate, x, y), 0.8);
                     break;
                 }
                 case LandLayer::Hills: {

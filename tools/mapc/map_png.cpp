@@ -115,6 +115,17 @@ class Sheet {
     void Draw(Bitmap& img, int x, int y, int index) const {
         DrawAt(img, x, y, layout_.Origin(index), layout_.TileWidth, layout_.TileHeight);
     }
+    // Tile `index` only where tile `within` of `shape` shows (inside) or only where it does not.
+    void DrawWithin(Bitmap& img, int x, int y, int index, const Sheet& shape, int within, bool inside) const {
+        const screens::sheets::TileOrigin o = layout_.Origin(index), m = shape.layout_.Origin(within);
+        for (int ty = 0; ty < layout_.TileHeight; ++ty)
+            for (int tx = 0; tx < layout_.TileWidth; ++tx) {
+                const Colour c = bitmap_.Pixel(o.X + tx, o.Y + ty);
+                if (layout_.Masked && c == platform::kMaskColour) continue;
+                if ((shape.bitmap_.Pixel(m.X + tx, m.Y + ty) != platform::kMaskColour) != inside) continue;
+                img.SetPixel(x + tx, y + ty, c);
+            }
+    }
     // The w x h tile whose top-left pixel in the sheet is `o`, for a sheet not cut as an even grid.
     void DrawAt(Bitmap& img, int x, int y, screens::sheets::TileOrigin o, int w, int h) const {
         for (int ty = 0; ty < h; ++ty)
@@ -184,7 +195,10 @@ void DrawTiles(Bitmap& img, const MapSource& s, const std::vector<uint8_t>& code
                 const auto c = static_cast<size_t>(p.Climate);
                 const Sheet& sheet =
                     p.IsLayer ? layers[c * sh::kLandLayers + static_cast<size_t>(p.Layer)] : land[c];
-                sheet.Draw(img, px, py, p.Index);
+                if (p.Within >= 0)
+                    sheet.DrawWithin(img, px, py, p.Index, layers[c * sh::kLandLayers], p.Within, p.Inside);
+                else
+                    sheet.Draw(img, px, py, p.Index);
             }
         }
     for (const auto& p : s.ports)  // symbols 0..3: player major, computer major, player, computer port

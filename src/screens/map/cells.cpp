@@ -260,9 +260,48 @@ void MapRenderer::DrawLand(int index, int column, int row) {
     for (int i = 0; i < look.Count; ++i) {
         const LandPicture& p = look.Pictures[std::size_t(i)];
         const auto c = std::size_t(p.Climate);
-        Put(p.IsLayer ? Sheets.LandLayerImages[c][std::size_t(p.Layer)] : Sheets.ClimateLandImages[c],
-            p.Index);
+        if (p.Within >= 0)
+            Put(shapedLand_.Pictures, LandWithinShape(p));
+        else
+            Put(p.IsLayer ? Sheets.LandLayerImages[c][std::size_t(p.Layer)] : Sheets.ClimateLandImages[c],
+                p.Index);
     }
+}
+
+int MapRenderer::LandWithinShape(const LandPicture& p) {
+    ShapedLand& s = shapedLand_;
+    std::array<uint64_t, 2 * sheets::kLandClimates> now{};
+    for (std::size_t c = 0; c < sheets::kLandClimates; ++c) {
+        now[2 * c] = Sheets.ClimateLandImages[c].Stamp();
+        now[2 * c + 1] = Sheets.LandLayerImages[c][std::size_t(sheets::LandLayer::Ground)].Stamp();
+    }
+    if (now != s.From) {
+        s.From = now;
+        s.Pictures.Clear();
+        s.Index.clear();
+    }
+    const auto c = std::size_t(p.Climate);
+    const uint32_t what = uint32_t(c) << 16 | uint32_t(p.IsLayer) << 15 | uint32_t(p.Layer) << 13 |
+                          uint32_t(p.Index & 63) << 7 | uint32_t(p.Within & 63) << 1 | uint32_t(p.Inside);
+    for (const auto& [key, at] : s.Index)
+        if (key == what) return at;
+    const platform::ImageList& pictures =
+        p.IsLayer ? Sheets.LandLayerImages[c][std::size_t(p.Layer)] : Sheets.ClimateLandImages[c];
+    const platform::ImageList& shapes = Sheets.LandLayerImages[c][std::size_t(sheets::LandLayer::Ground)];
+    if (p.Index < 0 || p.Index >= pictures.Count() || p.Within >= shapes.Count() ||
+        pictures.Width() != CellSize || pictures.Height() != CellSize || shapes.Width() != CellSize ||
+        shapes.Height() != CellSize)
+        return -1;
+    platform::Bitmap picture, shape;
+    pictures.GetBitmap(p.Index, picture);
+    shapes.GetBitmap(p.Within, shape);
+    for (int y = 0; y < CellSize; ++y)
+        for (int x = 0; x < CellSize; ++x)
+            if ((shape.Pixel(x, y) != shapes.MaskKey) != p.Inside || picture.Pixel(x, y) == pictures.MaskKey)
+                picture.SetPixel(x, y, platform::kMaskColour);
+    const int at = s.Pictures.AddMasked(picture, platform::kMaskColour);
+    s.Index.emplace_back(what, at);
+    return at;
 }
 
 void MapRenderer::DrawCornerPieces(int column, int row) {

@@ -15,12 +15,17 @@ namespace screens {
 enum class LandKind : std::int8_t { Water = -1, Ground = 0, SecondGround = 1, Woods, Hills, Heights, Shore };
 
 // One picture of a cell: picture Index of the land sheet of Climate (Layer empty) or of one of its
-// layer sheets.
+// layer sheets. A picture Within a shape is drawn only where picture Within of its climate's ground
+// layer shows (Inside) or only where it does not: a shore piece on the line between two climates is
+// the one climate's piece in the ragged patch of the other's ground, so the beach changes its colours
+// as raggedly as the land behind it does.
 struct LandPicture {
     sheets::LandClimate Climate = sheets::LandClimate::Temperate;
     bool IsLayer = false;
     sheets::LandLayer Layer = sheets::LandLayer::Ground;
     int Index = 0;
+    int Within = -1;  // -1: the whole picture
+    bool Inside = true;
 };
 
 struct LandLook {
@@ -66,17 +71,13 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
     using sheets::LandLayer;
     LandLook look;
     const sheets::LandClimate own = climate(column, row);
-    auto add = [&](sheets::LandClimate c, bool is_layer, LandLayer layer, int picture) {
-        look.Pictures[static_cast<std::size_t>(look.Count++)] = {c, is_layer, layer, picture};
+    auto add = [&](sheets::LandClimate c, bool is_layer, LandLayer layer, int picture, int within = -1,
+                   bool inside = true) {
+        look.Pictures[static_cast<std::size_t>(look.Count++)] = {c, is_layer, layer, picture, within, inside};
     };
     auto key = [&](unsigned value, int bits) { look.Key = (look.Key << bits) | value; };
     key(static_cast<unsigned>(own), 2);
     key(static_cast<unsigned>(index), 6);
-    if (index >= 5) {  // a shore piece: its land is its own climate's
-        add(own, false, LandLayer::Ground, index);
-        key(0, 20);
-        return look;
-    }
     // The climate beside it that gives way, when there is one.
     sheets::LandClimate under = own;
     for (int dy = -1; dy <= 1; ++dy)
@@ -86,6 +87,18 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
         }
     auto same_climate = [&](int x, int y) { return climate(x, y) == own; };
     key(static_cast<unsigned>(under), 2);
+    if (index >= 5) {  // a shore piece: the same coast in either climate's colours
+        if (under == own) {
+            add(own, false, LandLayer::Ground, index);
+            key(0, 18);
+            return look;
+        }
+        const int shape = LayerShape(column, row, same_climate);
+        add(under, false, LandLayer::Ground, index, shape, false);
+        add(own, false, LandLayer::Ground, index, shape, true);
+        key(static_cast<unsigned>(shape), 18);
+        return look;
+    }
     if (under != own) {
         add(under, false, LandLayer::Ground, 0);
         const int shape = LayerShape(column, row, same_climate);

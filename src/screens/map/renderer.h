@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -217,6 +218,10 @@ class MapRenderer {
     // The climate of the land of a cell of the map loaded (beyond the map, of the nearest cell on it),
     // from a table worked out again whenever the map changes.
     sheets::LandClimate ClimateAt(int column, int row);
+    // A land picture drawn within a shape (LandPicture::Within): cut out once from the climate's
+    // sheets and kept in a list of its own while those sheets stay the same; -1 when the sheets do
+    // not hold the pictures.
+    int LandWithinShape(const LandPicture& p);
     void FillMiniMapCell(int column, int row, platform::Colour fill, platform::Colour outline);
     bool InView(int column, int row) const;
 
@@ -237,6 +242,12 @@ class MapRenderer {
         std::vector<sheets::LandClimate> Cells;  // row-major, x fastest
     };
     ClimateMemo climates_;
+    struct ShapedLand {
+        std::array<uint64_t, 2 * sheets::kLandClimates> From{};  // the stamps of the lands and grounds
+        platform::ImageList Pictures{CellSize, CellSize, true};
+        std::vector<std::pair<uint32_t, int>> Index;  // what a picture shows, and where it is
+    };
+    ShapedLand shapedLand_;
     std::vector<CachedCell> viewCells_;
     struct MapSpot {
         int X, Y;
