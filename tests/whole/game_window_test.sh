@@ -92,11 +92,12 @@ second() {
   xdotool key Return
   cp "$shots/now.png" "$shots/load_dialog_open.png"; last="$shots/load_dialog_open.png"
   wait_for "loaded game briefing" 120 changed_from 1024 768 0 0 20000
-  click 844 646                                 # the briefing's OK goes on to the battle
+  click 844 646                                 # OK
   cp "$shots/now.png" "$shots/loaded_briefing.png"; last="$shots/loaded_briefing.png"
-  wait_for "battle after the load" 120 changed_from 1024 768 0 0 20000
+  wait_for "scenario picture after the load" 60 changed_from 1024 768 0 0 20000
+  click 512 400                                 # the picture goes on to the battle
   # The battle's panel shows the turn under the turn's status too.
-  wait_for "the saved turn" 60 saved_turn
+  wait_for "the saved turn" 120 saved_turn
   echo "$run: the loaded game shows the saved turn"
   kill -TERM $pid
   ended "closing the window after LOAD GAME"
