@@ -237,7 +237,8 @@ shoot_in_view() {
     x=$((1 + ${c%,*} * 42)); y=$((1 + ${c#*,} * 42))
     crop "$shots/target.png" 42 42 "$x" "$y"
     xdotool mousemove $((x + 21)) $((y + 21)); sleep 0.2; xdotool click 3
-    for _ in $(seq 1 15); do
+    # The shot's pauses and pictures come before the panel shows it: a loaded machine takes a while.
+    for _ in $(seq 1 40); do
       sleep 0.2; shot
       { differs_from "$shots/fire_row.png" 150 14 800 270 || hq_enabled; } && return 0
     done
@@ -301,7 +302,7 @@ shots_made=0
 # for the next turn's status, which a key closes (phase_end=turn), or for the screen that the given
 # check sees (phase_end=other). A message that waits for the player on the way gets a key.
 stand_all() {
-  local deadline=$((SECONDS + 240)) clicked=0 still=0 before
+  local deadline=$((SECONDS + 240)) clicked=0 still=0 before until
   phase_end=
   cp "$shots/now.png" "$shots/stand_prev.png" 2>/dev/null
   while [ $SECONDS -lt $deadline ]; do
@@ -319,9 +320,11 @@ stand_all() {
     if [ "$before" -gt 0 ] && ! banner; then
       xdotool mousemove 781 478 click 1            # STAND
       clicked=1
-      for _ in $(seq 1 30); do
+      # The unit acts (its scan, its pauses) before the next click: up to half a minute on a loaded machine.
+      until=$((SECONDS + 30))
+      while [ $SECONDS -lt $until ]; do
         sleep 0.15; shot
-        [ "$(unacted)" -lt "$before" ] || ! hq_enabled && break
+        { [ "$(unacted)" -lt "$before" ] || ! hq_enabled; } && break
       done
       continue
     fi
