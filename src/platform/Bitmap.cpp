@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <span>
 
 #include "common/whole_file.h"
 #include "platform/Canvas.h"
@@ -96,11 +97,13 @@ void Bitmap::Assign(const JpegImage& jpeg) {
 
 namespace {
 
-std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at) {
+using Bytes = std::span<const std::uint8_t>;
+
+std::uint32_t U32(Bytes b, std::size_t at) {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
            std::uint32_t(b[at + 3]) << 24;
 }
-std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at) {
+std::uint16_t U16(Bytes b, std::size_t at) {
     return std::uint16_t(b[at] | b[at + 1] << 8);
 }
 void Put16(std::vector<std::uint8_t>& b, std::uint16_t v) {
@@ -135,21 +138,15 @@ std::uint8_t Channel(std::uint32_t value, std::uint32_t mask, int shift, int bit
 
 }  // namespace
 
-void Bitmap::LoadFromFile(const std::string& path) {
-    auto found = FindFile(path);
-    if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
-    // The largest picture decoded, at 32 bits a pixel, with its headers and a full colour table.
-    constexpr std::size_t kLimit = std::size_t(kMaxPicturePixels) * 4 + 4096;
-    std::string bytes;
-    try {
-        bytes = files::ReadWholeFile(*found, kLimit);
-    } catch (const files::WholeFileError& e) {
-        throw GraphicError("cannot open picture " + *found + ": " + e.Problem());
-    }
-    LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), *found);
-}
+namespace {
 
-void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& b, const std::string& name) {
+struct DecodedBmp {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+DecodedBmp DecodeBmp(Bytes b, const std::string& name) {
     auto fail = [&](const std::string& what) {
         throw GraphicError(name + ": not a bitmap we read: " + what);
     };
@@ -253,9 +250,36 @@ void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& b, const std::strin
             dst[x] = c;
         }
     }
-    width_ = int(width);
-    height_ = int(height);
-    pixels_ = std::move(px);
+    return {int(width), int(height), std::move(px)};
+}
+
+}  // namespace
+
+void Bitmap::LoadFromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    DecodedBmp d = DecodeBmp(bytes, name);
+    Adopt(d.width, d.height, std::move(d.pixels));
+}
+
+void Bitmap::LoadFromFile(const std::string& path) {
+    auto found = FindFile(path);
+    if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
+    // The largest picture decoded, at 32 bits a pixel, with its headers and a full colour table.
+    constexpr std::size_t kLimit = std::size_t(kMaxPicturePixels) * 4 + 4096;
+    std::string bytes;
+    try {
+        bytes = files::ReadWholeFile(*found, kLimit);
+    } catch (const files::WholeFileError& e) {
+        throw GraphicError("cannot open picture " + *found + ": " + e.Problem());
+    }
+    // Decoded where it was read: the file's bytes are not copied again.
+    DecodedBmp d = DecodeBmp({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, *found);
+    Adopt(d.width, d.height, std::move(d.pixels));
+}
+
+void Bitmap::Adopt(int width, int height, std::vector<std::uint32_t>&& pixels) {
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(pixels);
     canvas_->ResetClipRect();
     Touch();
 }

@@ -101,6 +101,8 @@ class Bitmap {
     };
 
   private:
+    // Takes a decoded picture's pixels (width * height, top row first) as its own.
+    void Adopt(int width, int height, std::vector<std::uint32_t>&& pixels);
     void Mark(const Rect& place) {
         const Rect r = place.Intersect({0, 0, width_, height_});
         if (r.Empty()) return;

@@ -44,8 +44,10 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // The libjpeg calls live in plain functions with nothing to destroy between setjmp and longjmp; a
-// failure's text stays in the error manager.
-Decoded Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int& height, ErrorManager& err) {
+// failure's text stays in the error manager. The picture is decoded a row at a time (into `row`)
+// straight into `into`'s pixels.
+Decoded Decode(std::FILE* file, Bitmap& into, std::vector<std::uint8_t>& row, int& width, int& height,
+               ErrorManager& err) {
     jpeg_decompress_struct info;
     info.err = UseErrorManager(err);
     if (setjmp(err.jump)) {
@@ -67,14 +69,20 @@ Decoded Decode(std::FILE* file, std::vector<std::uint8_t>& rgb, int& width, int&
     width = int(info.output_width);
     height = int(info.output_height);
     try {
-        rgb.resize(std::size_t(width) * std::size_t(height) * 3);
+        row.resize(std::size_t(width) * 3);
+        into.SetSize(width, height);
     } catch (const std::bad_alloc&) {
         jpeg_destroy_decompress(&info);
         return Decoded::NoMemory;
     }
+    JSAMPROW samples = row.data();
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + std::size_t(info.output_scanline) * width * 3;
-        jpeg_read_scanlines(&info, &row, 1);
+        const int y = int(info.output_scanline);
+        jpeg_read_scanlines(&info, &samples, 1);
+        std::uint32_t* pixels = into.ScanLine(y);
+        const std::uint8_t* src = row.data();
+        for (int x = 0; x < width; ++x)
+            pixels[x] = RGB(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -116,23 +124,12 @@ void JpegImage::LoadFromFile(const std::string& path) {
     if (!found) throw GraphicError("cannot open picture " + path + ": no such file");
     FilePtr file(std::fopen(found->c_str(), "rb"));
     if (!file) throw GraphicError("cannot open picture " + *found);
-    std::vector<std::uint8_t> rgb;
+    Bitmap next;
+    std::vector<std::uint8_t> row;
     int width = 0, height = 0;
     ErrorManager err;
-    const Decoded result = Decode(file.get(), rgb, width, height, err);
+    const Decoded result = Decode(file.get(), next, row, width, height, err);
     RaiseUnlessWhole(result, *found, "JPEG", err.message, width, height);
-    Bitmap next;
-    try {
-        next.SetSize(width, height);
-    } catch (const std::bad_alloc&) {
-        throw GraphicError(*found + ": " + NoMemoryForPicture(width, height));
-    }
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = next.ScanLine(y);
-        const std::uint8_t* src = rgb.data() + std::size_t(y) * width * 3;
-        for (int x = 0; x < width; ++x)
-            row[x] = RGB(src[3 * x], src[3 * x + 1], src[3 * x + 2]);
-    }
     bitmap_ = std::move(next);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <tuple>
 
+#include "common/whole_file.h"
 #include "platform/Errors.h"
 #include "platform/Font.h"
 #include "platform/Screen.h"
@@ -108,6 +109,33 @@ struct FontCloser {
     }
 };
 
+// The font files are read once, whole, and every size of a face is opened from those bytes: the face's
+// glyphs then load from memory, not through a seek and a read of the file each.
+struct OpenFonts {
+    std::map<std::string, std::string> files;  // declared first, so it outlives the fonts opened from it
+    std::map<OpenKey, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+};
+
+// Far more than any font file the game asks for (a few hundred kilobytes each).
+constexpr std::size_t kLongestFontFile = std::size_t(64) << 20;
+
+TTF_Font* OpenFromBytes(OpenFonts& open, const std::string& file, int size) {
+    auto it = open.files.find(file);
+    if (it == open.files.end()) {
+        std::string bytes;
+        try {
+            bytes = files::ReadWholeFile(file, kLongestFontFile);
+        } catch (const files::WholeFileError& e) {
+            throw PlatformError(std::string("cannot open the font ") + e.what());
+        }
+        it = open.files.emplace(file, std::move(bytes)).first;
+    }
+    const std::string& bytes = it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw) throw PlatformError("cannot open the font " + file + ": " + SDL_GetError());
+    return TTF_OpenFontRW(rw, 1, size);
+}
+
 TTF_Font* OpenFont(const Font& font) {
     if (!TTF_WasInit() && TTF_Init() != 0)
         throw PlatformError(std::string("cannot start the font engine: ") + TTF_GetError());
@@ -118,15 +146,15 @@ TTF_Font* OpenFont(const Font& font) {
     if (font.Italic && !face.isItalic) style |= TTF_STYLE_ITALIC;
     if (font.Underline) style |= TTF_STYLE_UNDERLINE;
     int size = std::max(1, font.PixelSize());
-    static std::map<OpenKey, std::unique_ptr<TTF_Font, FontCloser>> open;
+    static OpenFonts open;
     OpenKey key{face.file, size, style};
-    auto it = open.find(key);
-    if (it != open.end()) return it->second.get();
-    TTF_Font* f = TTF_OpenFont(face.file.c_str(), size);
+    auto it = open.fonts.find(key);
+    if (it != open.fonts.end()) return it->second.get();
+    TTF_Font* f = OpenFromBytes(open, face.file, size);
     if (!f) throw PlatformError("cannot open the font " + face.file + ": " + TTF_GetError());
     TTF_SetFontStyle(f, style);
     TTF_SetFontHinting(f, TTF_HINTING_NORMAL);
-    open.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f));
+    open.fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(f));
     return f;
 }
 

@@ -220,15 +220,18 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
             c.Rectangle(x, y + 5, x + 3, y + 8);
         }
         if (bar.More == 0) continue;
-        // The marker stands where the squares end, in the bar's colours, shadow and all.
+        // The marker stands where the squares end: yellow, as the names are, over a shadow in the bar's
+        // colour, so that it reads on the dark board whatever the bar.
         const int x = x0 + 170 + bars[b].offset + 5 * bar.Squares;
-        const std::string more = "+" + std::to_string(bar.More);
+        // Built in two steps: GCC 12 warns falsely (-Wrestrict) on "+" + std::to_string(...).
+        std::string more = std::to_string(bar.More);
+        more.insert(0, 1, '+');
         c.Brush.Style = BrushStyle::Clear;
         c.Font.Size = ScaledFontSize(7);
         c.Font.Bold = true;
-        c.Font.Color = clYellow;
-        c.TextOut(x + 1, y + 1, more);
         c.Font.Color = bars[b].colour;
+        c.TextOut(x + 1, y + 1, more);
+        c.Font.Color = clYellow;
         c.TextOut(x, y, more);
     }
 }

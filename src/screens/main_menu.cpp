@@ -1,5 +1,7 @@
 #include "screens/main_menu.h"
 
+#include <string>
+
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Services.h"
@@ -58,23 +60,47 @@ void DrawTitleBlock(platform::Canvas& c) {
     c.Restore(saved);
 }
 
+namespace {
+
+// The emblem and the logo of the menu and the start screen, read once for the game folder in use.
+struct EmblemAndLogo {
+    std::string folder;
+    platform::Bitmap emblem;
+    platform::Bitmap logo;
+};
+
+const EmblemAndLogo& TitleEmblems() {
+    static EmblemAndLogo pictures;
+    if (pictures.folder != RootPath || pictures.emblem.Empty()) {
+        pictures.emblem = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 200, 145, platform::kMaskColour);
+        pictures.logo = LoadScreenPicture("BMP/MENI/LOGO.BMP", 240, 110, platform::kMaskColour);
+        pictures.emblem.Transparent = true;
+        pictures.logo.Transparent = true;
+        pictures.folder = RootPath;
+    }
+    return pictures;
+}
+
+}  // namespace
+
 void TitleScreenPictures::Forget() {
-    back_ = emblem_ = logo_ = platform::Bitmap();
+    back_ = platform::Bitmap();
     loaded_ = false;
 }
 
+void TitleScreenPictures::Load() {
+    if (loaded_) return;
+    back_ = LoadScreenPicture(backdrop_, 1024, 768, ground_);
+    TitleEmblems();
+    loaded_ = true;
+}
+
 void TitleScreenPictures::Paint(platform::Canvas& c) {
-    if (!loaded_) {
-        back_ = LoadScreenPicture(backdrop_, 1024, 768, ground_);
-        emblem_ = LoadScreenPicture("BMP/MENI/ZNAK.BMP", 200, 145, platform::kMaskColour);
-        logo_ = LoadScreenPicture("BMP/MENI/LOGO.BMP", 240, 110, platform::kMaskColour);
-        emblem_.Transparent = true;
-        logo_.Transparent = true;
-        loaded_ = true;
-    }
+    Load();
+    const EmblemAndLogo& emblems = TitleEmblems();
     c.Draw(0, 0, back_);
-    c.Draw(747, 99, emblem_);
-    c.Draw(777, 257, logo_);
+    c.Draw(747, 99, emblems.emblem);
+    c.Draw(777, 257, emblems.logo);
     DrawTitleBlock(c);
 }
 
@@ -127,6 +153,8 @@ void MainMenu::FormActivate() {
 
 void MainMenu::FormPaint() {
     lbVERZIJA.Caption = VersionText;
+    // Behind the start screen the menu is not seen: it is painted when the start screen has gone.
+    if (StartScreenForm && StartScreenForm->Visible) return;
     pictures_.Paint(GetCanvas());
 }
 

@@ -15,22 +15,22 @@ namespace screens {
 void DrawTitleBlock(platform::Canvas& canvas);
 
 // What the menu and the start screen paint alike: their own backdrop, the emblem and the logo (drawn
-// transparent) and the title block. The pictures are read at the first paint of the screen and kept; a
-// missing one is reported once and a plain ground stands in.
+// transparent) and the title block. The pictures are read at the first paint of the screen (or before,
+// by Load) and kept; the emblem and the logo are read once for both screens. A missing one is reported
+// once and a plain ground stands in.
 class TitleScreenPictures {
   public:
     TitleScreenPictures(const char* backdrop, platform::Colour ground)
         : backdrop_(backdrop), ground_(ground) {}
+    void Load();
     void Paint(platform::Canvas& canvas);
-    // Lets go of the pictures; the next paint reads them again.
+    // Lets go of the backdrop; the next paint reads it again.
     void Forget();
 
   private:
     const char* backdrop_;
     platform::Colour ground_;
     platform::Bitmap back_;
-    platform::Bitmap emblem_;
-    platform::Bitmap logo_;
     bool loaded_ = false;
 };
 
@@ -52,6 +52,8 @@ class MainMenu : public platform::Form {
 
     void FormActivate();
     void FormPaint();
+    // Reads the menu's pictures ahead of its first paint (the start screen does, while it is up).
+    void LoadPictures() { pictures_.Load(); }
     void BTsSCENClick() { StartNewGame(2); }
     void SBtCAMPClick() { StartNewGame(3); }
     void SBtDEATHClick() { StartNewGame(1); }

@@ -136,7 +136,7 @@ platform::Bitmap LoadScreenPicture(const std::string& relative, int width, int h
         if (ext == "JPG" || ext == "JPEG") {
             platform::JpegImage jpeg;
             jpeg.LoadFromFile(path);
-            return jpeg.GetBitmap();
+            return std::move(jpeg.GetBitmap());
         }
         platform::Bitmap bmp;
         bmp.LoadFromFile(path);

@@ -44,13 +44,14 @@ StartScreen::StartScreen() {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     TimerHold.Interval = StartScreenHoldMs;
     TimerHold.Enabled = false;
-    TimerHold.OnTimer = [this] {
-        TimerHold.Enabled = false;
-        Close();
-    };
+    TimerHold.OnTimer = [this] { HoldOver(); };
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
-    ForgetOnHide(*this, [this] { pictures_.Forget(); });
+    ForgetOnHide(*this, [this] {
+        pictures_.Forget();
+        // The menu behind waited for this to paint.
+        if (MainMenuForm) MainMenuForm->Invalidate();
+    });
 }
 
 void StartScreen::FormActivate() {
@@ -82,13 +83,18 @@ void StartScreen::CheckScreenResolution() {
 void StartScreen::FormPaint() {
     if (!ready_) return;
     pictures_.Paint(GetCanvas());
+    // What is painted now goes out in the frame composed around this paint: the hold counts from it.
+    if (!holding_) {
+        holding_ = true;
+        TimerHold.Enabled = true;
+    }
 }
 
 void StartScreen::Timer1Timer() {
-    if (!Active() || !Enabled || loaded_) return;
+    if (!Active() || !Enabled || loading_) return;
     // Later ticks do nothing. (The screen itself stays enabled: a disabled one would draw its captions
     // greyed out.)
-    loaded_ = true;
+    loading_ = true;
     Timer1.Enabled = false;
     lBLOAD.Visible = true;
     ProgressBar1.Visible = true;
@@ -102,7 +108,16 @@ void StartScreen::Timer1Timer() {
     }
     // The sheets are loaded once: a missing one is reported here, and the menu does not try again.
     DatabasesLoaded = true;
-    TimerHold.Enabled = true;
+    // The menu's pictures too, so that its first frame after the hold only draws them.
+    if (auto* menu = dynamic_cast<MainMenu*>(MainMenuForm)) menu->LoadPictures();
+    loaded_ = true;
+    if (holdOver_) Close();
+}
+
+void StartScreen::HoldOver() {
+    TimerHold.Enabled = false;
+    holdOver_ = true;
+    if (loaded_) Close();
 }
 
 }  // namespace screens

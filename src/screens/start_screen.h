@@ -1,6 +1,7 @@
 // The start screen: shown once by the main menu's first activation. It sets the font scale, checks
-// the display, makes the secondary screens centred 800 x 600 windows, loads the graphics sheets
-// behind a progress bar, holds for 2.5 seconds and closes.
+// the display, makes the secondary screens centred 800 x 600 windows, loads the graphics sheets and
+// the menu's pictures behind a progress bar, and closes 2.5 seconds after the player first saw it
+// (or once the loading is done, should that take longer).
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,8 @@ inline std::int32_t SavedScreenWidth = 0;
 inline std::int32_t SavedScreenHeight = 0;
 inline std::int32_t SavedBitsPerPixel = 0;
 
-// How long the start screen holds after loading (the clock's milliseconds).
+// How long the start screen stays up from its first frame (the clock's milliseconds); the loading
+// runs within this time.
 inline constexpr std::uint32_t StartScreenHoldMs = 2500;
 
 // Client 800 x 600, a normal window in the middle of the screen.
@@ -38,7 +40,7 @@ class StartScreen : public platform::Form {
     platform::Shape Shape3{this};
     platform::Label Label1{this};
     platform::Timer Timer1{this};
-    // The hold after loading runs on the clock, so the window keeps being drawn meanwhile.
+    // The hold runs on the clock from the first frame, so the window keeps being drawn meanwhile.
     platform::Timer TimerHold{this};
 
     void FormActivate();
@@ -48,8 +50,13 @@ class StartScreen : public platform::Form {
     bool StartScreenReady() const { return ready_; }
 
   private:
+    void HoldOver();
+
     bool ready_ = false;
+    bool loading_ = false;  // the first tick has begun the loading
     bool loaded_ = false;
+    bool holding_ = false;   // the hold has started: the screen's first frame is out
+    bool holdOver_ = false;  // the hold has ended; the screen closes as soon as it has loaded
     TitleScreenPictures pictures_{"BMP/MENI/sareni1024.JPG", platform::clBlack};
 };
 

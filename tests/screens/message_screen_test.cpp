@@ -251,14 +251,19 @@ TEST_F(MessageScreenFormTest, APortLostShowsTheComputersFlagOverThePlayers) {
     struct Case {
         std::uint8_t code;
         const platform::Bitmap& flag;
-    } cases[] = {{101, player}, {131, enemy}, {57, player}};
+        const char* review;  // the box as the player sees it, its texts judged, or nothing
+    } cases[] = {{101, player, "message_port_taken"},
+                 {131, enemy, "message_port_lost"},
+                 {57, player, nullptr},
+                 {52, player, "message_deployment_prompt"},
+                 {250, player, "message_no_land_for_planes"}};
     for (const Case& c : cases) {
         MessageCode = c.code;
         Then([&] {
             platform::App().ComposeNow();
             for (auto [x, y] : {std::pair{5, 5}, {26, 16}, {45, 28}})
                 EXPECT_EQ(box.IMzastava.Picture.Pixel(x, y), c.flag.Pixel(x, y)) << int(c.code);
-            if (c.code == 131) Review("message_port_lost");
+            if (c.review) Review(c.review);
             queue->KeyDown(platform::keys::Escape);
         });
         box.ShowModal();

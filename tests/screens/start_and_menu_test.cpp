@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "screens/difficulty_screen.h"
 #include "screens/main_menu.h"
+#include "screens/screen_routines.h"
 #include "screens/side_selection.h"
 #include "screens/start_screen.h"
 #include "screens_fixture.h"
@@ -50,6 +51,13 @@ TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
     EXPECT_FALSE(StartScreenForm->Visible);
     EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
     EXPECT_EQ(UnitIcons.Count(), before_test::RealSheets().UnitIcons.Count());
+    // The menu, not painted while the start screen covered it, shows its own backdrop now.
+    const platform::Bitmap backdrop =
+        LoadScreenPicture("BMP/MENI/uvod1024.bmp", 1024, 768, platform::clSilver);
+    for (const platform::Point p : {platform::Point{500, 400}, platform::Point{400, 700}}) {
+        ASSERT_NE(backdrop.Pixel(p.X, p.Y), platform::clSilver);
+        EXPECT_EQ(At(p.X, p.Y), backdrop.Pixel(p.X, p.Y)) << p.X << "," << p.Y;
+    }
     EXPECT_FALSE(DisplayModeChanged);
     // The secondary screens are centred 800 x 600 windows now.
     for (platform::Form* f :
@@ -71,6 +79,58 @@ TEST_F(StartAndMenuTest, TheStartScreenLoadsTheSheetsOnceAndLeavesTheMenu) {
     EXPECT_TRUE(s.Finished());
     EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
     EXPECT_EQ(UnitIcons.Count(), 0);
+}
+
+// The player sees the start screen for the hold from its first frame, not from the end of the loading:
+// the sheets load within the hold.
+TEST_F(StartAndMenuTest, TheHoldRunsFromTheFirstFrameWithTheLoadingInside) {
+    Sheets = GraphicsSheets{};
+    CreateScreens(true);
+    std::uint32_t firstFrame = 0, loaded = 0, holdOver = 0;
+    auto paint = Start().OnPaint;
+    Start().OnPaint = [&] {
+        if (!firstFrame && Start().StartScreenReady()) firstFrame = ClockMs();
+        paint();
+    };
+    auto tick = Start().Timer1.OnTimer;
+    Start().Timer1.OnTimer = [&] {
+        tick();
+        if (DatabasesLoaded && !loaded) loaded = ClockMs();
+    };
+    auto hold = Start().TimerHold.OnTimer;
+    Start().TimerHold.OnTimer = [&] {
+        holdOver = ClockMs();
+        hold();
+    };
+    MainMenuForm->Show();
+    ASSERT_NE(firstFrame, 0u);
+    EXPECT_GT(loaded, firstFrame);
+    EXPECT_LT(loaded, holdOver);
+    EXPECT_GE(holdOver - firstFrame, StartScreenHoldMs);
+    // A hold counted from the loading would end a tick of the loading timer later at the soonest.
+    EXPECT_LT(holdOver - firstFrame, StartScreenHoldMs + Start().Timer1.Interval);
+    EXPECT_FALSE(StartScreenForm->Visible);
+}
+
+// Should the loading take longer than the hold, the start screen stays up until it is done.
+TEST_F(StartAndMenuTest, AHoldOverBeforeTheLoadingKeepsTheStartScreenUpUntilLoaded) {
+    Sheets = GraphicsSheets{};
+    CreateScreens(true);
+    Start().Timer1.Interval = 2 * StartScreenHoldMs;
+    bool sawHold = false;
+    auto hold = Start().TimerHold.OnTimer;
+    Start().TimerHold.OnTimer = [&] {
+        sawHold = true;
+        hold();
+        EXPECT_FALSE(DatabasesLoaded);
+        EXPECT_EQ(StartScreenForm->ModalResult, platform::mrNone);
+    };
+    MainMenuForm->Show();
+    EXPECT_TRUE(sawHold);
+    EXPECT_TRUE(DatabasesLoaded);
+    EXPECT_EQ(UnitIcons.Count(), before_test::RealSheets().UnitIcons.Count());
+    EXPECT_FALSE(StartScreenForm->Visible);
+    EXPECT_EQ(platform::App().ActiveForm(), MainMenuForm);
 }
 
 TEST_F(StartAndMenuTest, TheMenuShowsItsButtonsAndTitleBlock) {

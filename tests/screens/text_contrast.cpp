@@ -45,13 +45,14 @@ Box BoxOf(const platform::TextDrawn& t) {
     return b;
 }
 
-// `a` drawn a pixel or two up or left, right or down of `b`: the same text with the same letters.
+// `a` drawn up to three pixels up or left, right or down of `b`: the same text with the same letters
+// (the headquarters' title lies three pixels off its shadow).
 bool IsShadowOf(const platform::TextDrawn& a, const platform::TextDrawn& b) {
     if (a.Target != b.Target || a.Text != b.Text || a.Ink == b.Ink || a.Letters.empty() || b.Letters.empty())
         return false;
     const Box p = BoxOf(a), q = BoxOf(b);
     const int dx = p.Left - q.Left, dy = p.Top - q.Top;
-    return std::abs(dx) <= 2 && std::abs(dy) <= 2 && (dx != 0 || dy != 0) &&
+    return std::abs(dx) <= 3 && std::abs(dy) <= 3 && (dx != 0 || dy != 0) &&
            p.Right - p.Left == q.Right - q.Left;
 }
 
@@ -155,10 +156,6 @@ namespace {
 const std::set<std::string>& NotYetMended() {
     static const std::set<std::string> names = {
         "difficulty",
-        "headquarters",
-        "headquarters_aircraft_markings",
-        "headquarters_marker",
-        "headquarters_two_columns",
         "message_about",
         "score_mail",
         "score_mail_long_address",

@@ -29,7 +29,7 @@ struct TextOnScreen {
     double Median = 0;   // the median contrast over its letter pixels
 };
 
-// The texts of the screen as it shows now, each once; a copy drawn a pixel or two behind the same text
+// The texts of the screen as it shows now, each once; a copy drawn up to three pixels behind the same text
 // is that text's shadow, not a text of its own, and what lies under the text is taken without it. Texts
 // in grey, the look of a disabled control, and texts on one flat colour (a control's own face) are left
 // out: only texts over pictures are judged.

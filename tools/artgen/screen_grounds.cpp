@@ -55,6 +55,22 @@ Image BrushedPlate(int width, int height, std::uint32_t seed, Rgb lo, Rgb hi, Rg
     return img;
 }
 
+// A near-white enamel plate with a thin warm rim and a soft shadow below and to the right; its grain
+// only darkens, and never below luminance 0.84.
+void PaleEnamel(Image& img, int x0, int y0, int w, int h, std::uint32_t seed) {
+    for (int y = y0 + 2; y < y0 + h + 2; ++y)
+        for (int x = x0 + 2; x < x0 + w + 2; ++x)
+            if (x >= x0 + w || y >= y0 + h) img.Set(x, y, Scale(FromColour(img.Get(x, y)), 0.6));
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            const bool edge = x == x0 || y == y0 || x == x0 + w - 1 || y == y0 + h - 1;
+            const double grain = 0.6 * Hash(x, y, seed) + 0.4 * ValueNoise(x / 9.0, y / 3.0, seed + 1, 64);
+            const Rgb c = edge ? Hex(0x8A8070) : Rgb{246 - 5 * grain, 244 - 5 * grain, 238 - 6 * grain};
+            img.Set(x, y, c);
+        }
+    }
+}
+
 }  // namespace
 
 Image PaintOwnUnitPanel(int width, int height, std::uint32_t seed) {
@@ -98,6 +114,82 @@ void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed) {
                     {14, 57, 318, 44, lost ? PlateTone::Dark : PlateTone::Light},
                 },
                 seed);
+}
+
+void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
+    // The board: slate over the chart, the chart's grid and coasts showing faintly through it, never
+    // lighter than luminance 0.12, where yellow still reads 5.6 : 1.
+    const int x0 = 4, y0 = 4, x1 = 568, y1 = 597;
+    const Rgb slate = Hex(0x3A4858);
+    for (int y = y0; y <= y1 + 3; ++y) {
+        for (int x = x0; x <= x1 + 3; ++x) {
+            const Rgb under = FromColour(chart.Get(x, y));
+            if (x > x1 || y > y1) {  // its shadow on the chart
+                chart.Set(x, y, Scale(under, 0.6));
+                continue;
+            }
+            const bool rim = x == x0 || y == y0 || x == x1 || y == y1;
+            const bool inner = x == x0 + 1 || y == y0 + 1;
+            const double grain = 0.5 * Hash(x, y, seed) + 0.5 * ValueNoise(x / 40.0, y / 6.0, seed + 1, 64);
+            Rgb c = Mix(Scale(slate, 0.92 + 0.1 * grain), under, 0.14);
+            if (rim) c = Hex(0x1A222C);
+            if (inner) c = Hex(0x6A7888);
+            chart.Set(x, y, c);
+        }
+    }
+    const PlateTone dark = PlateTone::Dark, light = PlateTone::Light;
+    PaintPlates(chart,
+                {
+                    {68, 8, 60, 44, light},     // "HQ", black over its yellow shadow, at (72, 6)
+                    {172, 22, 298, 22, light},  // the mission's line, black, at (179, 25)
+                    // The rail of the column heads: "Armor" in black and "Speed" in navy at (214, 56) and
+                    // (265, 56), and 300 pixels further right for a second column; "Fire" in red on a
+                    // dark inset at (179, 56) and (479, 56).
+                    {6, 57, 600, 14, light},
+                    {176, 56, 27, 14, dark},
+                    {476, 56, 27, 14, dark},
+                    {532, 4, 260, 23, dark},    // the score mail's "SCORE SUBMISSION" and the card's head
+                    {532, 27, 260, 30, light},  // its address, and " UNIT PRODUCTION"
+                    {585, 392, 164, 23, dark},  // "EXIT TO DESKTOP", red
+                },
+                seed + 2);
+    // A gold pinstripe along the card's dark head, above and below where its title runs.
+    for (int x = 536; x < 788; ++x)
+        for (int y : {7, 24})
+            chart.Set(x, y, Mix(Hex(0xB89A58), FromColour(chart.Get(x, y)), 0.35 * Hash(x, y, seed + 9)));
+}
+
+void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed) {
+    // "INFORMATION" centred in the top row; the lines at rows 60, 83 and 107, centred, the widest
+    // ("2. Left click to deploy on map", "clear land in radius of 3 squares") some 300 pixels.
+    PaintPlates(picture, {{98, 1, 150, 19, PlateTone::Dark}, {10, 57, 326, 70, PlateTone::Dark}}, seed);
+}
+
+void PaintLevelButtonPlates(Image& picture, std::uint32_t seed) {
+    // The three level buttons, 217 x 33 at (37, 353), (291, 353) and (545, 353), their captions
+    // centred: a plate a little inside each.
+    for (int i = 0; i < 3; ++i)
+        PaleEnamel(picture, 37 + 254 * i + 14, 356, 189, 27, seed + i);
+}
+
+void PaintMessageRibbon(Image& picture, std::uint32_t seed) {
+    // Under the second line (rows 60 to 76) the morning haze thickens into a bright bank of mist whose
+    // edges billow and fade out above and below: in the boxes that leave the line empty it is part of
+    // the sky, not an empty field.
+    const int top = 60, bottom = 77;
+    for (int x = 0; x < picture.w; ++x) {
+        const double up = 4 + 8 * ValueNoise(x / 23.0, 0.5, seed + 2, 64);
+        const double down = 4 + 10 * ValueNoise(x / 31.0, 3.5, seed + 3, 64);
+        for (int y = top - 14; y < bottom + 16; ++y) {
+            double k = 1.0;
+            if (y < top) k = std::max(0.0, 1.0 - (top - y) / up);
+            if (y >= bottom) k = std::max(0.0, 1.0 - (y - bottom + 1) / down);
+            if (k <= 0) continue;
+            const double grain = 0.5 * Hash(x, y, seed) + 0.5 * ValueNoise(x / 30.0, y / 4.0, seed + 1, 64);
+            const Rgb mist = {247 - 4 * grain, 246 - 4 * grain, 242 - 5 * grain};
+            picture.Set(x, y, Mix(FromColour(picture.Get(x, y)), mist, k * k * (3 - 2 * k)));
+        }
+    }
 }
 
 }  // namespace artgen

@@ -25,5 +25,23 @@ void PaintPurchaseStripPlates(Image& strip, std::uint32_t seed);
 // The port messages: a pale title plate under the black turn line and a board under the two lines
 // below the flag, dark for the red lines of a port lost, pale for the navy ones of a port taken.
 void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed);
+// The deployment messages (AVIO.JPG), yellow from the title down to the fourth line: a dark title
+// plate and a dark board under the three lines below the flag.
+void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed);
+
+// The headquarters' picture (HQ.BMP, behind the score mail too), painted over its chart: a smoked
+// slate board under the unit list and the score mail's yellow captions, with plates on it (pale under
+// the black "HQ", the mission's line and the black and navy column heads, near-black under the red
+// ones); over the button column a card, near-black above for the score mail's red title, pale below
+// for its address and the first button; a near-black plate under the red exit button.
+void PaintHeadquartersBoard(Image& chart, std::uint32_t seed);
+
+// Where one place of a picture carries red at one time and navy at another (the difficulty screen's
+// level buttons, whose chosen one turns red; the message box's second line, red only in the about
+// box), no ground gives both 4.5 : 1: red reads that well only on near-black, where navy is lost.
+// These places get a near-white enamel, on which navy reads 13 : 1 and red 3.5 : 1, the most red
+// can have on any pale ground.
+void PaintLevelButtonPlates(Image& picture, std::uint32_t seed);
+void PaintMessageRibbon(Image& picture, std::uint32_t seed);
 
 }  // namespace artgen

@@ -253,8 +253,16 @@ std::vector<Job> Jobs(const Forces& forces) {
     // Under the headquarters' buttons and ship list, and under the score mail's form: a small rose
     // below the headquarters' buttons, where neither the list of two columns nor the score mail's
     // buttons reach.
-    add(m + "HQ.BMP", [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043}); });
-    add(m + "LEVEL.JPG", [] { return PaintChart(800, 600, 22, 0.08); });
+    add(m + "HQ.BMP", [] {
+        Image img = PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043});
+        PaintHeadquartersBoard(img, 67);
+        return img;
+    });
+    add(m + "LEVEL.JPG", [] {
+        Image img = PaintChart(800, 600, 22, 0.08);
+        PaintLevelButtonPlates(img, 68);
+        return img;
+    });
     // The side selection's yellow heading, the yellow "no games" line where the list stands, and its
     // yellow buttons at the foot.
     add(m + "tirp.jpg", [] { return PaintChart(800, 600, 23, 0.03, {{{0, 172}, {552, 600}}}); });
@@ -331,7 +339,9 @@ std::vector<Job> Jobs(const Forces& forces) {
     add(m + "AVIO.JPG", [] {
         Scene s = NationFleet(1, 51, Hour::Day, 6);
         s.ships.resize(1);
-        return Sized(s, 346, 240, 0.0);
+        Image img = Sized(s, 346, 240, 0.0);
+        PaintDeploymentMessagePlates(img, 70);
+        return img;
     });
     add(m + "LUKA.JPG", [] {
         Scene s = NationFleet(3, 52, Hour::Dusk, 0);
@@ -358,6 +368,7 @@ std::vector<Job> Jobs(const Forces& forces) {
         Image img = Sized(s, 346, 240, 0.0);
         for (Colour& c : img.px)
             c = ToColour(Mix(FromColour(c), Hex(0xE4E8EC), 0.58));
+        PaintMessageRibbon(img, 69);
         return img;
     });
     for (const std::string& name : ScenarioPictureNames()) {

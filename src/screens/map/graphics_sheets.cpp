@@ -71,6 +71,16 @@ bool HasType(int t) {
     return !UnitTypes[t].Code.Empty();
 }
 
+// The corner pieces of the two-cell ships, cut from the same two-cell sheet as their rows of pictures.
+void CutCornerPieces(const platform::Bitmap& two_cell, platform::ImageList& list, platform::Bitmap& work) {
+    for (int band = 0; band < sh::kTwoCellBands; ++band) {
+        for (const sh::TwoCellTile& t : sh::kTwoCellCorner) {
+            const sh::TileOrigin o = sh::TwoCellTileOrigin(band, t);
+            CutTile(two_cell, o.X, o.Y, work, list);
+        }
+    }
+}
+
 void LoadUnitSide(SheetSide side, GraphicsSheets& into, platform::Bitmap& work,
                   const std::function<void()>& step) {
     const bool player = side == SheetSide::Player;
@@ -95,18 +105,7 @@ void LoadUnitSide(SheetSide side, GraphicsSheets& into, platform::Bitmap& work,
     }
     for (int extra = 0; extra < 2 * ExtraTwoCellRows; ++extra, ++row)
         AddTwoCellPicture(row, side, two_cell, list);
-}
-
-void LoadCornerPieces(SheetSide side, platform::ImageList& list, platform::Bitmap& work) {
-    const platform::Bitmap sheet =
-        LoadSheet(side == SheetSide::Player ? sh::kTwoCellFile : sh::kEnemyTwoCellFile,
-                  sh::kTwoCellSheetWidth - 1, sh::kTwoCellSheetHeight - 1);
-    for (int band = 0; band < sh::kTwoCellBands; ++band) {
-        for (const sh::TwoCellTile& t : sh::kTwoCellCorner) {
-            const sh::TileOrigin o = sh::TwoCellTileOrigin(band, t);
-            CutTile(sheet, o.X, o.Y, work, list);
-        }
-    }
+    CutCornerPieces(two_cell, player ? into.TwoCellImages : into.EnemyTwoCellImages, work);
 }
 
 platform::ImageList CutLandSet(sh::LandClimate climate, platform::Bitmap& work) {
@@ -166,7 +165,6 @@ void LoadGameBitmaps(const std::function<void()>& progress_step) {
     step();
     // A game's land stays what its sea needs, should the sheets be loaded again during it.
     loaded.LandSet = Sheets.LandSet;
-    CutGrid(sh::LandSheetOf(loaded.LandSet), cell, loaded.LandImages);
     for (int c = 0; c < sh::kLandClimates; ++c) {
         const auto climate = static_cast<sh::LandClimate>(c);
         CutGrid(sh::LandSheetOf(climate), cell, loaded.ClimateLandImages[std::size_t(c)]);
@@ -174,6 +172,8 @@ void LoadGameBitmaps(const std::function<void()>& progress_step) {
             CutGrid(sh::LandLayerSheetOf(climate, static_cast<sh::LandLayer>(l)), cell,
                     loaded.LandLayerImages[std::size_t(c)][std::size_t(l)]);
     }
+    // The game's own land is one of the climates' sets, cut above.
+    loaded.LandImages = loaded.ClimateLandImages[std::size_t(loaded.LandSet)];
     CutGrid(sh::kFlagSheet, flag_work, loaded.FlagImages);
     step();
     CutGrid(sh::kEmblemSheet, emblem_work, loaded.EmblemImages);
@@ -202,9 +202,6 @@ void LoadGameBitmaps(const std::function<void()>& progress_step) {
     step();
     CutGrid(sh::kDamageSheet, damage_work, loaded.DamageImages);
     CutGrid(sh::kTechKindSheet, tech_work, loaded.TechKindImages);
-
-    LoadCornerPieces(SheetSide::Player, loaded.TwoCellImages, cell);
-    LoadCornerPieces(SheetSide::Computer, loaded.EnemyTwoCellImages, cell);
 
     // The per-game and per-battle pictures are not the sheets' to replace.
     loaded.TextureImages = std::move(Sheets.TextureImages);
