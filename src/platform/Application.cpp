@@ -662,7 +662,10 @@ void Application::Compose() {
         SurfacesComposed(p.Look);
     hintShown_ = hint;
     composed_ = true;
-    changed_ = whole ? all : damage.Bounds();
+    if (whole)
+        changed_.assign(1, all);
+    else
+        damage.ForPresent(changed_);
 }
 
 void Application::ComposeArea(const Rect& area, const HintBox& hint) {
@@ -738,7 +741,7 @@ void Application::PresentNow() {
 void Application::ShowFrame() {
     Compose();
     frameWanted_ = false;
-    if (changed_.Empty()) return;
+    if (changed_.empty()) return;
     backend_->Present(screen_, changed_);
     lastPresent_ = NowMs();
     presentedOnce_ = true;

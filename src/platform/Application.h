@@ -197,8 +197,8 @@ class Application {
     std::vector<Painted> gathered_;  // the same before this frame is painted
     LookRecord gatheredForms_;
     HintBox hintShown_;
-    // The part of the screen the last compose drew: all a window needs to take again.
-    Rect changed_;
+    // The parts of the screen the last compose drew: all a window needs to take again.
+    std::vector<Rect> changed_;
     struct Deferred {
         int depth = 0;
         std::function<void()> call;

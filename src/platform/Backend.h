@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Types.h"
@@ -35,9 +36,10 @@ class Backend {
     // Waits until an event may be there, at most timeoutMs (kWaitForever: until one comes).
     static constexpr std::uint32_t kWaitForever = 0xFFFFFFFF;
     virtual void Wait(std::uint32_t timeoutMs) = 0;
-    // Shows the composed logical screen; only the pixels inside `changed` differ from the last one shown
-    // (nothing at all when it is empty).
-    virtual void Present(const Bitmap& screen, const Rect& changed) = 0;
+    // Shows the composed logical screen; only the pixels inside the rectangles of `changed` differ from
+    // the last one shown (nothing at all when there is none). The rectangles lie inside the screen and
+    // are few; they may overlap.
+    virtual void Present(const Bitmap& screen, const std::vector<Rect>& changed) = 0;
     // Whether the loop composes and presents a frame of its own after the handlers have run (a window
     // does; the test back end only when a test asks for it).
     virtual bool ShowsFrames() const { return true; }

@@ -174,6 +174,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
         for (int x = x1; x < x2; ++x)
             if (inside(x + 0.5, y + 0.5, cx, cy, rx, ry)) area.Set(x, y);
     Rect clip = ClipRect();
+    const Bitmap::Writing writing(target_, box.Intersect(clip));
     for (int y = y1; y < y2; ++y) {
         if (y < clip.Top || y >= clip.Bottom) continue;
         std::uint32_t* row = target_.ScanLine(y);
@@ -220,12 +221,6 @@ void Canvas::LinePixels(Point a, Point b, std::vector<Point>& out) const {
 void Canvas::StrokePoints(const std::vector<Point>& pts) {
     if (Pen.Style == PenStyle::Clear || pts.empty()) return;
     int w = std::max(1, Pen.Width);
-    if (w == 1) {
-        for (const Point& p : pts)
-            PlotPen(p.X, p.Y);
-        target_.Touch();
-        return;
-    }
     int minX = pts[0].X, maxX = pts[0].X, minY = pts[0].Y, maxY = pts[0].Y;
     for (const Point& p : pts) {
         minX = std::min(minX, p.X);
@@ -234,6 +229,14 @@ void Canvas::StrokePoints(const std::vector<Point>& pts) {
         maxY = std::max(maxY, p.Y);
     }
     int lo = (w - 1) / 2, hi = w / 2;
+    const Bitmap::Writing writing(
+        target_, Rect{minX - lo, minY - lo, maxX + hi + 1, maxY + hi + 1}.Intersect(ClipRect()));
+    if (w == 1) {
+        for (const Point& p : pts)
+            PlotPen(p.X, p.Y);
+        target_.Touch();
+        return;
+    }
     PixelMask mask({minX - lo, minY - lo, maxX + hi + 1, maxY + hi + 1});
     for (const Point& p : pts)
         for (int y = p.Y - lo; y <= p.Y + hi; ++y)
@@ -273,6 +276,7 @@ void WatchTexts(std::function<void(const TextDrawn&)> watcher) {
 
 void Canvas::TextOut(int x, int y, const std::string& text) {
     const detail::TextMask& mask = detail::RenderText(Font, text);
+    const Bitmap::Writing writing(target_, Bounds(x, y, mask.Width, mask.Height).Intersect(ClipRect()));
     if (Brush.Style == BrushStyle::Solid) {
         for (int yy = y; yy < y + mask.Height; ++yy)
             HLine(x, x + mask.Width, yy, Brush.Color, false);

@@ -54,4 +54,12 @@ Rect Damage::Bounds() const {
     return b;
 }
 
+void Damage::ForPresent(std::vector<Rect>& out) const {
+    out.clear();
+    if (rects_.size() > kMostPresented)
+        out.push_back(Bounds());
+    else
+        out = rects_;
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 // merged, so that a changed caption and the map box next to it do not walk the controls twice.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Damage {
     std::int64_t Area() const;
     // The smallest rectangle holding them all (empty when there is none).
     Rect Bounds() const;
+    // What a window takes again to show them: the rectangles themselves, or past kMostPresented of them
+    // the box round them all (each rectangle costs the window a request of its own).
+    static constexpr std::size_t kMostPresented = 8;
+    void ForPresent(std::vector<Rect>& out) const;
 
   private:
     Rect screen_;

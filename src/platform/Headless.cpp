@@ -1,5 +1,7 @@
 #include "platform/Headless.h"
 
+#include <algorithm>
+
 #include "platform/Files.h"
 
 namespace platform {
@@ -120,9 +122,15 @@ void HeadlessBackend::Wait(std::uint32_t timeoutMs) {
     PresentsAtLastWait = Presents;
 }
 
-void HeadlessBackend::Present(const Bitmap& screen, const Rect& changed) {
+void HeadlessBackend::Present(const Bitmap& screen, const std::vector<Rect>& changed) {
     frame_ = &screen;
-    Changed = changed;
+    ChangedRects = changed;
+    Changed = {};
+    for (const Rect& r : changed)
+        Changed = Changed.Empty()
+                      ? r
+                      : Rect{std::min(Changed.Left, r.Left), std::min(Changed.Top, r.Top),
+                             std::max(Changed.Right, r.Right), std::max(Changed.Bottom, r.Bottom)};
     ++Presents;
 }
 

@@ -47,7 +47,8 @@ class HeadlessBackend : public Backend {
     int Waits = 0;
     std::uint32_t LastWaitMs = 0;
     int PresentsAtLastWait = 0;
-    // The part of the screen the last present said had changed.
+    // The parts of the screen the last present said had changed, and the box round them.
+    std::vector<Rect> ChangedRects;
     Rect Changed;
     // The last composed screen (call Application::ComposeNow first to bring it up to date). Presenting
     // keeps the screen it was given rather than a copy, as a window shows the screen without keeping it.
@@ -56,7 +57,7 @@ class HeadlessBackend : public Backend {
     // ---- Backend ----
     bool Poll(Event& e) override;
     void Wait(std::uint32_t timeoutMs) override;
-    void Present(const Bitmap& screen, const Rect& changed) override;
+    void Present(const Bitmap& screen, const std::vector<Rect>& changed) override;
     bool PlaySound(const std::string& path) override;
     void StopSound() override {}
     bool Headless() const override { return true; }

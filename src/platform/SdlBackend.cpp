@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
@@ -204,9 +205,11 @@ class SdlBackend : public Backend {
         if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
             refreshHz_ = mode.refresh_rate;
         SDL_StartTextInput();
-        // Sound is optional: without a device the game stays silent.
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        // Sound is optional: without a device the game stays silent. The game's sounds are all 16-bit
+        // mono at 22050 Hz: mixed in their own format, a sound is ready as soon as its file is read, where
+        // at 44.1 kHz stereo its first play would wait for it to be converted (9 ms for the longest). 512
+        // samples keep the delay of a sound to 23 ms.
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) == 0) {
             Mix_AllocateChannels(1);
             audio_ = true;
         }
@@ -249,14 +252,18 @@ class SdlBackend : public Backend {
             nullptr, timeoutMs == kWaitForever ? -1 : int(std::min<std::uint32_t>(timeoutMs, 1u << 30)));
     }
 
-    void Present(const Bitmap& screen, const Rect& changed) override {
+    void Present(const Bitmap& screen, const std::vector<Rect>& changed) override {
         shown_ = &screen;
-        const Rect r = changed.Intersect({0, 0, screen.Width(), screen.Height()});
-        if (r.Empty()) return;
+        areas_.clear();
+        const Rect all{0, 0, screen.Width(), screen.Height()};
+        for (const Rect& c : changed)
+            if (const Rect r = c.Intersect(all); !r.Empty())
+                areas_.push_back({r.Left, r.Top, r.Width(), r.Height()});
+        if (areas_.empty()) return;
         if (renderer_)
-            PresentAccelerated(screen, r);
+            PresentAccelerated(screen);
         else
-            PresentSoftware(screen, r, false);
+            PresentSoftware(screen, false);
     }
 
     std::uint32_t FrameIntervalMs() const override {
@@ -379,11 +386,11 @@ class SdlBackend : public Backend {
         return true;
     }
 
-    void PresentAccelerated(const Bitmap& screen, const Rect& r) {
+    void PresentAccelerated(const Bitmap& screen) {
         // The texture keeps what it was given: only what changed goes to it. The window is drawn whole
         // from it: after a present, what the window's back buffer holds is undefined.
-        const SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
-        SDL_UpdateTexture(texture_, &area, screen.ScanLine(r.Top) + r.Left, screen.Width() * 4);
+        for (const SDL_Rect& a : areas_)
+            SDL_UpdateTexture(texture_, &a, screen.ScanLine(a.y) + a.x, screen.Width() * 4);
         RenderTexture();
     }
 
@@ -394,7 +401,8 @@ class SdlBackend : public Backend {
         SDL_RenderPresent(renderer_);
     }
 
-    void PresentSoftware(const Bitmap& screen, const Rect& changed, bool whole) {
+    // Shows the screen's areas_ in the window (all of it when `whole`).
+    void PresentSoftware(const Bitmap& screen, bool whole) {
         SDL_Surface* window = SDL_GetWindowSurface(window_);  // made anew after a resize
         if (!window) return;
         if (window != surface_) {
@@ -405,13 +413,15 @@ class SdlBackend : public Backend {
             const_cast<std::uint32_t*>(screen.Data()), screen.Width(), screen.Height(), 32,
             screen.Width() * 4, SDL_PIXELFORMAT_XBGR8888);
         if (!source) return;
-        const Rect r = whole ? Rect{0, 0, screen.Width(), screen.Height()} : changed;
-        SDL_Rect area{r.Left, r.Top, r.Width(), r.Height()};
+        if (whole) areas_.assign(1, SDL_Rect{0, 0, screen.Width(), screen.Height()});
         if (window->w == screen.Width() && window->h == screen.Height()) {
-            // The usual case: one pixel of the window for one of the screen, only the changed part copied.
-            SDL_Rect to = area;
-            SDL_BlitSurface(source, &area, window, &to);
-            SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+            // The usual case: one pixel of the window for one of the screen, only the changed parts copied
+            // and handed to the display server.
+            for (const SDL_Rect& a : areas_) {
+                SDL_Rect to = a;
+                SDL_BlitSurface(source, &a, window, &to);
+            }
+            SDL_UpdateWindowSurfaceRects(window_, areas_.data(), int(areas_.size()));
         } else {
             // A scaled window: the screen is kept in the window's format and stretched whole, smoothed as
             // the accelerated renderer smooths it.
@@ -422,12 +432,14 @@ class SdlBackend : public Backend {
             if (!frame_) {
                 frame_ = SDL_CreateRGBSurfaceWithFormat(0, screen.Width(), screen.Height(), 32,
                                                         window->format->format);
-                area = {0, 0, screen.Width(), screen.Height()};
+                areas_.assign(1, SDL_Rect{0, 0, screen.Width(), screen.Height()});
                 whole = true;
             }
             if (frame_) {
-                SDL_Rect to = area;
-                SDL_BlitSurface(source, &area, frame_, &to);
+                for (const SDL_Rect& a : areas_) {
+                    SDL_Rect to = a;
+                    SDL_BlitSurface(source, &a, frame_, &to);
+                }
                 SDL_Rect box = Letterbox(window->w, window->h);
                 if (whole) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
                 if (SDL_SoftStretchLinear(frame_, nullptr, window, &box) != 0)
@@ -446,7 +458,7 @@ class SdlBackend : public Backend {
         if (renderer_) {
             RenderTexture();
         } else if (shown_) {
-            PresentSoftware(*shown_, {}, true);
+            PresentSoftware(*shown_, true);
         }
     }
 
@@ -539,6 +551,7 @@ class SdlBackend : public Backend {
     SDL_Surface* surface_ = nullptr;
     SDL_Surface* frame_ = nullptr;
     const Bitmap* shown_ = nullptr;  // the screen last presented (the application's, alive as long)
+    std::vector<SDL_Rect> areas_;    // the parts of it to show now
     int refreshHz_ = 60;
     bool audio_ = false;
     std::map<std::string, Mix_Chunk*> sounds_;

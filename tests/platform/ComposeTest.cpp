@@ -189,4 +189,71 @@ TEST_F(AppTest, OnlyWhatChangedIsPresented) {
     s.form.GetCanvas().FillRect({705, 650, 715, 700});
     App().PresentNow();
     EXPECT_EQ(queue->Changed, (Rect{705, 650, 715, 700}).Offset(form.X, form.Y)) << "a strip of the form";
+
+    // Figures, lines and text on the map box: the box they lie in, not the whole map.
+    struct Figure {
+        const char* what;
+        Rect within;
+        std::function<void(Canvas&)> draw;
+    };
+    const Figure figures[] = {
+        {"a circle", {100, 100, 161, 141}, [](Canvas& c) { c.Ellipse(100, 100, 160, 140); }},
+        {"a line", {200, 300, 261, 321}, [](Canvas& c) { c.MoveTo(200, 300), c.LineTo(260, 320); }},
+        {"a thick line",
+         {198, 398, 263, 423},
+         [](Canvas& c) { c.Pen.Width = 3, c.MoveTo(200, 400), c.LineTo(260, 420), c.Pen.Width = 1; }},
+        {"a text", {400, 500, 400 + 200, 500 + 40}, [](Canvas& c) { c.TextOut(400, 500, "Sunk"); }},
+    };
+    for (const Figure& f : figures) {
+        f.draw(s.map.GetCanvas());
+        App().PresentNow();
+        EXPECT_FALSE(queue->Changed.Empty()) << f.what;
+        EXPECT_EQ(queue->Changed.Intersect(f.within.Offset(box.X, box.Y)), queue->Changed) << f.what;
+    }
+}
+
+TEST_F(AppTest, ChangesFarApartArePresentedApartAndManyAsOneBox) {
+    Screenful s;
+    App().PresentNow();
+    // A cell of the map box and a caption across the screen: two small rectangles, not the box round them.
+    s.map.GetCanvas().Brush.Color = clYellow;
+    s.map.GetCanvas().FillRect({10, 10, 52, 52});
+    s.loose.Caption = "Convoy sunk";
+    App().PresentNow();
+    const Rect cell =
+        (Rect{10, 10, 52, 52}).Offset(s.map.ClientToScreen({0, 0}).X, s.map.ClientToScreen({0, 0}).Y);
+    const Rect label = s.loose.PaintBounds();
+    ASSERT_EQ(queue->ChangedRects.size(), 2u);
+    std::int64_t area = 0;
+    for (const Rect& r : queue->ChangedRects) {
+        EXPECT_TRUE(r.Intersect(cell) == r || r.Intersect(label) == r)
+            << r.Left << "," << r.Top << "-" << r.Right << "," << r.Bottom;
+        area += std::int64_t(r.Width()) * r.Height();
+    }
+    EXPECT_LE(area,
+              std::int64_t(cell.Width()) * cell.Height() + std::int64_t(label.Width()) * label.Height());
+    EXPECT_EQ(queue->Changed, (Rect{cell.Left, cell.Top, label.Right, label.Bottom}));
+
+    // Past a handful of rectangles the window takes the box round them all in one.
+    Form board;
+    board.WindowState = WindowState::Maximized;
+    board.Color = clNavy;
+    std::vector<std::unique_ptr<Label>> marks;
+    for (int i = 0; i < 12; ++i) {
+        marks.push_back(std::make_unique<Label>(&board));
+        marks.back()->SetBounds(20 + i * 80, 20 + i * 60, 30, 16);
+        marks.back()->Caption = "A" + std::to_string(i);
+    }
+    board.Show();
+    App().PresentNow();
+    for (auto& m : marks)
+        m->Caption = "B";
+    App().PresentNow();
+    ASSERT_EQ(queue->ChangedRects.size(), 1u);
+    const Point o = board.ClientOrigin();
+    EXPECT_EQ(
+        queue->ChangedRects[0].Intersect(Rect{20, 20, 20 + 11 * 80 + 30, 20 + 11 * 60 + 16}.Offset(o.X, o.Y)),
+        queue->ChangedRects[0]);
+    EXPECT_GT(queue->ChangedRects[0].Width(), 11 * 80);
+    EXPECT_GT(queue->ChangedRects[0].Height(), 11 * 60);
 }
