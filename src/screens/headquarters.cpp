@@ -223,9 +223,7 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
         // The marker stands where the squares end: yellow, as the names are, over a shadow in the bar's
         // colour, so that it reads on the dark board whatever the bar.
         const int x = x0 + 170 + bars[b].offset + 5 * bar.Squares;
-        // Built in two steps: GCC 12 warns falsely (-Wrestrict) on "+" + std::to_string(...).
-        std::string more = std::to_string(bar.More);
-        more.insert(0, 1, '+');
+        const std::string more = "+" + std::to_string(bar.More);
         c.Brush.Style = BrushStyle::Clear;
         c.Font.Size = ScaledFontSize(7);
         c.Font.Bold = true;
