@@ -167,8 +167,8 @@ Rgb Ground(LandClimate cl, double x, double y, bool second = false) {
             Rgb c = Mix(Hex(0xE0E6EE), Hex(0xF4F6FA), n);
             c = Mix(c, Hex(0xC4D0DE), std::clamp((0.45 - g.Field(151, 2, 6)) * 1.2, 0.0, 0.3));
             const double rock = g.Field(161, 3, 10);
-            if (rock > 0.66)
-                c = Mix(c, Mix(Hex(0xA4A8AC), Hex(0x8C8E90), fine), std::min(0.4, (rock - 0.66) * 4.0));
+            if (rock > 0.72)
+                c = Mix(c, Mix(Hex(0xA4A8AC), Hex(0x8C8E90), fine), std::min(0.16, (rock - 0.72) * 2.0));
             return Mix(c, Hex(0xFFFFFF), fine * 0.1);
         }
         case LandClimate::Temperate:
@@ -284,10 +284,14 @@ Rgb Shaded(Rgb c, double facing, Rgb light, Rgb shade) {
 // Rolling hills, a few swells to a cell and each its own size, lit from the north-west.
 Rgb Hills(LandClimate cl, double x, double y) {
     const double n = TileNoise(x, y, 303, 3, 6);
+    // Swells of two sizes on two grids and a rolling noise over them, so that a stretch of hills shows
+    // no lattice of bumps repeating from cell to cell.
     auto height = [](double px, double py) {
-        return RiseHeight(px, py, 14, 8.0, 13.0, 305, false) + 0.25 * TileNoise(px, py, 304, 2, 7);
+        return 0.6 * RiseHeight(px, py, 14, 8.0, 13.0, 305, false) +
+               0.35 * RiseHeight(px + 3.0, py + 5.0, 7, 4.0, 7.5, 308, false) +
+               0.45 * TileNoise(px, py, 304, 3, 5);
     };
-    const double facing = Facing(x, y, height, 2.2);
+    const double facing = Facing(x, y, height, 2.0);
     switch (cl) {
         case LandClimate::Mediterranean: {
             Rgb c = Mix(Hex(0xAE9262), Hex(0xC2A874), n);
@@ -423,18 +427,18 @@ namespace {
 // across a corner that touches water, and runs on one gently swelling line across a cell with water on
 // two edges, so that a coast running diagonally over the map is not a stair. Every piece crosses a
 // cell edge `depth` pixels from the corner, where its neighbour's piece crosses it too.
-double ShapeMargin(std::uint8_t mask, double depth, double x, double y) {
+double ShapeMargin(std::uint8_t mask, double depth, double x, double y, double wobble_scale = 1.0) {
     const bool n = mask & kShoreNorth, e = mask & kShoreEast, s = mask & kShoreSouth, w = mask & kShoreWest;
     const bool ne = mask & kShoreNorthEast, se = mask & kShoreSouthEast, sw = mask & kShoreSouthWest,
                nw = mask & kShoreNorthWest;
     const double D = depth, R = 0.8 * depth, kSwell = 0.8 * depth;
     // A gentle wobble along an edge, zero at both corners so that neighbours meet.
-    auto wobble = [](double t, double phase) {
-        return 1.8 * std::sin(kPi * t / 42.0) * std::sin(3.0 * kPi * t / 42.0 + phase);
+    auto wobble = [wobble_scale](double t, double phase) {
+        return wobble_scale * 1.8 * std::sin(kPi * t / 42.0) * std::sin(3.0 * kPi * t / 42.0 + phase);
     };
     // The same along a diagonal stretch, t running 0..1 between the two edges it joins.
-    auto diagonal_wobble = [](double t, double amplitude, double phase) {
-        return amplitude * std::sin(kPi * t) * std::sin(2.0 * kPi * t + phase);
+    auto diagonal_wobble = [wobble_scale](double t, double amplitude, double phase) {
+        return wobble_scale * amplitude * std::sin(kPi * t) * std::sin(2.0 * kPi * t + phase);
     };
     const int water_edges = int(!n) + int(!e) + int(!s) + int(!w);
     double m = 1e9;
@@ -495,7 +499,7 @@ double WoodsMargin(std::uint8_t mask, double x, double y) {
         const double r = 15.5 + 1.0 * std::sin(3.0 * a + 0.7) + 0.6 * std::sin(5.0 * a + 2.1);
         return r - std::hypot(x - 21.0, y - 21.0);
     }
-    return ShapeMargin(mask, 3.0, x, y);
+    return ShapeMargin(mask, 3.0, x, y, 2.2);
 }
 
 double Smooth(double t) {
@@ -548,7 +552,7 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     // changes its colours on a line; whole along an edge its neighbour shares, so that
                     // no patch is cut off by the edge of the cell.
                     const double patch = std::clamp(
-                        0.5 + 1.8 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
+                        0.5 + 3.0 * (0.5 * TileNoise(x, y, 615, 2, 6) + 0.3 * TileNoise(x, y, 611, 2, 14) +
                                      0.2 * Hash(px, py, 612) - 0.5),
                         0.0, 1.0);
                     if (ShapeMargin(mask, 4.0, x, y) > std::min(-1.0 + 24.0 * patch, 12.0))
@@ -561,24 +565,33 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     // A copse alone in the fields is a close clump, dark under its crowns, with
                     // its shadow on the ground to the south-east.
                     const bool copse = mask == 0;
-                    const auto keep = [mask, copse](double tx, double ty) {
-                        return WoodsMargin(mask, tx, ty) >
-                               (copse ? 2.0 : 2.5) + 3.5 * TileNoise(tx, ty, 614, 2, 6);
+                    // The edge of a wood wanders in and out by up to a few trees, so that a wood
+                    // running along a row of cells has no ruled edge.
+                    const auto edge = [copse](double px2, double py2) {
+                        return copse ? 2.0 + 3.5 * TileNoise(px2, py2, 614, 2, 6)
+                                     : 1.5 + 11.0 * std::clamp(
+                                                        1.8 * (TileNoise(px2, py2, 616, 2, 3) - 0.5) + 0.5,
+                                                        0.0, 1.0);
                     };
-                    WoodsPixel w = Woods(climate, x, y, keep);
-                    if (copse && !w.tree) {
-                        // Its trees stand closer than in a wood: a second stand between the first.
-                        constexpr double kStep = 3.5;
+                    const auto keep = [mask, &edge](double tx, double ty) {
+                        return WoodsMargin(mask, tx, ty) > edge(tx, ty);
+                    };
+                    // Its trees stand closer than in a wood: a second stand between the first.
+                    auto copse_tree = [&](double px2, double py2) {
+                        WoodsPixel w = Woods(climate, px2, py2, keep);
+                        if (w.tree) return w;
+                        constexpr double kStepX = 3.5, kStepY = 4.5;
                         const WoodsPixel between =
-                            Woods(climate, x + kStep, y + kStep,
-                                  [&](double tx, double ty) { return keep(tx - kStep, ty - kStep); });
-                        if (between.tree) w = between;
-                    }
+                            Woods(climate, px2 + kStepX, py2 + kStepY,
+                                  [&](double tx, double ty) { return keep(tx - kStepX, ty - kStepY); });
+                        return between.tree ? between : w;
+                    };
+                    const WoodsPixel w = copse ? copse_tree(x, y) : Woods(climate, x, y, keep);
                     const double m = WoodsMargin(mask, x, y);
-                    if (w.tree || m > (copse ? 5.0 : 6.0) + 4.0 * ragged)
+                    if (w.tree || m > (copse ? 5.0 : std::min(edge(x, y) + 2.5 + 2.0 * ragged, 12.0)))
                         c = w.colour;
-                    else if (copse && WoodsMargin(mask, x - 3.0, y - 3.0) > 1.0 * ragged)
-                        c = Scale(Ground(climate, x, y), 0.8);
+                    else if (copse && copse_tree(x - 2.5, y - 2.5).tree)
+                        c = Scale(Ground(climate, x, y), 0.78);  // the shadow of a tree
                     break;
                 }
                 case LandLayer::Hills: {

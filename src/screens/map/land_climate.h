@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "screens/map/sheet_layout.h"
@@ -120,15 +121,26 @@ constexpr sheets::LandClimate ClimateOfPlace(double latitude, double longitude) 
     return Temperate;
 }
 
+// A number 0..1 of its own for each cell.
+constexpr double CellJitter(int column, int row, unsigned salt) {
+    auto h =
+        static_cast<std::uint32_t>(column) * 73856093u ^ static_cast<std::uint32_t>(row) * 19349663u ^ salt;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFFu) / 65536.0;
+}
+
 // The climate of the land of cell (column, row) of a width x height map of a sea with these bounds.
 // The line between two climates meanders over a few cells either way, as such lines do, instead of
-// running along one row of cells.
+// running along one row of cells, and near it cells of either climate lie scattered among the other's
+// for a cell or two, so that one climate's land gives way to the next over a stretch, not on a line.
 inline sheets::LandClimate ClimateOfCell(const SeaBounds& b, int width, int height, int column, int row) {
     const double c = column, r = row;
     const double dy = 2.2 * std::sin(0.27 * c + 1.3) + 1.2 * std::sin(0.61 * c + 0.37 * r + 0.4) +
-                      0.6 * std::sin(1.37 * c + 2.9);
+                      0.6 * std::sin(1.37 * c + 2.9) + 3.0 * (CellJitter(column, row, 11) - 0.5);
     const double dx = 2.2 * std::sin(0.29 * r + 0.2) + 1.2 * std::sin(0.57 * r + 0.31 * c + 2.1) +
-                      0.6 * std::sin(1.41 * r + 0.7);
+                      0.6 * std::sin(1.41 * r + 0.7) + 3.0 * (CellJitter(column, row, 23) - 0.5);
     return ClimateOfPlace(LatitudeAt(b, height, r - 0.5 + dy), LongitudeAt(b, width, c - 0.5 + dx));
 }
 
