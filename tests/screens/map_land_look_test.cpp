@@ -133,6 +133,17 @@ TEST_F(LandLook, TheLandOfEachCellHasTheClimateOfItsPlace) {
             EXPECT_EQ(At(x, y, 20, 20), LandColour(LandClimate::Arctic, 0, 8));
             MapGrid[30][2] = MapGrid[x][y];
             EXPECT_EQ(At(30, 2, 1, 1), LandColour(LandClimate::Arctic, 0, 8));
+            // Sheets read again with other pictures: the piece is cut from them, not kept from before.
+            if (boundary == 0) {
+                platform::ImageList& fields = Sheets.ClimateLandImages[std::size_t(LandClimate::Temperate)];
+                platform::ImageList before = fields;
+                fields = platform::ImageList(42, 42, true);
+                for (int i = 0; i < sh::kLandSheet.Count(); ++i)
+                    fields.Add(platform::Bitmap(42, 42, platform::clOlive));
+                EXPECT_EQ(At(x, y, 1, 1), platform::clOlive);
+                fields = before;
+                EXPECT_EQ(At(x, y, 1, 1), LandColour(LandClimate::Temperate, 0, 8));
+            }
             MapGrid[30][2] = MapGrid[x][y] = interior;
             ++boundary;
             break;
