@@ -1,9 +1,11 @@
 // The minimap: its scale and place for every map size, the colours of cells at each scale, the port
 // rings, and the not-XOR frame.
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "screens/map_test_support.h"
+#include "state/map_grid.h"
 
 namespace {
 
@@ -371,6 +373,111 @@ TEST_F(MiniMapRedraw, KeptMinimapIsWhatAFreshOneDraws) {
             const platform::Bitmap& b = fresh.MiniMapBox().Target();
             ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
                       std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+        }
+    }
+}
+
+// Long runs of random changes as battles make them: units stepping (onto ports, off them, beside them,
+// the single-cell updates a move draws), ports changing hands under units or not, markers coming and
+// fading, the ground under a unit changing, the view scrolled with its frames, the look switched, the
+// box or the form drawn over. After every redraw the box and the navy ground around it are exactly what
+// a renderer drawing its first minimap gives.
+TEST_F(MiniMapRedraw, RandomChangesGiveTheFreshPicture) {
+    std::mt19937 random(22);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const std::vector<uint16_t> ids = {60001, 60002, 60003, 60004, 60091, 60101, 60201, 60202, 60203};
+    for (const int side : {30, 60, 90}) {
+        SCOPED_TRACE(side);
+        screens::ResetAllGlobals();
+        InitUnitTypes();
+        MapWidth = side;
+        MapHeight = side * 3 / 4;
+        for (int k = 0; k < side * 4; ++k)
+            MapGrid[pick(1, MapWidth)][pick(1, MapHeight)] = 37000;
+        std::vector<std::pair<int, int>> ports;
+        for (int k = 0; k < 6; ++k) {
+            const int x = pick(1, 12), y = pick(1, 12);  // close together, rings overlapping
+            if (MapGrid[x][y] / 100 >= CodePlayerMajorPort) continue;
+            battle_setup::AddPort(x, y, pick(1, 2), pick(1, 2), 0);
+            ports.emplace_back(x, y);
+        }
+        MapGrid[13][13] = 3900;  // a port outside the list
+        ports.emplace_back(13, 13);
+        for (const uint16_t id : ids) {
+            int x = 0, y = 0;
+            do {
+                x = pick(1, 14), y = pick(1, 14);
+            } while (MapGrid[x][y] >= FirstUnitId);
+            Unit(id, 40, x, y);
+        }
+        screens::MapRenderer kept;
+        const platform::Rect box = kept.SetMiniMapScale();  // where the box covers the form
+        kept.DrawMiniMap();
+        auto step = [&](uint16_t id) {
+            UnitRecord& u = Units[id];
+            const int x = std::clamp(u.X + pick(-1, 1), 1, MapWidth);
+            const int y = std::clamp(u.Y + pick(-1, 1), 1, MapHeight);
+            if (MapGrid[x][y] >= FirstUnitId) return;
+            const int oldX = u.X, oldY = u.Y;
+            MapGrid[u.X][u.Y] = u.POZADINA;
+            u.X = static_cast<uint8_t>(x);
+            u.Y = static_cast<uint8_t>(y);
+            u.POZADINA = MapGrid[x][y];
+            MapGrid[x][y] = id;
+            if (pick(0, 1) == 0) kept.UpdateMiniMapCells(oldX, oldY, x, y);
+        };
+        for (int round = 0; round < 300; ++round) {
+            SCOPED_TRACE(round);
+            for (int change = pick(1, 4); change > 0; --change) {
+                const int what = pick(0, 99);
+                if (what < 45) {
+                    step(ids[std::size_t(pick(0, int(ids.size()) - 1))]);
+                } else if (what < 55) {  // a port changes hands, whether a unit lies on it or not
+                    const auto [x, y] = ports[std::size_t(pick(0, int(ports.size()) - 1))];
+                    uint16_t& v =
+                        MapGrid[x][y] >= FirstUnitId ? Units[MapGrid[x][y]].POZADINA : MapGrid[x][y];
+                    if (v / 100 >= CodePlayerMajorPort && v / 100 <= CodeEnemyPort)
+                        v = static_cast<uint16_t>((v / 100 - CodePlayerMajorPort) % 2 == 0 ? v + 100
+                                                                                           : v - 100);
+                } else if (what < 65) {  // a marker comes or fades on open sea
+                    const int x = pick(1, 16), y = pick(1, 16);
+                    if (MapGrid[x][y] == 0)
+                        MapGrid[x][y] = 4410;
+                    else if (MapGrid[x][y] == 4410)
+                        MapGrid[x][y] = 0;
+                } else if (what < 70) {  // the ground under a unit
+                    Units[ids[std::size_t(pick(0, int(ids.size()) - 1))]].POZADINA = pick(0, 1) ? 37000 : 0;
+                } else if (what < 85) {  // the view scrolled: the frame taken off and drawn anew
+                    kept.DrawMiniMapFrame(ScrollX, ScrollY);
+                    ScrollX = pick(0, MapWidth / 2);
+                    ScrollY = pick(0, MapHeight / 2);
+                    kept.DrawMiniMapFrame(ScrollX, ScrollY);
+                } else if (what < 88) {
+                    kept.SetLook(kept.Look() == MapLook::Tactical ? MapLook::Strategic : MapLook::Tactical);
+                } else if (what < 90) {
+                    kept.MiniMapBox().Target().SetPixel(pick(0, 20), pick(0, 20), platform::clWhite);
+                } else if (what < 92) {
+                    kept.ScreenCanvas().Target().Fill(platform::clWhite);
+                } else if (what < 94) {  // a computer unit shown for a moment, as a move draws it
+                    kept.UpdateMiniMapCells(0, 0, Units[60201].X, Units[60201].Y);
+                }
+            }
+            kept.DrawMiniMap();
+            screens::MapRenderer fresh;
+            fresh.SetLook(kept.Look());
+            fresh.SetMiniMapScale();
+            fresh.DrawMiniMap();
+            const platform::Bitmap& a = kept.MiniMapBox().Target();
+            const platform::Bitmap& b = fresh.MiniMapBox().Target();
+            ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
+                      std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+            const platform::Bitmap& formA = kept.ScreenCanvas().Target();
+            const platform::Bitmap& formB = fresh.ScreenCanvas().Target();
+            for (int y = 2; y < 203; ++y)
+                for (int x = 759; x < 963; ++x)
+                    if (!box.Contains(x, y)) {
+                        ASSERT_EQ(formA.Pixel(x, y), formB.Pixel(x, y)) << "the ground at " << x << ", " << y;
+                    }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "screens/map/renderer.h"
@@ -98,23 +99,35 @@ void MapRenderer::UpdateMiniMapCells(int oldColumn, int oldRow, int newColumn, i
 void MapRenderer::DrawMiniMap() {
     const int s = MiniMapScale;
     const int width = std::min(MapWidth, MapSizeMax), height = std::min(MapHeight, MapSizeMax);
-    // The navy ground around the minimap area; under the box itself the box covers it.
+    // The navy ground around the minimap area; under the box itself the box covers it. Written row by
+    // row straight into the form's pixels: most of its rows are two short pieces beside the box.
     platform::Canvas& screen = ScreenCanvas();
-    const platform::Brush brush = screen.Brush;
-    screen.Brush = {platform::clNavy, platform::BrushStyle::Solid};
     const platform::Rect ground{759, 2, 963, 203};
     const platform::Rect box = platform::Bounds(MiniMapAreaLeft + MiniMapOffsetX,
                                                 MiniMapAreaTop + MiniMapOffsetY, s * width, s * height)
                                    .Intersect(ground);
-    if (s == 0 || box.Empty()) {
-        screen.FillRect(ground);
-    } else {
-        screen.FillRect({ground.Left, ground.Top, ground.Right, box.Top});
-        screen.FillRect({ground.Left, box.Bottom, ground.Right, ground.Bottom});
-        screen.FillRect({ground.Left, box.Top, box.Left, box.Bottom});
-        screen.FillRect({box.Right, box.Top, ground.Right, box.Bottom});
+    const platform::Rect drawn = ground.Intersect(screen.ClipRect());
+    if (!drawn.Empty()) {
+        platform::Bitmap& form = screen.Target();
+        const platform::Bitmap::Writing writing(form, drawn);
+        std::uint32_t* const origin = form.Data();
+        const std::size_t pitch = std::size_t(form.Width());
+        const platform::Colour navy = platform::clNavy & 0xFFFFFF;
+        auto fill = [&](std::uint32_t* row, int left, int right) {
+            left = std::max(left, drawn.Left);
+            right = std::min(right, drawn.Right);
+            if (left < right) std::fill(row + left, row + right, navy);
+        };
+        for (int y = drawn.Top; y < drawn.Bottom; ++y) {
+            std::uint32_t* const row = origin + std::size_t(y) * pitch;
+            if (s == 0 || box.Empty() || y < box.Top || y >= box.Bottom) {
+                fill(row, drawn.Left, drawn.Right);
+            } else {
+                fill(row, drawn.Left, box.Left);
+                fill(row, box.Right, drawn.Right);
+            }
+        }
     }
-    screen.Brush = brush;
     if (s == 0) return;
     if (!RedrawChangedMiniMapCells(width, height)) DrawMiniMapCells(width, height);
     DrawMiniMapFrame(ScrollX, ScrollY);
@@ -318,33 +331,60 @@ bool MapRenderer::RedrawChangedMiniMapCells(int width, int height) {
     const int columns = std::min(width, pixels.Width() / MiniMapScale);
     const int rows = std::min(height, pixels.Height() / MiniMapScale);
     if (columns != memo.Columns || rows != memo.Rows || !(memo.Ports == PortList)) return false;
-    // The cells whose value or whose unit's ground changed; a port that came or went changes its ring:
-    // then the whole map is drawn again.
+    // The cells whose value or whose unit's ground changed; where a port came, went or changed hands
+    // the ring around it is painted again too. More changes than a share of the map: the whole map.
     std::vector<MapSpot>& changed = miniMapPorts_;
     changed.clear();
+    const std::size_t most = MemoPainted - std::min(memo.Painted.size(), MemoPainted);
+    auto underDrawn = [&](int x, int y) -> uint16_t {
+        for (const MemoUnit& u : memo.Units)
+            if (u.X == x && u.Y == y) return u.Under;
+        return 0;
+    };
     auto note = [&](int x, int y, uint16_t before, uint16_t now) {
         changed.push_back({x, y});
-        return !IsPortCode(before / 100) && !IsPortCode(now / 100);
+        if (IsPortCode(before / 100) || IsPortCode(now / 100))
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx != 0 || dy != 0) && nx >= 1 && ny >= 1 && nx <= columns && ny <= rows)
+                        changed.push_back({nx, ny});
+                }
+        return changed.size() <= most;
     };
+    // Eight columns at a time (the grid's columns lie one after the other, the rows below the map's
+    // compared with them): most of the map is as it was.
+    static_assert(sizeof(Grid) == Grid::kSize * sizeof(GridColumn) &&
+                  sizeof(GridColumn) == GridColumn::kSize * sizeof(uint16_t));
+    constexpr int Band = 8;
     for (int x = 1; x <= columns; ++x) {
+        if ((x - 1) % Band == 0) {
+            const int last = std::min(x + Band - 1, columns);
+            const std::size_t bytes =
+                std::size_t(last - x) * sizeof(GridColumn) + std::size_t(rows) * sizeof(uint16_t);
+            if (std::memcmp(&MapGrid[x], &memo.Map[x], bytes) == 0) {
+                x = last;
+                continue;
+            }
+        }
         const uint16_t* now = &MapGrid[x][1];
         const uint16_t* before = &memo.Map[x][1];
         if (std::equal(now, now + rows, before)) continue;
-        for (int y = 1; y <= rows; ++y)
-            if (now[y - 1] != before[y - 1] &&
-                !note(x, y, TerrainValue(before[y - 1] >= PlayerUnitBase ? 0 : before[y - 1]),
-                      TerrainValue(now[y - 1])))
-                return false;
+        for (int y = 1; y <= rows; ++y) {
+            const uint16_t was = before[y - 1];
+            if (now[y - 1] == was) continue;
+            const uint16_t wasUnder = was >= FirstUnitId && was <= LastUnitId ? underDrawn(x, y)
+                                      : was < PlayerUnitBase                  ? was
+                                                                              : 0;
+            if (!note(x, y, wasUnder, TerrainValue(now[y - 1]))) return false;
+        }
     }
-    // A unit's cell that changed hands was noted above with the value under the unit as it is now; the
-    // ground it had when drawn is in the memo.
+    // A unit that stayed while the ground under it changed.
     for (const MemoUnit& u : memo.Units) {
         const uint16_t v = MapGrid[u.X][u.Y];
-        const bool sameUnit = v == memo.Map[u.X][u.Y];
+        if (v != memo.Map[u.X][u.Y]) continue;
         const uint16_t now = TerrainValue(v);
-        if ((sameUnit && now != u.Under && !note(u.X, u.Y, u.Under, now)) ||
-            (!sameUnit && (IsPortCode(u.Under / 100) || IsPortCode(now / 100))))
-            return false;
+        if (now != u.Under && !note(u.X, u.Y, u.Under, now)) return false;
     }
     if (changed.size() + memo.Painted.size() > MemoPainted) return false;
     // The frames drawn since go first (not-XOR undoes itself), then every cell painted or changed is
@@ -371,13 +411,30 @@ bool MapRenderer::RedrawChangedMiniMapCells(int width, int height) {
     return true;
 }
 
+// A red one-pixel outline in not-XOR, written straight into the box's pixels (clipped as the canvas
+// clips): drawn twice it leaves them as they were.
 void MapRenderer::DrawFrameRect(const platform::Rect& r) {
     platform::Canvas& c = MiniMapBox();
-    const platform::Canvas::State saved = c.Save();
-    c.Pen = {platform::clRed, 1, platform::PenMode::NotXor, platform::PenStyle::Solid};
-    c.Brush.Style = platform::BrushStyle::Clear;
-    c.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    c.Restore(saved);
+    const platform::Rect clip = c.ClipRect();
+    const platform::Rect drawn = r.Intersect(clip);
+    if (drawn.Empty()) return;
+    platform::Bitmap& pixels = c.Target();
+    const platform::Bitmap::Writing writing(
+        pixels, platform::Rect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1}.Intersect(clip));
+    std::uint32_t* const origin = pixels.Data();
+    const std::size_t pitch = std::size_t(pixels.Width());
+    auto flip = [](std::uint32_t& p) { p = ~(platform::clRed ^ p) & 0xFFFFFF; };
+    const bool hollow = r.Width() > 2 && r.Height() > 2;
+    for (int y = drawn.Top; y < drawn.Bottom; ++y) {
+        std::uint32_t* const row = origin + std::size_t(y) * pitch;
+        if (!hollow || y == r.Top || y == r.Bottom - 1) {
+            for (int x = drawn.Left; x < drawn.Right; ++x)
+                flip(row[x]);
+        } else {
+            if (r.Left >= drawn.Left) flip(row[r.Left]);
+            if (r.Right - 1 < drawn.Right) flip(row[r.Right - 1]);
+        }
+    }
 }
 
 void MapRenderer::DrawMiniMapFrame(int originColumn, int originRow) {
