@@ -39,11 +39,11 @@ void PaintHeadquartersBoard(Image& chart, std::uint32_t seed);
 // and "to the", pale under the navy page address.
 void PaintScoreMailBoard(Image& chart, std::uint32_t seed);
 
-// Where one place of a picture carries red at one time and navy at another (the difficulty screen's
-// level buttons, whose chosen one turns red; the message box's second line, red only in the about
-// box), no ground gives both 4.5 : 1: red reads that well only on near-black, where navy is lost.
-// These places get a near-white enamel, on which navy reads 13 : 1 and red 3.5 : 1, the most red
-// can have on any pale ground.
+// The difficulty screen's level buttons, whose chosen one turns red (14 points bold, large text, which
+// reads from 3 : 1) where the others are navy: a near-white enamel under each, on which navy reads
+// 13 : 1 and red 3.5 : 1, the most red can have on any pale ground. The message box's second line is
+// navy in every box that shares PORUKA.JPG (the about box, whose line is red, has ABOUT.JPG): a bank
+// of bright mist under it.
 void PaintLevelButtonPlates(Image& picture, std::uint32_t seed);
 void PaintMessageRibbon(Image& picture, std::uint32_t seed);
 
