@@ -2,8 +2,11 @@
 // rings, and the not-XOR frame.
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "platform/Png.h"
+#include "screens/golden.h"
 #include "screens/map_test_support.h"
 #include "state/map_grid.h"
 
@@ -479,6 +482,8 @@ TEST_F(MiniMapRedraw, RandomChangesGiveTheFreshPicture) {
                         ASSERT_EQ(formA.Pixel(x, y), formB.Pixel(x, y)) << "the ground at " << x << ", " << y;
                     }
         }
+        platform::SavePng(kept.MiniMapBox().Target(), golden::ReviewPath("minimap_after_random_changes_" +
+                                                                         std::to_string(side) + ".png"));
     }
 }
 
