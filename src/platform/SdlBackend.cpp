@@ -76,8 +76,10 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
-ShiftState Mods(Uint32 buttons = 0) {
-    SDL_Keymod m = SDL_GetModState();
+// The keys and buttons held as an event left them. SDL's own state (SDL_GetModState, SDL_GetMouseState)
+// is the one after every event it has read so far: a quick Alt+F4 read in one go, or one that waited in
+// the queue through a pause that pumped the events, would show F4 with Alt already released.
+ShiftState Mods(SDL_Keymod m, Uint32 buttons) {
     ShiftState s;
     s.Shift = m & KMOD_SHIFT;
     s.Ctrl = m & KMOD_CTRL;
@@ -485,7 +487,8 @@ class SdlBackend : public Backend {
                 e.X = s.motion.x;
                 e.Y = s.motion.y;
                 ToLogical(e.X, e.Y);
-                e.Shift = Mods(s.motion.state);
+                buttons_ = s.motion.state;
+                e.Shift = Mods(keyMods_, buttons_);
                 return true;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -494,7 +497,11 @@ class SdlBackend : public Backend {
                 e.Y = s.button.y;
                 ToLogical(e.X, e.Y);
                 e.Button = MapButton(s.button.button);
-                e.Shift = Mods(SDL_GetMouseState(nullptr, nullptr));
+                if (s.type == SDL_MOUSEBUTTONDOWN)
+                    buttons_ |= SDL_BUTTON(s.button.button);
+                else
+                    buttons_ &= ~Uint32(SDL_BUTTON(s.button.button));
+                e.Shift = Mods(keyMods_, buttons_);
                 e.Shift.Double = s.type == SDL_MOUSEBUTTONDOWN && s.button.clicks >= 2;
                 return true;
             case SDL_MOUSEWHEEL: {
@@ -507,11 +514,12 @@ class SdlBackend : public Backend {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                keyMods_ = SDL_Keymod(s.key.keysym.mod);
                 Key k = MapKey(s.key.keysym.sym);
                 if (!k) return false;
                 e.Kind = s.type == SDL_KEYDOWN ? EventKind::KeyDown : EventKind::KeyUp;
                 e.KeyCode = k;
-                e.Shift = Mods();
+                e.Shift = Mods(keyMods_, buttons_);
                 // The keys that give a character without text input, as the desktop sends them.
                 if (s.type == SDL_KEYDOWN && !e.Shift.Alt && !e.Shift.Ctrl) {
                     if (k == keys::Return) pendingChars_.push_back('\r');
@@ -549,6 +557,9 @@ class SdlBackend : public Backend {
     std::map<std::string, Mix_Chunk*> sounds_;
     std::map<int, SDL_Cursor*> cursors_;
     std::vector<char> pendingChars_;
+    // The modifier keys and mouse buttons held, as the events read so far left them.
+    SDL_Keymod keyMods_ = KMOD_NONE;
+    Uint32 buttons_ = 0;
 };
 
 }  // namespace

@@ -14,29 +14,23 @@
 #include <fstream>
 #include <string>
 
+#include "fixture_mission.h"
 #include "fuzz_support.h"
 #include "screens/score_mail_message.h"
 #include "screens/score_tables.h"
-#include "state/clock.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
 #include "state/land_file.h"
 #include "state/map_grid.h"
-#include "state/new_game.h"
 #include "state/paths.h"
-#include "state/random.h"
 #include "state/resets.h"
 #include "state/saved_games.h"
 #include "state/scenario.h"
 #include "state/ship_names.h"
 #include "state/text_reader.h"
-#include "state/unit_types.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-FakeClock fakeClock(1000, 1);
 
 // The names the input fills, in order; the first four are what LOAD GAME lists in the save folder.
 constexpr std::array<const char*, 13> kNames = {
@@ -56,33 +50,7 @@ const Folders& Prepared() {
     static const Folders folders = [] {
         const fs::path base = fuzz::Scratch("game_folder_fuzz");
         Folders f{base / "pristine", base / "game"};
-        fs::copy(std::string(FIXTURE_DIR) + "/state/newgame", f.pristine, fs::copy_options::recursive);
-        InstallClock(&fakeClock);
-        SetRandomSeed(1);
-        InitUnitTypes();
-        ResetGameState();
-        ResetMissionState();
-        RootPath = f.pristine.string();
-        Hooks.ShowMessage = [](const std::string&) {};
-        ScenarioTableType table;
-        ScenarioRecord& r = table[1];
-        r.Number = 1;
-        r.Key = 37;
-        r.Kind = 2;
-        r.Name = "FIXTURE MISSION";
-        r.PlayerNation = 1;
-        r.EnemyNation = 2;
-        r.MapNumber = 901;
-        r.Region = 11;
-        r.FixedHeading = 6;
-        WriteScenarioFile(f.pristine / "BAZE/SCEN/SCENARIO.FLS", table);
-        GameType = 2;
-        Difficulty = 2;
-        ScenarioNumber = 1;
-        MapNumber = 901;
-        PlayerNation = 1;
-        EnemyNation = 2;
-        RunNewGameSetup();
+        fuzz::SetUpFixtureMission(f.pristine);
         fs::create_directories(f.pristine / "SAVE");
         const fs::path saved = SaveGame(f.pristine / "SAVE/game");
         for (std::size_t i = 0; i < kSaves; ++i)

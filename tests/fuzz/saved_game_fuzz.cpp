@@ -10,55 +10,21 @@
 #include <fstream>
 #include <string>
 
+#include "fixture_mission.h"
 #include "fuzz_support.h"
-#include "state/clock.h"
 #include "state/game_state.h"
-#include "state/hooks.h"
-#include "state/new_game.h"
-#include "state/random.h"
-#include "state/resets.h"
 #include "state/saved_games.h"
-#include "state/scenario.h"
 #include "state/unit_creation.h"
 #include "state/unit_types.h"
 
 namespace {
-
-FakeClock fakeClock(1000, 1);
 
 // A copy of the new-game fixture with a scenario file of its mission, and the state of that mission
 // set up, to load the fuzzed files over.
 const GameState& Prepared() {
     static const GameState prepared = [] {
         const auto& root = fuzz::Scratch("saved_game_fuzz");
-        std::filesystem::copy(std::string(FIXTURE_DIR) + "/state/newgame", root,
-                              std::filesystem::copy_options::recursive);
-        InstallClock(&fakeClock);
-        SetRandomSeed(1);
-        InitUnitTypes();
-        ResetGameState();
-        ResetMissionState();
-        RootPath = root.string();
-        Hooks.ShowMessage = [](const std::string&) {};
-        ScenarioTableType table;
-        ScenarioRecord& r = table[1];
-        r.Number = 1;
-        r.Key = 37;
-        r.Kind = 2;
-        r.Name = "FIXTURE MISSION";
-        r.PlayerNation = 1;
-        r.EnemyNation = 2;
-        r.MapNumber = 901;
-        r.Region = 11;
-        r.FixedHeading = 6;
-        WriteScenarioFile(root / "BAZE/SCEN/SCENARIO.FLS", table);
-        GameType = 2;
-        Difficulty = 2;
-        ScenarioNumber = 1;
-        MapNumber = 901;
-        PlayerNation = 1;
-        EnemyNation = 2;
-        RunNewGameSetup();
+        fuzz::SetUpFixtureMission(root);
         SaveGame(root / "seed");
         return State;
     }();

@@ -2,7 +2,10 @@
 # The window test: the gallery in a real SDL window under Xvfb; a click on "Press me" through
 # xdotool must turn the indicator square from red to green on the screenshot. It runs on a
 # 1024 x 768 display and again on an 800 x 600 one, where the logical screen is scaled down to
-# fit and the click must still land on the button.
+# fit and the click must still land on the button. A third run ends the gallery with an Alt+F4 pressed
+# and released while the program is busy (stopped, as a loaded machine or a long pause keeps it), so
+# that it reads all four key events in one go: the form must see F4 with Alt held, as the keys were
+# pressed, not as they are once the events are read.
 source "$(dirname "$0")/../whole/window_lib.sh"
 
 # The form's silver ground at a corner of the screen. A sanitizer build on a busy machine can take a
@@ -31,4 +34,13 @@ press_me() {
   grep -q "presses: 1" "$shots/program_$run.log" || fail "the gallery did not count one press"
 }
 
-window_tool_runs "$@" press_me press_me@800x600
+busy_alt_f4() {
+  window_start
+  wait_for "gallery" 90 gallery_shown
+  kill -STOP $pid
+  xdotool key alt+F4
+  kill -CONT $pid
+  ended "an Alt+F4 pressed while the program was busy"
+}
+
+window_tool_runs "$@" press_me press_me@800x600 busy_alt_f4

@@ -154,6 +154,10 @@ namespace {
 // to be mended in its picture (tools/artgen) and then struck out here. Their texts are judged all the
 // same and what does not read is printed; a screen of this list that reads fails, to be struck out.
 const std::set<std::string>& NotYetMended() {
+    // No picture can mend these with their colours: red reads 4.5 : 1 only on near-black, navy and black
+    // only on a pale ground. The chosen level button turns red where the others are navy, the message
+    // box's second line is red in the about box and navy in the others, and the score mail shares its
+    // picture with the headquarters, whose black title and navy first button lie under two of its texts.
     static const std::set<std::string> names = {
         "difficulty",
         "message_about",

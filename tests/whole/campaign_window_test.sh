@@ -19,7 +19,8 @@ campaign() {
   click 765 453                                 # ADMIRAL
   sleep 0.5
   click 512 655                                 # OK
-  sleep 1; shot; keep campaign_list; cp "$shots/now.png" "$shots/list.png"; last="$shots/list.png"
+  wait_for "campaign list" 60 scenario_list
+  cp "$shots/now.png" "$shots/list.png"; last="$shots/list.png"
   click 184 113                                 # the first campaign
   sleep 1
   click 810 660                                 # START GAME
@@ -47,7 +48,7 @@ campaign() {
 last_turn() {
   cp "$window_dir/../data/window/campaign_last_turn.sav" "$game/SAVE/LAST TURN.sav"
   click 87 220                                  # LOAD GAME
-  sleep 2; shot; keep load_dialog
+  wait_for "load dialog" 60 file_dialog
   xdotool type "LAST TURN.sav"
   xdotool key Return
   cp "$shots/now.png" "$shots/load_dialog_open.png"; last="$shots/load_dialog_open.png"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/window_lib.sh"
 fire() {
   cp "$window_dir/../data/window/contact_in_range.sav" "$game/SAVE/CONTACT IN RANGE.sav"
   click 87 220                        # LOAD GAME
-  sleep 2; shot; keep load_dialog
+  wait_for "load dialog" 60 file_dialog
   xdotool type "CONTACT IN RANGE.sav"
   xdotool key Return
   cp "$shots/now.png" "$shots/load_dialog_open.png"; last="$shots/load_dialog_open.png"

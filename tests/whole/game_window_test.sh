@@ -13,7 +13,8 @@ first() {
   click 86 170                                  # DEATH MATCH
   wait_for "difficulty" 30 difficulty
   click 512 655                                 # OK
-  sleep 1; shot; keep side_selection; cp "$shots/now.png" "$shots/side.png"; last="$shots/side.png"
+  wait_for "side selection" 60 scenario_list
+  cp "$shots/now.png" "$shots/side.png"; last="$shots/side.png"
   click 184 133                          # a shipped death match in the list
   wait_for "death match chosen" 30 changed_from 800 600 112 84 2000
   click 810 660                      # START GAME
@@ -38,7 +39,7 @@ first() {
   cp "$shots/now.png" "$shots/picture.png"; last="$shots/picture.png"
   wait_for "turn status" 120 changed_from 1024 768 0 0 20000
   click 380 493                        # SAVE GAME
-  sleep 2; shot; keep save_dialog
+  wait_for "save dialog" 60 file_dialog
   xdotool key Return                            # the proposed name
   for _ in $(seq 1 50); do ls "$game"/SAVE/*.sav >/dev/null 2>&1 && break; sleep 0.2; done
   ls "$game"/SAVE/*.sav >/dev/null 2>&1 || fail "SAVE GAME wrote no file into SAVE/"
@@ -81,24 +82,22 @@ first() {
   ended "EXIT GAME"
 }
 
+# The battle's turn label reads as it did when the game was saved.
+saved_turn() { ! differs_from "$shots/turn_label.png" 48 14 761 562; }
+
 second() {
   click 87 220                        # LOAD GAME
-  sleep 2; shot; keep load_dialog
+  wait_for "load dialog" 60 file_dialog
   xdotool type "$(ls "$game"/SAVE | head -1)"
   xdotool key Return
   cp "$shots/now.png" "$shots/load_dialog_open.png"; last="$shots/load_dialog_open.png"
   wait_for "loaded game briefing" 120 changed_from 1024 768 0 0 20000
-  click 844 646                                 # the briefing's OK goes on to the battle
-  sleep 2
-  for _ in $(seq 1 10); do
-    shot
-    convert "$shots/now.png" -crop 48x14+761+562 +repage "$shots/turn_now.png"
-    d=$(compare -metric AE "$shots/turn_now.png" "$shots/turn_label.png" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1)
-    [ "${d:-1}" = 0 ] && break
-    xdotool key Return; sleep 1
-  done
-  keep battle_after_load
-  [ "${d:-1}" = 0 ] || fail "the loaded game is not at the saved turn"
+  click 844 646                                 # OK
+  cp "$shots/now.png" "$shots/loaded_briefing.png"; last="$shots/loaded_briefing.png"
+  wait_for "scenario picture after the load" 60 changed_from 1024 768 0 0 20000
+  click 512 400                                 # the picture goes on to the battle
+  # The battle's panel shows the turn under the turn's status too.
+  wait_for "the saved turn" 120 saved_turn
   echo "$run: the loaded game shows the saved turn"
   kill -TERM $pid
   ended "closing the window after LOAD GAME"

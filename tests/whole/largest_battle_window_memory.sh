@@ -29,7 +29,8 @@ largest() {
   click 87 65                                   # NEW MISSION
   wait_for "difficulty" 30 difficulty
   click 512 655                                 # OK
-  sleep 1; shot; keep side_selection; cp "$shots/now.png" "$shots/side.png"; last="$shots/side.png"
+  wait_for "mission list" 60 scenario_list
+  cp "$shots/now.png" "$shots/side.png"; last="$shots/side.png"
   click 184 113                                 # the first mission of the list
   wait_for "mission chosen" 30 changed_from 800 600 112 84 2000
   for _ in $(seq 1 43); do xdotool key Down; sleep 0.05; done

@@ -19,7 +19,8 @@ play_mission() {
   click 765 453                                 # ADMIRAL
   sleep 0.5
   click 512 655                                 # OK
-  sleep 1; shot; keep mission_list; cp "$shots/now.png" "$shots/list.png"; last="$shots/list.png"
+  wait_for "mission list" 60 scenario_list
+  cp "$shots/now.png" "$shots/list.png"; last="$shots/list.png"
   click 184 133                                 # the second mission: a defence of the own ports
   wait_for "mission chosen" 30 changed_from 800 600 112 84 2000
   click 810 660                                 # START GAME

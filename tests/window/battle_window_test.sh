@@ -2,12 +2,14 @@
 # The window test of the battle screen: a shipped death match in a real SDL window under Xvfb. A left
 # click on the first own unit and a right click on a cell it can reach (xdotool) must move it: the
 # screenshot changes at the old and at the new cell. Then Alt+F4 and the GAME OVER box end the program
-# cleanly.
+# cleanly, the keys taken as they were pressed while the move was still going on.
 [ -n "${BATTLE_WINDOW_TRACE:-}" ] && set -x
 source "$(dirname "$0")/../whole/window_lib.sh"
 
 # The program writes where the unit stands and the cell it can reach once the battle is up.
 battle_shown() { [ -s "$shots/places.txt" ] && [ "$(pixel 963 300)" = "0,0,0" ]; }
+# The message box of Alt+F4 in the middle of the screen: its navy title bar over its grey form.
+game_over_box() { [ "$(pixel 400 420)" = "212,208,200" ] && [ "$(count_colour 250 12 380 336 0,0,128)" -gt 2000 ]; }
 # The cell's middle row of pixels, as one string: a moving ship changes it.
 cellrow() { convert "$shots/now.png" -crop "30x1+$(($1 - 15))+$2" -depth 8 txt:- | tail -n +2 | awk '{print $3}' | tr '\n' ' '; }
 
@@ -32,21 +34,15 @@ move_and_quit() {
       changed=yes; keep moved; break
     fi
   done
-  # Alt+F4 (without a window manager the key reaches the game, which takes it the way it takes the
-  # close button), then Return on the GAME OVER box.
-  # The move may still be finishing (its scan, its pauses): keys wait in their order, and Return is
-  # pressed again until the box has taken it.
-  sleep 2
+  # Alt+F4 at once, while the move may still be finishing (its scan and its pauses, which keep the
+  # window's events flowing but take them later): the game takes the keys as they were pressed. Without
+  # a window manager the keys reach the game, which takes Alt+F4 as it takes the close button. Return
+  # closes the GAME OVER box once it shows.
   xdotool key alt+F4
-  # A loaded machine under the sanitizers can take long over the last move and the box: up to two minutes.
-  for i in $(seq 1 120); do
-    sleep 1
-    kill -0 $pid 2>/dev/null || break
-    xdotool key Return
-    # A key can be lost while a loaded machine starts the window's work; ask again now and then.
-    [ $((i % 10)) = 0 ] && xdotool mousemove 400 400 key alt+F4
-  done
-  kill -0 $pid 2>/dev/null && fail "the program did not end"
+  wait_for "GAME OVER box" 120 game_over_box
+  xdotool key Return
+  for _ in $(seq 1 600); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
+  kill -0 $pid 2>/dev/null && fail "the program did not end after the GAME OVER box"
   wait $pid
   rc=$?
   echo "unit at $ux,$uy, target $tx,$ty; screenshot changed at both cells: ${changed:-no}; exit code $rc"

@@ -291,7 +291,7 @@ Rgb Hills(LandClimate cl, double x, double y) {
                0.35 * RiseHeight(px + 3.0, py + 5.0, 7, 4.0, 7.5, 308, false) +
                0.45 * TileNoise(px, py, 304, 3, 5);
     };
-    const double facing = Facing(x, y, height, 2.0);
+    const double facing = Facing(x, y, height, 1.5);
     switch (cl) {
         case LandClimate::Mediterranean: {
             Rgb c = Mix(Hex(0xAE9262), Hex(0xC2A874), n);
@@ -499,7 +499,7 @@ double WoodsMargin(std::uint8_t mask, double x, double y) {
         const double r = 15.5 + 1.0 * std::sin(3.0 * a + 0.7) + 0.6 * std::sin(5.0 * a + 2.1);
         return r - std::hypot(x - 21.0, y - 21.0);
     }
-    return ShapeMargin(mask, 3.0, x, y, 2.2);
+    return ShapeMargin(mask, 3.0, x, y, 1.5);
 }
 
 double Smooth(double t) {
@@ -565,13 +565,14 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     // A copse alone in the fields is a close clump, dark under its crowns, with
                     // its shadow on the ground to the south-east.
                     const bool copse = mask == 0;
-                    // The edge of a wood wanders in and out by up to a few trees, so that a wood
-                    // running along a row of cells has no ruled edge.
+                    // The edge of a wood wanders in and out a little, tree by tree, and with the
+                    // line of the shape, so that a wood along a row of cells has no ruled edge and a
+                    // strip one cell wide stays a strip of wood, not a chain of clumps.
                     const auto edge = [copse](double px2, double py2) {
-                        return copse ? 2.0 + 3.5 * TileNoise(px2, py2, 614, 2, 6)
-                                     : 1.5 + 11.0 * std::clamp(
-                                                        1.8 * (TileNoise(px2, py2, 616, 2, 3) - 0.5) + 0.5,
-                                                        0.0, 1.0);
+                        return copse ? 0.8 + 2.5 * TileNoise(px2, py2, 614, 2, 6)
+                                     : 1.5 + 4.0 * std::clamp(
+                                                       1.4 * (TileNoise(px2, py2, 616, 2, 5) - 0.5) + 0.5,
+                                                       0.0, 1.0);
                     };
                     const auto keep = [mask, &edge](double tx, double ty) {
                         return WoodsMargin(mask, tx, ty) > edge(tx, ty);
@@ -595,14 +596,16 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     break;
                 }
                 case LandLayer::Hills: {
-                    // The hills flatten out into the ground round them.
-                    const double m = ShapeMargin(mask, 5.0, x, y);
+                    // The hills flatten out into the ground round them, on a line that wanders.
+                    const double m =
+                        ShapeMargin(mask, 5.0, x, y, 2.0) - 5.0 * (TileNoise(x, y, 617, 2, 5) - 0.5);
                     if (m > 0) c = Mix(Ground(climate, x, y), Hills(climate, x, y), Smooth(m / 7.0));
                     break;
                 }
                 case LandLayer::Heights: {
                     // The heights rise out of hills.
-                    const double m = ShapeMargin(mask, 12.0, x, y);
+                    const double m =
+                        ShapeMargin(mask, 12.0, x, y, 2.5) - 6.0 * (TileNoise(x, y, 618, 2, 4) - 0.5);
                     if (m > 0) c = Mix(Hills(climate, x, y), Heights(climate, x, y), Smooth(m / 12.0));
                     break;
                 }

@@ -78,14 +78,17 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
     auto key = [&](unsigned value, int bits) { look.Key = (look.Key << bits) | value; };
     key(static_cast<unsigned>(own), 2);
     key(static_cast<unsigned>(index), 6);
-    // The climate beside it that gives way, when there is one.
+    // The climate of the land beside it that gives way, when there is one. The sea has no climate: a
+    // coast keeps its own colours towards the water, and changes them only towards the land of the
+    // other climate along it.
     sheets::LandClimate under = own;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
+            if (kind(column + dx, row + dy) == LandKind::Water) continue;
             const sheets::LandClimate c = climate(column + dx, row + dy);
             if (ClimateRank(c) < ClimateRank(under)) under = c;
         }
-    auto same_climate = [&](int x, int y) { return climate(x, y) == own; };
+    auto same_climate = [&](int x, int y) { return kind(x, y) == LandKind::Water || climate(x, y) == own; };
     key(static_cast<unsigned>(under), 2);
     if (index >= 5) {  // a shore piece: the same coast in either climate's colours
         if (under == own) {
