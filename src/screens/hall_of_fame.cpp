@@ -17,6 +17,16 @@ namespace screens {
 
 using namespace platform;
 
+Font TitleFont(const std::string& title) {
+    Font f;
+    f.Name = "Arial";
+    f.Size = ScaledFontSize(10);
+    f.Color = clNavy;
+    while (f.Size > ScaledFontSize(7) && 150 + MeasureTextWidth(f, title) > TitleColumnEnd - 2)
+        --f.Size;
+    return f;
+}
+
 Font RankFont(const std::string& rank) {
     Font f;
     f.Name = "Arial";
@@ -188,7 +198,9 @@ void HallOfFame::DrawScoreTable(std::uint8_t n) {
         c.Font.Color = clNavy;
         // Each stops at its column's end: the name before the flag, the title before the first medal.
         c.TextRect({17, ty, NameColumnEnd, ty + 20}, 17, ty, e.Name.Str());
+        c.Font = TitleFont(e.Title.Str());
         c.TextRect({150, ty, TitleColumnEnd, ty + 20}, 150, ty, e.Title.Str());
+        c.Font.Size = ScaledFontSize(10);
         c.Font.Bold = true;
         c.Font.Color = clRed;
         c.TextOut(635, ty, std::to_string(e.Score));

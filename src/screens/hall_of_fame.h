@@ -20,6 +20,10 @@ inline constexpr int TitleColumnEnd = 284;
 inline constexpr int RankColumnLeft = 680;
 inline constexpr int RankColumnEnd = 797;
 
+// The font a scenario's or campaign's title is written in: plain, 10 points, or as many points less (not
+// below 7) as a long title needs to end before the first medal.
+platform::Font TitleFont(const std::string& title);
+
 // The font a rank's name is written in: bold, a point smaller for a name of more than 15 letters.
 platform::Font RankFont(const std::string& rank);
 

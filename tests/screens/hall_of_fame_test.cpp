@@ -9,6 +9,7 @@
 #include "screens/score_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/scenario.h"
 
 namespace {
 
@@ -127,6 +128,22 @@ TEST_F(HallOfFameTest, NamesAndTitlesStayInTheirColumns) {
     EXPECT_GT(ink(150, TitleColumnEnd), 20);
     EXPECT_EQ(ink(TitleColumnEnd, 625), 0) << "the title stops before the medals";
     SaveReview("hall_of_fame_wide_names");
+}
+
+// The title of every scenario and campaign the game ships ends before the first medal, the long ones in a
+// smaller letter.
+TEST_F(HallOfFameTest, EveryScenarioTitleEndsBeforeTheMedals) {
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    ASSERT_GT(records.size(), 50u);
+    int smaller = 0;
+    for (const ScenarioRecord& r : records) {
+        const std::string title = r.Name.Str();
+        const platform::Font f = TitleFont(title);
+        EXPECT_LE(150 + platform::MeasureTextWidth(f, title), TitleColumnEnd - 2) << title;
+        smaller += f.Size < 10;
+    }
+    EXPECT_GT(smaller, 0);
+    EXPECT_EQ(TitleFont("WOLF PACK").Size, 10);
 }
 
 // Every rank title of every nation, as the game ships them, is written whole in the rank column
