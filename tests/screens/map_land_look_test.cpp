@@ -91,6 +91,20 @@ TEST_F(LandLook, WoodsHillsAndHeightsTakeTheShapeOfTheirNeighboursOfTheSameKind)
     EXPECT_EQ(At(10, 10, 5, 5), LandColour(T, hills, 0));
     EXPECT_EQ(At(10, 10, 1, 1), LandColour(T, 0, 0));
     EXPECT_EQ(At(9, 9, 20, 20), LandColour(T, hills, ShapeOf(kShoreEast | kShoreSouthEast | kShoreSouth)));
+    // A stretch of hills: each whole cell in one of the two looks of the hills, and both looks show.
+    for (int x = 12; x <= 19; ++x)
+        for (int y = 14; y <= 21; ++y)
+            MapGrid[x][y] = Interior(3);
+    int second = 0;
+    for (int x = 13; x <= 18; ++x)
+        for (int y = 15; y <= 20; ++y) {
+            const bool look = screens::HillsSecondLook(x, y);
+            second += look;
+            EXPECT_EQ(At(x, y, 20, 20), LandColour(T, hills, look ? sh::kLayerSecondLook : 0))
+                << x << "," << y;
+        }
+    EXPECT_GT(second, 6);
+    EXPECT_LT(second, 30);
     // Meadow in its second look, and a shore piece, are their land-sheet pictures alone.
     MapGrid[20][20] = Interior(1);
     EXPECT_EQ(At(20, 20, 20, 20), LandColour(T, 0, 1));

@@ -63,6 +63,16 @@ int LayerShape(int column, int row, In&& in) {
     return code == 0 ? 0 : code - kFirstInteriorCode;
 }
 
+// Whether a whole cell of hills or heights at (column, row) takes the second look of its layer: about
+// one in two, scattered, so that a stretch of hills or mountains repeats no pattern from cell to cell.
+constexpr bool HillsSecondLook(int column, int row) {
+    auto h = static_cast<std::uint32_t>(column) * 0x9E3779B1u ^ static_cast<std::uint32_t>(row) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return (h & 0x100u) != 0;
+}
+
 // The look of land cell (column, row) whose land-sheet picture is `index` (0..49: the interior kinds,
 // then the shore pieces). `kind(x, y)` and `climate(x, y)` answer for any cell, on the map or beyond
 // it (beyond it as the nearest cell on its border, so that the land runs on off the map).
@@ -125,12 +135,14 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
             break;
         case LandKind::Hills:
             first = LayerShape(column, row, of_kinds(LandKind::Hills, LandKind::Heights));
+            if (first == 0 && HillsSecondLook(column, row)) first = sheets::kLayerSecondLook;
             add(own, true, LandLayer::Hills, first);
             break;
         case LandKind::Heights:
             first = LayerShape(column, row, of_kinds(LandKind::Hills, LandKind::Heights));
             add(own, true, LandLayer::Hills, first);
             second = LayerShape(column, row, of_kinds(LandKind::Heights, LandKind::Heights));
+            if (second == 0 && HillsSecondLook(column, row)) second = sheets::kLayerSecondLook;
             add(own, true, LandLayer::Heights, second);
             break;
         default:
