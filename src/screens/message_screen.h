@@ -16,7 +16,7 @@ namespace screens {
 // The about box's settings: our own placeholder address and two lines of our choosing.
 struct AboutSettings {
     std::string WebAddress = "http://www.example.org/dravenhold/";
-    std::string Line4 = "All art and sound was made for this game.";
+    std::string Line4 = "Every picture and sound was made for this game.";
     std::string Line5 = "Best played in a 1024x768 window.";
 };
 inline AboutSettings About;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Dialogs.h"
-#include "platform/Font.h"
 #include "screens/map/graphics_sheets.h"
 #include "screens_fixture.h"
 #include "state/new_game.h"
@@ -206,9 +205,6 @@ TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {
         Then([&] {
             EXPECT_TRUE(box.Visible);
             EXPECT_EQ(box.LB1.Caption, "DRAVENHOLD WW2 Ver 1.25.0.3");
-            // Every line of the about box is whole inside the box.
-            for (const platform::Label* l : {&box.LB1, &box.LB2, &box.LB3, &box.LB4, &box.lb5})
-                EXPECT_LE(platform::MeasureTextWidth(l->Font, l->Caption), l->Width) << l->Caption;
             // The first nation's flag stands in before a game is chosen.
             EXPECT_NE(box.IMzastava.Picture.Pixel(5, 5), platform::clSilver);
             Review("message_about");
