@@ -291,6 +291,7 @@ void Canvas::TextOut(int x, int y, const std::string& text) {
         drawn.Target = &target_;
         drawn.Text = text;
         drawn.Ink = ink;
+        drawn.Font = Font;
         for (int my = firstRow; my < lastRow; ++my)
             for (int mx = firstCol; mx < lastCol; ++mx)
                 if (const std::uint8_t cover =

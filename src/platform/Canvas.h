@@ -43,6 +43,7 @@ struct TextDrawn {
     const Bitmap* Target = nullptr;
     std::string Text;
     Colour Ink = clBlack;
+    platform::Font Font;  // the font it was drawn in (its size and weight)
     std::vector<Letter> Letters;
 };
 // While a watcher is set, every text drawn is reported to it (for tests; nullptr ends the watch).

@@ -1,9 +1,15 @@
 #include "screens/message_screen.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/Dialogs.h"
+#include "platform/Font.h"
 #include "platform/Services.h"
 #include "screens/briefing_texts.h"
 #include "screens/form_registry.h"
+#include "screens/screen_picture_names.h"
 #include "screens/screen_routines.h"
 #include "state/game_state.h"
 #include "state/place_names.h"
@@ -52,6 +58,46 @@ void SetLines(MessageContent& m, std::initializer_list<const char*> lines) {
         m.Lines[i++] = l;
 }
 
+// The design tops of LB1, LB2, LB3, LB4 and lb5, and the width of their box.
+constexpr int kLineTops[5] = {1, 60, 83, 107, 131};
+constexpr int kLineWidth = 330;
+
+// A line broken at its spaces into rows no wider than `width`, as a word-wrapping label breaks it: one
+// row for a line that fits (or a single word that does not).
+std::vector<std::string> WrapLine(const platform::Font& font, const std::string& text, int width) {
+    std::vector<std::string> rows;
+    std::string row;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t j = text.find(' ', i);
+        const std::string word = text.substr(i, j == std::string::npos ? std::string::npos : j - i);
+        const std::string trial = row.empty() ? word : row + " " + word;
+        if (!row.empty() && platform::MeasureTextWidth(font, trial) > width) {
+            rows.push_back(row);
+            row = word;
+        } else {
+            row = trial;
+        }
+        if (j == std::string::npos) break;
+        i = j + 1;
+    }
+    rows.push_back(row);
+    return rows;
+}
+
+// A line too wide for the box, broken into as few rows as it needs, as even as they can be (no lone
+// word left on a row of its own), each row to be centred.
+std::string WrapEvenly(const platform::Font& font, const std::string& text, int width) {
+    const std::size_t rows = WrapLine(font, text, width).size();
+    if (rows == 1) return text;
+    while (width > 1 && WrapLine(font, text, width - 1).size() == rows)
+        --width;
+    std::string out;
+    for (const std::string& row : WrapLine(font, text, width))
+        out += (out.empty() ? "" : "\n") + row;
+    return out;
+}
+
 }  // namespace
 
 MessageContent BuildMessageContent(std::uint8_t code, const std::string& caption) {
@@ -80,6 +126,9 @@ MessageContent BuildMessageContent(std::uint8_t code, const std::string& caption
             SetLines(m, {"INFORMATION", "Unit must be placed on", "clear land in radius of 3 squares",
                          "around friendly controlled port"});
     } else if (code == 53) {
+        // The address is red only here, where every other message writes that line in navy: the about
+        // box has a picture of its own with a dark band under it.
+        m.Picture = AboutBoxPicture;
         m.Lines[0] =
             (std::string(GameTitle) + " " + VersionText + VersionSuffix + std::to_string(VersionBuild))
                 .substr(0, 40);
@@ -114,18 +163,18 @@ MessageContent BuildMessageContent(std::uint8_t code, const std::string& caption
                 break;
             case 251:
                 SetLines(m, {"WARNING", "Factories under heavy attack",
-                             "You can`t purchase any ship/plane in this mission."});
+                             "You can't purchase any ship/plane in this mission."});
                 break;
             case 252:
-                SetLines(m, {"WARNING", "Storm ocean", "You can`t have subs in this mission."});
+                SetLines(m, {"WARNING", "Storm ocean", "You can't have subs in this mission."});
                 break;
             case 253:
                 SetLines(m,
-                         {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission."});
+                         {"WARNING", "Bad airfields on islands.", "You can't have planes in this mission."});
                 break;
             case 254:
                 SetLines(m,
-                         {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission"});
+                         {"WARNING", "Bad weather.", "You can't have planes or carriers", "in this mission"});
                 break;
             default:
                 SetLines(m, {"WARNING", "You dont control any port", "to deploy planes around"});
@@ -151,9 +200,10 @@ MessageScreen::MessageScreen() {
         platform::Label* label;
         int x, y, height;
     };
-    for (const Place& p : {Place{&LB1, 8, 1, 15}, Place{&LB2, 9, 60, 15}, Place{&LB3, 9, 83, 13},
-                           Place{&LB4, 9, 107, 13}, Place{&lb5, 9, 131, 13}}) {
-        p.label->SetBounds(p.x, p.y, 330, 17);
+    for (const Place& p : {Place{&LB1, 8, kLineTops[0], 15}, Place{&LB2, 9, kLineTops[1], 15},
+                           Place{&LB3, 9, kLineTops[2], 13}, Place{&LB4, 9, kLineTops[3], 13},
+                           Place{&lb5, 9, kLineTops[4], 13}}) {
+        p.label->SetBounds(p.x, p.y, kLineWidth, 17);
         p.label->Alignment = platform::Alignment::Center;
         p.label->Transparent = true;
         p.label->Font = Font;
@@ -190,6 +240,18 @@ void MessageScreen::FormActivate() {
     for (int i = 0; i < 5; ++i) {
         labels[i]->Caption = content_.Lines[static_cast<std::size_t>(i)];
         labels[i]->Font.Color = content_.Colours[static_cast<std::size_t>(i)];
+    }
+    // A line below the flag too wide for the box (the about box's own lines are settings) wraps onto
+    // rows of its own, and the lines below it move down as many rows; the title keeps its one row
+    // above the flag.
+    int shift = 0;
+    for (int i = 1; i < 5; ++i) {
+        platform::Label& l = *labels[i];
+        l.Caption = WrapEvenly(l.Font, l.Caption, kLineWidth);
+        const int more = int(std::count(l.Caption.begin(), l.Caption.end(), '\n'));
+        const int rowHeight = platform::MeasureTextHeight(l.Font);
+        l.SetBounds(l.Left, kLineTops[i] + shift, kLineWidth, 17 + more * rowHeight);
+        shift += more * rowHeight;
     }
     BTsave.Visible = content_.SaveVisible;
     // The picture is read once for the code shown, not in every paint.

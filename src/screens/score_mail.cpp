@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "screens/screen_picture_names.h"
 #include "screens/screen_routines.h"
 
 namespace screens {
@@ -95,7 +96,7 @@ ScoreMail::ScoreMail() {
     btBACK.OnClick = [this] { btBACKClick(); };
     ActiveControl = &edNAME;
     OnShow = [this] {
-        background_ = LoadScreenPicture("BMP/MENI/HQ.BMP", 800, 600, clGray);
+        background_ = LoadScreenPicture(ScoreMailPicture, 800, 600, clGray);
         SetFocus(&edNAME);
     };
     OnPaint = [this] { FormPaint(); };

@@ -91,6 +91,20 @@ TEST_F(LandLook, WoodsHillsAndHeightsTakeTheShapeOfTheirNeighboursOfTheSameKind)
     EXPECT_EQ(At(10, 10, 5, 5), LandColour(T, hills, 0));
     EXPECT_EQ(At(10, 10, 1, 1), LandColour(T, 0, 0));
     EXPECT_EQ(At(9, 9, 20, 20), LandColour(T, hills, ShapeOf(kShoreEast | kShoreSouthEast | kShoreSouth)));
+    // A stretch of hills: each whole cell in one of the two looks of the hills, and both looks show.
+    for (int x = 12; x <= 19; ++x)
+        for (int y = 14; y <= 21; ++y)
+            MapGrid[x][y] = Interior(3);
+    int second = 0;
+    for (int x = 13; x <= 18; ++x)
+        for (int y = 15; y <= 20; ++y) {
+            const bool look = screens::HillsSecondLook(x, y);
+            second += look;
+            EXPECT_EQ(At(x, y, 20, 20), LandColour(T, hills, look ? sh::kLayerSecondLook : 0))
+                << x << "," << y;
+        }
+    EXPECT_GT(second, 6);
+    EXPECT_LT(second, 30);
     // Meadow in its second look, and a shore piece, are their land-sheet pictures alone.
     MapGrid[20][20] = Interior(1);
     EXPECT_EQ(At(20, 20, 20, 20), LandColour(T, 0, 1));
@@ -112,7 +126,7 @@ TEST_F(LandLook, TheLandOfEachCellHasTheClimateOfItsPlace) {
     };
     EXPECT_EQ(At(30, 2, 20, 20), LandColour(LandClimate::Arctic, 0, 0));
     EXPECT_EQ(At(30, 71, 20, 20), LandColour(LandClimate::Temperate, 0, 0));
-    int boundary = 0;
+    int boundary = 0, sea_side = 0;
     for (int x = 2; x < 72 && boundary < 5; ++x)
         for (int y = 2; y < 72; ++y) {
             if (climate(x, y) != LandClimate::Arctic || climate(x, y + 1) != LandClimate::Temperate) continue;
@@ -133,11 +147,38 @@ TEST_F(LandLook, TheLandOfEachCellHasTheClimateOfItsPlace) {
             EXPECT_EQ(At(x, y, 20, 20), LandColour(LandClimate::Arctic, 0, 8));
             MapGrid[30][2] = MapGrid[x][y];
             EXPECT_EQ(At(30, 2, 1, 1), LandColour(LandClimate::Arctic, 0, 8));
+            // Sheets read again with other pictures: the piece is cut from them, not kept from before.
+            if (boundary == 0) {
+                platform::ImageList& fields = Sheets.ClimateLandImages[std::size_t(LandClimate::Temperate)];
+                platform::ImageList before = fields;
+                fields = platform::ImageList(42, 42, true);
+                for (int i = 0; i < sh::kLandSheet.Count(); ++i)
+                    fields.Add(platform::Bitmap(42, 42, platform::clOlive));
+                EXPECT_EQ(At(x, y, 1, 1), platform::clOlive);
+                fields = before;
+                EXPECT_EQ(At(x, y, 1, 1), LandColour(LandClimate::Temperate, 0, 8));
+            }
+            // With the sea on the fields' side the coast is the snow's alone: the sea has no climate.
+            bool fields_beside = false;
+            for (int j = -1; j <= 0; ++j)
+                for (int i = -1; i <= 1; ++i)
+                    fields_beside = fields_beside || climate(x + i, y + j) != LandClimate::Arctic;
+            if (!fields_beside) {
+                const uint16_t below[3] = {MapGrid[x - 1][y + 1], MapGrid[x][y + 1], MapGrid[x + 1][y + 1]};
+                for (int i = -1; i <= 1; ++i)
+                    MapGrid[x + i][y + 1] = 0;
+                EXPECT_EQ(At(x, y, 1, 1), LandColour(LandClimate::Arctic, 0, 8));
+                EXPECT_EQ(At(x, y, 20, 20), LandColour(LandClimate::Arctic, 0, 8));
+                for (int i = -1; i <= 1; ++i)
+                    MapGrid[x + i][y + 1] = below[i + 1];
+                ++sea_side;
+            }
             MapGrid[30][2] = MapGrid[x][y] = interior;
             ++boundary;
             break;
         }
     EXPECT_EQ(boundary, 5);
+    EXPECT_GT(sea_side, 0);
 }
 
 TEST_F(LandLook, TheViewsShowEveryLandCellInTheLookOfItsPlace) {

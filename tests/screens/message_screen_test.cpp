@@ -85,23 +85,23 @@ TEST_F(MessageScreenTest, CodesGiveTheirTextsPicturesAndColours) {
         {101, {"7. TURN", "You have liberated", "", "", ""}, "LUKAPC.JPG", platform::clBlack, false},
         {131, {"7. TURN", "Enemy has conquered", "", "", ""}, "LUKA.JPG", platform::clBlack, true},
         {251,
-         {"WARNING", "Factories under heavy attack", "You can`t purchase any ship/plane in this mission.", "",
+         {"WARNING", "Factories under heavy attack", "You can't purchase any ship/plane in this mission.", "",
           ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {252,
-         {"WARNING", "Storm ocean", "You can`t have subs in this mission.", "", ""},
+         {"WARNING", "Storm ocean", "You can't have subs in this mission.", "", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {253,
-         {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission.", "", ""},
+         {"WARNING", "Bad airfields on islands.", "You can't have planes in this mission.", "", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {254,
-         {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission", ""},
+         {"WARNING", "Bad weather.", "You can't have planes or carriers", "in this mission", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
@@ -140,6 +140,60 @@ TEST_F(MessageScreenTest, TheAboutBoxNamesTheGameAndItsSettings) {
     EXPECT_EQ(m.Lines[1], About.WebAddress);
     EXPECT_EQ(m.Lines[2], "Check for new updates and missions");
     EXPECT_EQ(m.Colours[1], platform::clRed);
+    EXPECT_EQ(m.Picture, "ABOUT.JPG") << "its red line has a dark ground of its own";
+}
+
+// A line too wide for the box (the about box's sentence, the refusal of purchases under attack) wraps
+// onto a row of its own and the lines below move down: every letter stays inside the box, on no other
+// line's.
+TEST_F(MessageScreenTest, ALineTooWideForTheBoxWrapsAndPushesTheLinesBelowDown) {
+    CreateScreens();
+    auto& box = *dynamic_cast<MessageScreen*>(MessageScreenForm);
+    for (const std::uint8_t code : {std::uint8_t{53}, std::uint8_t{251}}) {
+        SCOPED_TRACE(int(code));
+        MessageCode = code;
+        struct Drawn {
+            std::string text;
+            int left, top, right, bottom;
+        };
+        std::vector<Drawn> drawn;
+        Then([&] {
+            platform::WatchTexts([&](const platform::TextDrawn& t) {
+                if (t.Letters.empty()) return;
+                // The box's labels are drawn on the composed screen, over the box's picture.
+                const platform::Point o =
+                    t.Target == &platform::App().ScreenBitmap() ? box.ClientOrigin() : platform::Point{0, 0};
+                Drawn d{t.Text, 1 << 20, 1 << 20, -1, -1};
+                for (const auto& l : t.Letters) {
+                    d.left = std::min(d.left, l.X - o.X);
+                    d.top = std::min(d.top, l.Y - o.Y);
+                    d.right = std::max(d.right, l.X - o.X);
+                    d.bottom = std::max(d.bottom, l.Y - o.Y);
+                }
+                drawn.push_back(d);
+            });
+            box.Invalidate();
+            platform::App().ComposeNow();
+            platform::WatchTexts(nullptr);
+            queue->KeyDown(platform::keys::Escape);
+        });
+        box.ShowModal();
+        const std::string wide =
+            code == 53 ? About.Line4 : "You can't purchase any ship/plane in this mission.";
+        std::string rows;
+        for (const Drawn& d : drawn) {
+            EXPECT_GE(d.left, 0) << d.text;
+            EXPECT_LT(d.right, 346) << d.text;
+            if (wide.find(d.text) != std::string::npos) rows += (rows.empty() ? "" : " ") + d.text;
+            for (const Drawn& e : drawn) {
+                if (&e == &d) continue;
+                EXPECT_FALSE(d.left <= e.right && e.left <= d.right && d.top <= e.bottom && e.top <= d.bottom)
+                    << d.text << " over " << e.text;
+            }
+        }
+        EXPECT_EQ(rows, wide) << "the whole line shows, in two rows";
+        EXPECT_GT(box.lb5.Top, 131) << "the last line moved down a row";
+    }
 }
 
 TEST_F(MessageScreenTest, AnyKeyOrClickClosesAndPaintingWritesNoGameState) {

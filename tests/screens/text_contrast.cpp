@@ -12,6 +12,7 @@
 #include "platform/Canvas.h"
 #include "platform/Form.h"
 #include "platform/Png.h"
+#include "platform/Screen.h"
 
 namespace text_contrast {
 
@@ -27,6 +28,13 @@ double Luminance(platform::Colour c) {
 
 double Contrast(double a, double b) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool IsLargeText(const platform::Font& font) {
+    // In quarters of a point, to keep to whole numbers: a point is 96 / 72 pixels.
+    const int quarters =
+        font.Height != 0 ? std::abs(font.Height) * 4 * 72 / platform::Screen::PixelsPerInch : font.Size * 4;
+    return quarters >= 18 * 4 || (font.Bold && quarters >= 14 * 4);
 }
 
 namespace {
@@ -119,8 +127,10 @@ std::vector<TextOnScreen> TextsOfTheScreen() {
         s.X = t.Letters.front().X;
         s.Y = t.Letters.front().Y;
         s.Letters = int(contrasts.size());
+        s.Large = IsLargeText(t.Font);
+        s.Least = s.Large ? kLeastForLargeText : kLeast;
         s.Median = contrasts[contrasts.size() / 2];
-        s.Reading = double(contrasts.end() - std::lower_bound(contrasts.begin(), contrasts.end(), kLeast)) /
+        s.Reading = double(contrasts.end() - std::lower_bound(contrasts.begin(), contrasts.end(), s.Least)) /
                     double(contrasts.size());
         out.push_back(s);
     }
@@ -131,12 +141,13 @@ std::vector<TextOnScreen> TextsOfTheScreen() {
     std::string faults;
     for (const TextOnScreen& t : TextsOfTheScreen()) {
         if (t.Reading >= 0.9) continue;
-        char line[200];
-        std::snprintf(
-            line, sizeof line,
-            "\n  \"%s\" in #%02X%02X%02X at (%d, %d) %s: %.0f%% of its letters read, median %.2f : 1",
-            t.Text.c_str(), platform::RedOf(t.Ink), platform::GreenOf(t.Ink), platform::BlueOf(t.Ink), t.X,
-            t.Y, t.OnScreen ? "on the screen" : "on a form's picture", 100 * t.Reading, t.Median);
+        char line[240];
+        std::snprintf(line, sizeof line,
+                      "\n  \"%s\" in #%02X%02X%02X at (%d, %d) %s: %.0f%% of its letters read at %.1f : 1 "
+                      "(%s text), median %.2f : 1",
+                      t.Text.c_str(), platform::RedOf(t.Ink), platform::GreenOf(t.Ink),
+                      platform::BlueOf(t.Ink), t.X, t.Y, t.OnScreen ? "on the screen" : "on a form's picture",
+                      100 * t.Reading, t.Least, t.Large ? "large" : "normal", t.Median);
         faults += line;
     }
     if (faults.empty()) return ::testing::AssertionSuccess();
@@ -154,12 +165,7 @@ namespace {
 // to be mended in its picture (tools/artgen) and then struck out here. Their texts are judged all the
 // same and what does not read is printed; a screen of this list that reads fails, to be struck out.
 const std::set<std::string>& NotYetMended() {
-    static const std::set<std::string> names = {
-        "difficulty",
-        "message_about",
-        "score_mail",
-        "score_mail_long_address",
-    };
+    static const std::set<std::string> names = {};
     return names;
 }
 

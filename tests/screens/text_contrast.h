@@ -1,7 +1,9 @@
 // How well the texts of a screen read: every form shown is drawn again from scratch while each text
 // drawn is watched, and each text's colour is held against the pixels under its letters (as they were
 // before the text was drawn). A text reads when the contrast ratio of its colour to the ground under
-// nine in ten of its letter pixels is at least 4.5 : 1, the common threshold for readable text.
+// nine in ten of its letter pixels is at least 4.5 : 1, the common threshold for readable text, or at
+// least 3 : 1 for large text (18 points and more, or 14 points and more in bold), whose letters are
+// thick enough to read with less.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Font.h"
 #include "platform/Types.h"
 
 namespace text_contrast {
 
 inline constexpr double kLeast = 4.5;
+inline constexpr double kLeastForLargeText = 3.0;
+
+// Large text by its font: at least 18 points, or at least 14 points in bold (a height in pixels counts
+// 3 points for every 4 pixels, at the screen's 96 pixels per inch).
+bool IsLargeText(const platform::Font& font);
 
 // Relative luminance of a colour, and the contrast ratio of two luminances (1 none, 21 black on white).
 double Luminance(platform::Colour c);
@@ -25,8 +33,10 @@ struct TextOnScreen {
     bool OnScreen = false;  // drawn on the composed screen; otherwise on a form's or control's picture
     int X = 0, Y = 0;       // its first letter pixel on what it was drawn on
     int Letters = 0;
-    double Reading = 0;  // the share of its letter pixels whose ground gives at least kLeast
-    double Median = 0;   // the median contrast over its letter pixels
+    bool Large = false;     // large text, which reads from kLeastForLargeText
+    double Least = kLeast;  // the least contrast its letters need
+    double Reading = 0;     // the share of its letter pixels whose ground gives at least Least
+    double Median = 0;      // the median contrast over its letter pixels
 };
 
 // The texts of the screen as it shows now, each once; a copy drawn up to three pixels behind the same text

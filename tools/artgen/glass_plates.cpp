@@ -110,6 +110,10 @@ std::vector<Plate> LossesPanes() {
             {1, 574, 798, 23, PlateTone::Dark}};
 }
 
+std::vector<Plate> AboutBoxPanes() {
+    return {{6, 57, 334, 22, PlateTone::Dark}};
+}
+
 // "HALL OF FAME" and the table's name, each centred in 142 x 22 from (293, 6) and (293, 31).
 std::vector<Plate> HallOfFamePanes() {
     return {{285, 3, 158, 53, PlateTone::Light}};

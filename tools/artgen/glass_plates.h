@@ -32,6 +32,10 @@ std::vector<Plate> LossesPanes();
 // The hall of fame: frosted glass under its navy title and the name of the table.
 std::vector<Plate> HallOfFamePanes();
 
+// The about box: smoked glass under its red second line (the maker's address, centred in 330 x 17
+// from (9, 60)), across the box's width, as a setting may be as long as the line.
+std::vector<Plate> AboutBoxPanes();
+
 // A tutorial page's picture: `scene` printed pale as the page shows it (screens::PalePrint), with a
 // band of smoked glass under each red text written straight on the page.
 Image TutorialPage(const Image& scene, int page);

@@ -116,10 +116,12 @@ void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed) {
                 seed);
 }
 
-void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
-    // The board: slate over the chart, the chart's grid and coasts showing faintly through it, never
-    // lighter than luminance 0.12, where yellow still reads 5.6 : 1.
-    const int x0 = 4, y0 = 4, x1 = 568, y1 = 597;
+namespace {
+
+// A board of slate over the chart from (x0, y0) to (x1, y1), the chart's grid and coasts showing faintly
+// through it, never lighter than luminance 0.12, where yellow still reads 5.6 : 1; a dark rim, a lit
+// inner edge along its top and left and a shadow on the chart below and to the right.
+void SlateBoard(Image& chart, int x0, int y0, int x1, int y1, std::uint32_t seed) {
     const Rgb slate = Hex(0x3A4858);
     for (int y = y0; y <= y1 + 3; ++y) {
         for (int x = x0; x <= x1 + 3; ++x) {
@@ -137,6 +139,18 @@ void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
             chart.Set(x, y, c);
         }
     }
+}
+
+// A gold pinstripe along a dark plate, from x0 to x1 on row y.
+void Pinstripe(Image& chart, int x0, int x1, int y, std::uint32_t seed) {
+    for (int x = x0; x < x1; ++x)
+        chart.Set(x, y, Mix(Hex(0xB89A58), FromColour(chart.Get(x, y)), 0.35 * Hash(x, y, seed)));
+}
+
+}  // namespace
+
+void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
+    SlateBoard(chart, 4, 4, 568, 597, seed);
     const PlateTone dark = PlateTone::Dark, light = PlateTone::Light;
     PaintPlates(chart,
                 {
@@ -148,15 +162,23 @@ void PaintHeadquartersBoard(Image& chart, std::uint32_t seed) {
                     {6, 57, 600, 14, light},
                     {176, 56, 27, 14, dark},
                     {476, 56, 27, 14, dark},
-                    {532, 4, 260, 23, dark},    // the score mail's "SCORE SUBMISSION" and the card's head
-                    {532, 27, 260, 30, light},  // its address, and " UNIT PRODUCTION"
+                    {532, 27, 260, 30, light},  // " UNIT PRODUCTION", navy, the first button
                     {585, 392, 164, 23, dark},  // "EXIT TO DESKTOP", red
                 },
                 seed + 2);
-    // A gold pinstripe along the card's dark head, above and below where its title runs.
-    for (int x = 536; x < 788; ++x)
-        for (int y : {7, 24})
-            chart.Set(x, y, Mix(Hex(0xB89A58), FromColour(chart.Get(x, y)), 0.35 * Hash(x, y, seed + 9)));
+}
+
+void PaintScoreMailBoard(Image& chart, std::uint32_t seed) {
+    // The slate under the yellow captions and the form's fields, from "Enter your nick-name" at (8, 24)
+    // down to "publish your results within 1-3 days" at (13, 458), and right to the end of the widest
+    // hint beside the fields, "This name will appear on Tidemarch web score page" from (237, 44).
+    SlateBoard(chart, 4, 14, 544, 480, seed);
+    // The title card at the top right, laid over the board's corner: a near-black head under the red
+    // "SCORE SUBMISSION" at (570, 6) and "to the" at (646, 25), a pale foot under the navy page
+    // address at (537, 39), which may run to the form's edge. The hint beside the name's field ends
+    // at x 533, just short of the card.
+    PaintPlates(chart, {{535, 2, 262, 40, PlateTone::Dark}, {535, 42, 262, 24, PlateTone::Light}}, seed + 2);
+    Pinstripe(chart, 539, 793, 5, seed + 9);
 }
 
 void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed) {

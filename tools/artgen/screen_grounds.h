@@ -29,18 +29,21 @@ void PaintPortMessagePlates(Image& picture, bool lost, std::uint32_t seed);
 // plate and a dark board under the three lines below the flag.
 void PaintDeploymentMessagePlates(Image& picture, std::uint32_t seed);
 
-// The headquarters' picture (HQ.BMP, behind the score mail too), painted over its chart: a smoked
-// slate board under the unit list and the score mail's yellow captions, with plates on it (pale under
-// the black "HQ", the mission's line and the black and navy column heads, near-black under the red
-// ones); over the button column a card, near-black above for the score mail's red title, pale below
-// for its address and the first button; a near-black plate under the red exit button.
+// The headquarters' picture (HQ.BMP), painted over its chart: a smoked slate board under the unit
+// list, with plates on it (pale under the black "HQ", the mission's line and the black and navy column
+// heads, near-black under the red ones); over the button column a card, near-black above, pale below
+// for the first button; a near-black plate under the red exit button.
 void PaintHeadquartersBoard(Image& chart, std::uint32_t seed);
+// The score mail's picture (screens::ScoreMailPicture), painted over the same chart: the slate under
+// its yellow captions and fields only, and at the top right a card, near-black under its red title
+// and "to the", pale under the navy page address.
+void PaintScoreMailBoard(Image& chart, std::uint32_t seed);
 
-// Where one place of a picture carries red at one time and navy at another (the difficulty screen's
-// level buttons, whose chosen one turns red; the message box's second line, red only in the about
-// box), no ground gives both 4.5 : 1: red reads that well only on near-black, where navy is lost.
-// These places get a near-white enamel, on which navy reads 13 : 1 and red 3.5 : 1, the most red
-// can have on any pale ground.
+// The difficulty screen's level buttons, whose chosen one turns red (14 points bold, large text, which
+// reads from 3 : 1) where the others are navy: a near-white enamel under each, on which navy reads
+// 13 : 1 and red 3.5 : 1, the most red can have on any pale ground. The message box's second line is
+// navy in every box that shares PORUKA.JPG (the about box, whose line is red, has ABOUT.JPG): a bank
+// of bright mist under it.
 void PaintLevelButtonPlates(Image& picture, std::uint32_t seed);
 void PaintMessageRibbon(Image& picture, std::uint32_t seed);
 

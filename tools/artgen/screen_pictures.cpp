@@ -18,6 +18,7 @@
 #include "screen_grounds.h"
 #include "screens/map/sheet_layout.h"
 #include "screens/nation_pictures.h"
+#include "screens/screen_picture_names.h"
 #include "screens/tutorial_texts.h"
 #include "text_plates.h"
 
@@ -250,12 +251,20 @@ std::vector<Job> Jobs(const Forces& forces) {
     });
     add(m + "ZNAK.BMP", [] { return PaintEmblem(200, 145); });
     add(m + "LOGO.BMP", Logo);
-    // Under the headquarters' buttons and ship list, and under the score mail's form: a small rose
-    // below the headquarters' buttons, where neither the list of two columns nor the score mail's
-    // buttons reach.
-    add(m + "HQ.BMP", [] {
-        Image img = PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043});
+    // Under the headquarters' buttons and ship list, and under the score mail's form, each with the
+    // grounds of its own texts: a small rose below the headquarters' buttons, where neither the list
+    // of two columns nor the score mail's buttons reach.
+    auto hq_chart = [] {
+        return PaintedOnce(21, [] { return PaintChart(800, 600, 21, 0.0, {{}, 0.875, 0.817, 0.043}); });
+    };
+    add(m + "HQ.BMP", [hq_chart] {
+        Image img = hq_chart();
         PaintHeadquartersBoard(img, 67);
+        return img;
+    });
+    add(screens::ScoreMailPicture, [hq_chart] {
+        Image img = hq_chart();
+        PaintScoreMailBoard(img, 67);
         return img;
     });
     add(m + "LEVEL.JPG", [] {
@@ -360,17 +369,25 @@ std::vector<Job> Jobs(const Forces& forces) {
         PaintPortMessagePlates(img, false, 66);
         return img;
     });
-    add(m + "PORUKA.JPG", [] {
-        // The message box writes its lines in navy across the whole picture: a morning haze lies over
-        // the sea, light enough for them.
-        Scene s = NationFleet(0, 54, Hour::Day, 0);
-        s.ships.resize(2);
-        Image img = Sized(s, 346, 240, 0.0);
-        for (Colour& c : img.px)
-            c = ToColour(Mix(FromColour(c), Hex(0xE4E8EC), 0.58));
+    // The message box writes its lines in navy across the whole picture: a morning haze lies over the
+    // sea, light enough for them. The about box shows the same sea with a band of smoked glass under
+    // its red address line.
+    auto hazy_sea = [] {
+        return PaintedOnce(54, [] {
+            Scene s = NationFleet(0, 54, Hour::Day, 0);
+            s.ships.resize(2);
+            Image img = Sized(s, 346, 240, 0.0);
+            for (Colour& c : img.px)
+                c = ToColour(Mix(FromColour(c), Hex(0xE4E8EC), 0.58));
+            return img;
+        });
+    };
+    add(m + "PORUKA.JPG", [hazy_sea] {
+        Image img = hazy_sea();
         PaintMessageRibbon(img, 69);
         return img;
     });
+    add(m + screens::AboutBoxPicture, [hazy_sea] { return WithGlass(hazy_sea(), AboutBoxPanes()); });
     for (const std::string& name : ScenarioPictureNames()) {
         add("BMP/1/" + name + ".JPG",
             [name, &forces] { return PaintScene(ScenarioScene(name, 760, 540, forces)); });

@@ -282,16 +282,24 @@ Rgb Shaded(Rgb c, double facing, Rgb light, Rgb shade) {
 }
 
 // Rolling hills, a few swells to a cell and each its own size, lit from the north-west.
-Rgb Hills(LandClimate cl, double x, double y) {
+// In a second look the swells inside the cell's margin are others, so that a stretch of hills cells in
+// both looks repeats nothing, while the edge of either is the same pixel for pixel.
+Rgb Hills(LandClimate cl, double x, double y, bool second = false) {
     const double n = TileNoise(x, y, 303, 3, 6);
     // Swells of two sizes on two grids and a rolling noise over them, so that a stretch of hills shows
     // no lattice of bumps repeating from cell to cell.
-    auto height = [](double px, double py) {
-        return 0.6 * RiseHeight(px, py, 14, 8.0, 13.0, 305, false) +
-               0.35 * RiseHeight(px + 3.0, py + 5.0, 7, 4.0, 7.5, 308, false) +
-               0.45 * TileNoise(px, py, 304, 3, 5);
+    auto swells = [](double px, double py, std::uint32_t s) {
+        return 0.6 * RiseHeight(px, py, 14, 8.0, 13.0, 305 + s, false) +
+               0.35 * RiseHeight(px + 3.0, py + 5.0, 7, 4.0, 7.5, 308 + s, false) +
+               0.45 * TileNoise(px, py, 304 + s, 3, 5);
     };
-    const double facing = Facing(x, y, height, 2.0);
+    auto height = [&swells, second](double px, double py) {
+        const double first = swells(px, py, 0);
+        if (!second) return first;
+        const double w = EdgeFade(px, py);
+        return w <= 0 ? first : (1.0 - w) * first + w * swells(px, py, 977);
+    };
+    const double facing = Facing(x, y, height, 1.5);
     switch (cl) {
         case LandClimate::Mediterranean: {
             Rgb c = Mix(Hex(0xAE9262), Hex(0xC2A874), n);
@@ -321,7 +329,7 @@ struct PeakLook {
 
 // Mountains whose ridges form where their slopes meet, the north-west faces in the light, snow on
 // the heights of the north.
-Rgb Heights(LandClimate cl, double x, double y) {
+Rgb Heights(LandClimate cl, double x, double y, bool second = false) {
     const double n = TileNoise(x, y, 405, 3, 6);
     PeakLook look;
     switch (cl) {
@@ -340,8 +348,15 @@ Rgb Heights(LandClimate cl, double x, double y) {
             look = {Mix(Hex(0x8C8478), Hex(0x6E675E), n), Hex(0xD0CCC4), Hex(0x4C463E), Hex(0x86A058), 2.0};
             break;
     }
-    auto height = [](double px, double py) {
-        return RiseHeight(px, py, 14, 10.0, 15.0, 406, true) + 0.12 * TileNoise(px, py, 407, 3, 7);
+    // In the second look other peaks stand inside the cell's margin (as for the hills).
+    auto peaks = [](double px, double py, std::uint32_t s) {
+        return RiseHeight(px, py, 14, 10.0, 15.0, 406 + s, true) + 0.12 * TileNoise(px, py, 407 + s, 3, 7);
+    };
+    auto height = [&peaks, second](double px, double py) {
+        const double first = peaks(px, py, 0);
+        if (!second) return first;
+        const double w = EdgeFade(px, py);
+        return w <= 0 ? first : (1.0 - w) * first + w * peaks(px, py, 977);
     };
     const double h = height(x, y);
     const double facing = Facing(x, y, height, 5.0);
@@ -499,7 +514,7 @@ double WoodsMargin(std::uint8_t mask, double x, double y) {
         const double r = 15.5 + 1.0 * std::sin(3.0 * a + 0.7) + 0.6 * std::sin(5.0 * a + 2.1);
         return r - std::hypot(x - 21.0, y - 21.0);
     }
-    return ShapeMargin(mask, 3.0, x, y, 2.2);
+    return ShapeMargin(mask, 3.0, x, y, 1.5);
 }
 
 double Smooth(double t) {
@@ -565,13 +580,14 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     // A copse alone in the fields is a close clump, dark under its crowns, with
                     // its shadow on the ground to the south-east.
                     const bool copse = mask == 0;
-                    // The edge of a wood wanders in and out by up to a few trees, so that a wood
-                    // running along a row of cells has no ruled edge.
+                    // The edge of a wood wanders in and out a little, tree by tree, and with the
+                    // line of the shape, so that a wood along a row of cells has no ruled edge and a
+                    // strip one cell wide stays a strip of wood, not a chain of clumps.
                     const auto edge = [copse](double px2, double py2) {
-                        return copse ? 2.0 + 3.5 * TileNoise(px2, py2, 614, 2, 6)
-                                     : 1.5 + 11.0 * std::clamp(
-                                                        1.8 * (TileNoise(px2, py2, 616, 2, 3) - 0.5) + 0.5,
-                                                        0.0, 1.0);
+                        return copse ? 0.8 + 2.5 * TileNoise(px2, py2, 614, 2, 6)
+                                     : 1.5 + 4.0 * std::clamp(
+                                                       1.4 * (TileNoise(px2, py2, 616, 2, 5) - 0.5) + 0.5,
+                                                       0.0, 1.0);
                     };
                     const auto keep = [mask, &edge](double tx, double ty) {
                         return WoodsMargin(mask, tx, ty) > edge(tx, ty);
@@ -595,15 +611,23 @@ Image LandLayerTile(LandClimate climate, screens::sheets::LandLayer layer, int i
                     break;
                 }
                 case LandLayer::Hills: {
-                    // The hills flatten out into the ground round them.
-                    const double m = ShapeMargin(mask, 5.0, x, y);
-                    if (m > 0) c = Mix(Ground(climate, x, y), Hills(climate, x, y), Smooth(m / 7.0));
+                    // The hills flatten out into the ground round them, on a line that wanders.
+                    const double m =
+                        ShapeMargin(mask, 5.0, x, y, 2.0) - 5.0 * (TileNoise(x, y, 617, 2, 5) - 0.5);
+                    if (m > 0)
+                        c = Mix(Ground(climate, x, y),
+                                Hills(climate, x, y, index == screens::sheets::kLayerSecondLook),
+                                Smooth(m / 7.0));
                     break;
                 }
                 case LandLayer::Heights: {
                     // The heights rise out of hills.
-                    const double m = ShapeMargin(mask, 12.0, x, y);
-                    if (m > 0) c = Mix(Hills(climate, x, y), Heights(climate, x, y), Smooth(m / 12.0));
+                    const double m =
+                        ShapeMargin(mask, 12.0, x, y, 2.5) - 6.0 * (TileNoise(x, y, 618, 2, 4) - 0.5);
+                    if (m > 0)
+                        c = Mix(Hills(climate, x, y),
+                                Heights(climate, x, y, index == screens::sheets::kLayerSecondLook),
+                                Smooth(m / 12.0));
                     break;
                 }
             }

@@ -63,6 +63,16 @@ int LayerShape(int column, int row, In&& in) {
     return code == 0 ? 0 : code - kFirstInteriorCode;
 }
 
+// Whether a whole cell of hills or heights at (column, row) takes the second look of its layer: about
+// one in two, scattered, so that a stretch of hills or mountains repeats no pattern from cell to cell.
+constexpr bool HillsSecondLook(int column, int row) {
+    auto h = static_cast<std::uint32_t>(column) * 0x9E3779B1u ^ static_cast<std::uint32_t>(row) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return (h & 0x100u) != 0;
+}
+
 // The look of land cell (column, row) whose land-sheet picture is `index` (0..49: the interior kinds,
 // then the shore pieces). `kind(x, y)` and `climate(x, y)` answer for any cell, on the map or beyond
 // it (beyond it as the nearest cell on its border, so that the land runs on off the map).
@@ -78,14 +88,17 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
     auto key = [&](unsigned value, int bits) { look.Key = (look.Key << bits) | value; };
     key(static_cast<unsigned>(own), 2);
     key(static_cast<unsigned>(index), 6);
-    // The climate beside it that gives way, when there is one.
+    // The climate of the land beside it that gives way, when there is one. The sea has no climate: a
+    // coast keeps its own colours towards the water, and changes them only towards the land of the
+    // other climate along it.
     sheets::LandClimate under = own;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
+            if (kind(column + dx, row + dy) == LandKind::Water) continue;
             const sheets::LandClimate c = climate(column + dx, row + dy);
             if (ClimateRank(c) < ClimateRank(under)) under = c;
         }
-    auto same_climate = [&](int x, int y) { return climate(x, y) == own; };
+    auto same_climate = [&](int x, int y) { return kind(x, y) == LandKind::Water || climate(x, y) == own; };
     key(static_cast<unsigned>(under), 2);
     if (index >= 5) {  // a shore piece: the same coast in either climate's colours
         if (under == own) {
@@ -122,12 +135,14 @@ LandLook LandLookOf(int column, int row, int index, KindAt&& kind, ClimateAt&& c
             break;
         case LandKind::Hills:
             first = LayerShape(column, row, of_kinds(LandKind::Hills, LandKind::Heights));
+            if (first == 0 && HillsSecondLook(column, row)) first = sheets::kLayerSecondLook;
             add(own, true, LandLayer::Hills, first);
             break;
         case LandKind::Heights:
             first = LayerShape(column, row, of_kinds(LandKind::Hills, LandKind::Heights));
             add(own, true, LandLayer::Hills, first);
             second = LayerShape(column, row, of_kinds(LandKind::Heights, LandKind::Heights));
+            if (second == 0 && HillsSecondLook(column, row)) second = sheets::kLayerSecondLook;
             add(own, true, LandLayer::Heights, second);
             break;
         default:

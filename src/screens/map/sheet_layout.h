@@ -52,10 +52,12 @@ constexpr const GridSheet& LandSheetOf(LandClimate climate) {
 // neighbours: a cell of woods whose neighbour is meadow leaves a strip of meadow along that side, so
 // that woods, hills and heights spread over the map in rounded patches, not in blocks of cells, and
 // one climate's ground gives way to the next in the same ragged way. One sheet per climate and layer,
-// laid out as the land sheets: tile 0 the whole cell (tiles 1..4 the same), tile 5 + i the shape of the
-// shore piece 13 + i, its neighbours of the same kind standing for the land.
+// laid out as the land sheets: tile 0 the whole cell, tile 1 the whole cell in a second look for the
+// hills and the heights (the same whole cell for the other layers, and tiles 2..4 the same again), tile 5 + i
+// the shape of the shore piece 13 + i, its neighbours of the same kind standing for the land.
 enum class LandLayer { Ground, Woods, Hills, Heights };
 inline constexpr int kLandLayers = 4;
+inline constexpr int kLayerSecondLook = 1;
 inline constexpr GridSheet kLandLayerSheets[kLandClimates][kLandLayers] = {
     {{"MR_ZEM_GROUND.BMP", 42, 42, 5, 10, true},
      {"MR_ZEM_WOODS.BMP", 42, 42, 5, 10, true},

@@ -48,7 +48,8 @@ void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// The start screen holds for this long after loading; the start-up figure is what lies beyond it.
+// The start screen stays up this long from its first frame (its loading runs within that time); the
+// start-up figure is what lies beyond it.
 constexpr double kStartScreenHoldMs = 2500;
 // A one-cell move of a player ship ends with a pause of 200 ms, which the game's pause ends 15 ms early.
 constexpr double kMovePauseMs = 185;
