@@ -118,6 +118,7 @@ void Application::BringFormToFront(Form* f) {
 void Application::FormShown(Form* f) {
     BringFormToFront(f);
     Activate(f, false);
+    HoverUnderPointer();
 }
 
 Form* Application::TopmostUsable(Form* except) {
@@ -131,6 +132,7 @@ Form* Application::TopmostUsable(Form* except) {
 void Application::FormHidden(Form* f) {
     if (capture_ && capture_->GetForm() == f) capture_ = nullptr;
     if (hover_ && hover_->GetForm() == f) hover_ = nullptr;
+    HoverUnderPointer();
     if (active_ != f) return;
     active_ = nullptr;
     if (f->modal_) return;  // the modal loop gives the focus back
@@ -242,18 +244,29 @@ Form* Application::FormAt(int x, int y) {
     return nullptr;
 }
 
+Control* Application::ControlAt(int x, int y) {
+    Form* f = FormAt(x, y);
+    if (!f || !f->Enabled || f->modalDisabled != 0) return nullptr;
+    Point o = f->ClientOrigin();
+    Control* c = f->ControlAt(x - o.X, y - o.Y);
+    while (c && !c->EffectivelyEnabled())
+        c = c->Parent();
+    return c;
+}
+
+void Application::HoverUnderPointer() {
+    if (capture_) return;
+    Control* t = ControlAt(pointer_.X, pointer_.Y);
+    if (t == hover_) return;
+    hover_ = t;
+    hoverSince_ = NowMs();
+    if (backend_) backend_->SetCursor(t ? t->Cursor : Cursor::Default);
+}
+
 void Application::Dispatch(Event& e) {
     std::uint32_t now = NowMs();
     auto usable = [](Form* f) { return f && f->Enabled && f->modalDisabled == 0; };
-    auto controlAt = [&](int x, int y) -> Control* {
-        Form* f = FormAt(x, y);
-        if (!usable(f)) return nullptr;
-        Point o = f->ClientOrigin();
-        Control* c = f->ControlAt(x - o.X, y - o.Y);
-        while (c && !c->EffectivelyEnabled())
-            c = c->Parent();
-        return c;
-    };
+    auto controlAt = [&](int x, int y) { return ControlAt(x, y); };
     switch (e.Kind) {
         case EventKind::Call:
             idleRounds_ = 0;

@@ -163,6 +163,11 @@ class Application {
     HintBox HintNow() const;
     void DrawHint(const HintBox& hint);
     Form* FormAt(int x, int y);
+    // The control the pointer is over, in the form on top there (none in a form a modal one disables).
+    Control* ControlAt(int x, int y);
+    // After a form comes or goes, the pointer may be over another control without having moved: that
+    // one is hovered from now on, so a tooltip of the control underneath does not stay over the form.
+    void HoverUnderPointer();
     Form* TopmostUsable(Form* except);
     void NoteIdle();
     bool RunDeferred();

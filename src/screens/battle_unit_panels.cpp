@@ -269,7 +269,11 @@ void UnitPanels::DrawGroupList() {
         c.Brush.Style = platform::BrushStyle::Clear;
         c.Font.Color = platform::clBlack;
         c.TextOut(2, y0 + 6, UnitTypes[u.TIP].Code.Str());
+        // A long name would run under the unit's picture at x 120.
+        c.Font.Size = ScaledFontSize(9);
+        ShrinkToFit(c, u.IME.Str(), 120 - 22);
         ShadowedText(c, 22, y0 + 6, u.IME.Str(), platform::clNavy);
+        c.Font.Size = ScaledFontSize(9);
         DrawUnitPicture(c, UnitIcons, 120, y0 - 9, u.BMP * 8 + 4, PlayerNation);
         // Only a two-cell ship has its stern in the next picture row; an aircraft's next row is
         // another aircraft.

@@ -17,6 +17,25 @@ namespace screens {
 
 using namespace platform;
 
+Font TitleFont(const std::string& title) {
+    Font f;
+    f.Name = "Arial";
+    f.Size = ScaledFontSize(10);
+    f.Color = clNavy;
+    while (f.Size > ScaledFontSize(7) && 150 + MeasureTextWidth(f, title) > TitleColumnEnd - 2)
+        --f.Size;
+    return f;
+}
+
+Font RankFont(const std::string& rank) {
+    Font f;
+    f.Name = "Arial";
+    f.Bold = true;
+    f.Size = ScaledFontSize(rank.size() > 15 ? 9 : 10);
+    f.Color = clBlack;
+    return f;
+}
+
 std::string ScoreTableTitle(std::uint8_t n) {
     switch (n) {
         case 2:
@@ -179,15 +198,17 @@ void HallOfFame::DrawScoreTable(std::uint8_t n) {
         c.Font.Color = clNavy;
         // Each stops at its column's end: the name before the flag, the title before the first medal.
         c.TextRect({17, ty, NameColumnEnd, ty + 20}, 17, ty, e.Name.Str());
+        c.Font = TitleFont(e.Title.Str());
         c.TextRect({150, ty, TitleColumnEnd, ty + 20}, 150, ty, e.Title.Str());
+        c.Font.Size = ScaledFontSize(10);
         c.Font.Bold = true;
         c.Font.Color = clRed;
         c.TextOut(635, ty, std::to_string(e.Score));
         const std::string rank = RankName(e.Nation, e.Rank);
-        c.Font.Color = clBlack;
-        if (rank.size() > 15) c.Font.Size = ScaledFontSize(9);
-        // A long title stops at the table's edge rather than running off the window.
-        c.TextRect({680, ty, 797, ty + 20}, 680, ty, rank);
+        c.Font = RankFont(rank);
+        // A title too long for the file's room stops at the table's edge rather than running off the
+        // window; the game's own titles all fit.
+        c.TextRect({RankColumnLeft, ty, RankColumnEnd, ty + 20}, RankColumnLeft, ty, rank);
         if (e.Nation >= 1 && e.Nation <= 8 && FlagImages.Count() >= e.Nation) {
             Bitmap flag(52, 33);
             FlagImages.Draw(flag.GetCanvas(), 0, 0, e.Nation - 1);

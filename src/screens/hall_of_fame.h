@@ -7,6 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/Font.h"
 #include "platform/Form.h"
 #include "platform/ImageList.h"
 
@@ -15,6 +16,16 @@ namespace screens {
 // Where a row's name and title stop (exclusive): the flag begins at x 120, the first medal at x 284.
 inline constexpr int NameColumnEnd = 120;
 inline constexpr int TitleColumnEnd = 284;
+// The rank's column: from x 680 to the end of the row's bar (exclusive).
+inline constexpr int RankColumnLeft = 680;
+inline constexpr int RankColumnEnd = 797;
+
+// The font a scenario's or campaign's title is written in: plain, 10 points, or as many points less (not
+// below 7) as a long title needs to end before the first medal.
+platform::Font TitleFont(const std::string& title);
+
+// The font a rank's name is written in: bold, a point smaller for a name of more than 15 letters.
+platform::Font RankFont(const std::string& rank);
 
 // "DEATH MATCH", "MISSION" or "CAMPAIGN" for tables 1..3.
 std::string ScoreTableTitle(std::uint8_t n);

@@ -175,6 +175,20 @@ void Headquarters::DrawHQSummary() {
     c.Restore(saved);
 }
 
+int HQNameRoomEnd(std::uint8_t type) {
+    return type >= 50 && type <= 79 ? 120 : 141;
+}
+
+Font HQNameFont(const std::string& name, std::uint8_t type) {
+    Font f;
+    f.Name = "Arial";
+    f.Size = ScaledFontSize(9);
+    // The name's shadow stands a pixel right of it.
+    while (f.Size > ScaledFontSize(7) && 21 + MeasureTextWidth(f, name) > HQNameRoomEnd(type))
+        --f.Size;
+    return f;
+}
+
 void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
     const UnitRecord& u = Units[PlayerUnitBase + row.Slot];
     const UnitTypeRecord& type = UnitTypes[u.TIP];
@@ -187,10 +201,13 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
     c.Font.Color = clBlack;
     c.TextOut(x0, y, type.Code.Str());
     c.Brush.Style = BrushStyle::Clear;
+    const std::string name = u.IME.Str();
+    c.Font.Size = HQNameFont(name, u.TIP).Size;
     c.Font.Color = clNavy;
-    c.TextOut(x0 + 21, y + 1, u.IME.Str());
+    c.TextOut(x0 + 21, y + 1, name);
     c.Font.Color = clYellow;
-    c.TextOut(x0 + 20, y, u.IME.Str());
+    c.TextOut(x0 + 20, y, name);
+    c.Font.Size = ScaledFontSize(9);
 
     Bitmap cell(42, 42, clBlue);
     auto picture = [&](int index, int x) {

@@ -9,6 +9,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/Font.h"
 #include "platform/Form.h"
 
 namespace screens {
@@ -40,6 +41,12 @@ struct HQBar {
     int More = 0;  // the marker's n, 0 for no marker
 };
 HQBar HQBarLayout(int value, int bar);
+
+// The font of a unit's name in its row: plain, 9 points, or as many points less (not below 7) as a long
+// name needs to end before the unit's picture (a two-cell ship's stern stands 21 pixels further left).
+platform::Font HQNameFont(const std::string& name, std::uint8_t type);
+// Where the room of a unit's name ends, from the column's left edge.
+int HQNameRoomEnd(std::uint8_t type);
 
 class Headquarters : public platform::Form {
   public:

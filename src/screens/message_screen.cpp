@@ -163,18 +163,18 @@ MessageContent BuildMessageContent(std::uint8_t code, const std::string& caption
                 break;
             case 251:
                 SetLines(m, {"WARNING", "Factories under heavy attack",
-                             "You can`t purchase any ship/plane in this mission."});
+                             "You can't purchase any ship/plane in this mission."});
                 break;
             case 252:
-                SetLines(m, {"WARNING", "Storm ocean", "You can`t have subs in this mission."});
+                SetLines(m, {"WARNING", "Storm ocean", "You can't have subs in this mission."});
                 break;
             case 253:
                 SetLines(m,
-                         {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission."});
+                         {"WARNING", "Bad airfields on islands.", "You can't have planes in this mission."});
                 break;
             case 254:
                 SetLines(m,
-                         {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission"});
+                         {"WARNING", "Bad weather.", "You can't have planes or carriers", "in this mission"});
                 break;
             default:
                 SetLines(m, {"WARNING", "You dont control any port", "to deploy planes around"});

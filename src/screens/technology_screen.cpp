@@ -118,7 +118,7 @@ void TechnologyScreen::ShowPoints() {
 }
 
 void TechnologyScreen::FormActivate() {
-    if (Detail.Empty()) Detail = Bitmap(300, 590);
+    if (Detail.Empty()) Detail = Bitmap(TechnologyDetailWidth, 590);
     TechnologyKindShown = 1;
     FillTechnologyTable();
     RowsShown = BuildTechnologyList(1);
@@ -202,8 +202,19 @@ void TechnologyScreen::DG1SelectCell(int, int row) {
     DrawTechnologyDetail(row);
 }
 
+Font TechnologyValueFont(const std::string& text, int left) {
+    Font f;
+    f.Name = "ARIAL";
+    f.Bold = true;
+    f.Size = ScaledFontSize(10);
+    // The radar's effect line is longer than the panel at full size.
+    while (f.Size > ScaledFontSize(7) && left + MeasureTextWidth(f, text) > TechnologyDetailWidth - 2)
+        --f.Size;
+    return f;
+}
+
 void TechnologyScreen::DrawTechnologyDetail(int row) {
-    if (Detail.Empty()) Detail = Bitmap(300, 590);
+    if (Detail.Empty()) Detail = Bitmap(TechnologyDetailWidth, 590);
     Canvas& d = Detail.GetCanvas();
     d.Draw(-470, -45, background_.Get("BMP/MENI/ssTECH.JPG", 800, 600, clNavy));
     if (row >= 1 && row <= RowsShown) {
@@ -213,6 +224,7 @@ void TechnologyScreen::DrawTechnologyDetail(int row) {
         d.Font.Size = ScaledFontSize(10);
         d.Brush.Style = BrushStyle::Clear;
         auto text = [&](int x, int y, const std::string& s, bool value) {
+            d.Font.Size = value ? TechnologyValueFont(s, x).Size : ScaledFontSize(10);
             d.Font.Bold = value;
             d.Font.Color = clBlack;
             d.TextOut(x + 1, y + 1, s);

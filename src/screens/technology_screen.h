@@ -3,14 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/Bitmap.h"
 #include "platform/Controls.h"
+#include "platform/Font.h"
 #include "platform/Form.h"
 #include "rules/technology_purchases.h"
 #include "screens/screen_routines.h"
 
 namespace screens {
+
+// The detail panel's width, and the font of a value written on it from x `left`: bold, 10 points,
+// or as many points less as a text too long for the panel needs to end inside it (not below 7).
+inline constexpr int TechnologyDetailWidth = 300;
+platform::Font TechnologyValueFont(const std::string& text, int left);
 
 class TechnologyScreen : public platform::Form {
   public:

@@ -299,6 +299,43 @@ TEST_F(AppTest, HintShowsAfterThePointerRestsOnTheControl) {
     EXPECT_EQ(hintPixels(), 0);
 }
 
+// A screen that comes up over a control takes its tooltip away, though the pointer has not moved; when it
+// goes, the control underneath shows its tooltip again after the pointer rests there anew.
+TEST_F(AppTest, AScreenShownOverAControlTakesItsTooltipAway) {
+    Form f;
+    f.SetBounds(0, 0, 400, 300);
+    f.Color = clWhite;
+    Button b(&f);
+    b.SetBounds(10, 10, 100, 30);
+    b.Hint = "HQ Window";
+    b.ShowHint = true;
+    f.Show();
+    Form over;
+    over.SetBounds(0, 0, 400, 300);
+    over.Color = clNavy;
+    step = 0;
+    queue->MouseMove(50, 20);
+    App().ProcessMessages();
+    auto hintPixels = [&] {
+        const Bitmap& s = App().ComposeNow();
+        int n = 0;
+        for (int y = 40; y < 70; ++y)
+            for (int x = 50; x < 200; ++x)
+                n += s.Pixel(x, y) == 0xE1FFFFu;
+        return n;
+    };
+    now += 600;
+    ASSERT_GT(hintPixels(), 50);
+    over.Show();
+    EXPECT_EQ(hintPixels(), 0) << "the tooltip of the screen underneath";
+    now += 600;
+    EXPECT_EQ(hintPixels(), 0);
+    over.Hide();
+    EXPECT_EQ(hintPixels(), 0);
+    now += 600;
+    EXPECT_GT(hintPixels(), 50);
+}
+
 // At an edge or a corner of the screen the tooltip turns back inside it, whole: its frame on all four
 // sides, none of it cut off.
 TEST_F(AppTest, TheTooltipStaysInsideTheScreenAtItsEdges) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "battle_screen_fixture.h"
@@ -143,6 +144,31 @@ TEST_F(BattlePanels, TheGroupListShowsTenMembers) {
     battle->DrawGroupList();
     EXPECT_EQ(Box().Pixel(3, 25 * 9 + 23), platform::clRed) << "the tenth member's FIRE squares";
     EXPECT_NE(Box().Pixel(3, 25 * 10 + 23), platform::clRed) << "no eleventh row";
+}
+
+// A long ship name in the group list ends before the unit's picture at x 120, a short one keeps its size.
+TEST_F(BattlePanels, TheGroupListsNamesEndBeforeThePictures) {
+    const uint16_t carrier = AddOwn(76, 2, 3);
+    const uint16_t boat = AddOwn(20, 4, 3);
+    Units[carrier].IME = "LORD STRATHCONA";
+    Units[boat].IME = "ML 457";
+    ShowBattle();
+    GroupSelection[0] = 2;
+    GroupSelection[1] = carrier;
+    GroupSelection[2] = boat;
+    std::map<std::string, std::pair<int, int>> ends;  // name: rightmost letter, font size
+    platform::WatchTexts([&](const platform::TextDrawn& t) {
+        for (const auto& l : t.Letters) {
+            auto& e = ends.try_emplace(t.Text, -1, t.Font.Size).first->second;
+            e.first = std::max(e.first, l.X);
+        }
+    });
+    battle->DrawGroupList();
+    platform::WatchTexts(nullptr);
+    ASSERT_TRUE(ends.count("LORD STRATHCONA"));
+    EXPECT_LT(ends["LORD STRATHCONA"].first, 120 - 1);
+    EXPECT_LT(ends["LORD STRATHCONA"].second, 9);
+    EXPECT_EQ(ends["ML 457"].second, 9);
 }
 
 TEST_F(BattlePanels, TheGroupListShowsASecondPictureOnlyForATwoCellShip) {

@@ -95,6 +95,17 @@ class EndOfMissionTest : public after_test::AfterScreenTest {
     StandIn* briefing = nullptr;
 };
 
+// The rank line holds the longest title of every nation whole, the campaign's "FINAL RANK: " too.
+TEST_F(EndOfMissionTest, EveryRankTitleFitsTheRankLine) {
+    for (std::uint8_t nation = 1; nation <= 8; ++nation) {
+        for (std::uint8_t rank = 1; rank <= 28; ++rank) {
+            const std::string line = "FINAL RANK: " + RankName(nation, rank);
+            EXPECT_LE(platform::MeasureTextWidth(screen->lbRANK.Font, line), screen->lbRANK.Width)
+                << "nation " << int(nation) << ", rank " << int(rank) << ": " << line;
+        }
+    }
+}
+
 TEST_F(EndOfMissionTest, VictoryShowsFlagLossesRankScoreAndMedal) {
     Mission(2, 3, 1, 640);
     Lose(63, 1, 3);

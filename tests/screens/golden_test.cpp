@@ -43,8 +43,10 @@ TEST(GoldenKit, OnePixelOffFailsAndWritesWhatItSaw) {
 TEST(GoldenKit, OtherSizeOrNoGoldenFails) {
     if (const char* v = std::getenv("UPDATE_GOLDENS"); v && std::string(v) == "1")
         GTEST_SKIP() << "rewriting";
+    // A golden of its own: ctest runs the kit's tests at once, and a mismatch writes its pictures
+    // under the golden's name, where the one-pixel test reads them back.
     const ::testing::AssertionResult size =
-        golden::MatchesGolden(platform::Bitmap(5, 3), "golden_kit_sample");
+        golden::MatchesGolden(platform::Bitmap(5, 3), "golden_kit_other_size");
     EXPECT_FALSE(size);
     EXPECT_NE(std::string(size.message()).find("size 5x3 instead of 4x3"), std::string::npos)
         << size.message();

@@ -9,6 +9,7 @@
 #include "screens/score_tables.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/scenario.h"
 
 namespace {
 
@@ -127,6 +128,51 @@ TEST_F(HallOfFameTest, NamesAndTitlesStayInTheirColumns) {
     EXPECT_GT(ink(150, TitleColumnEnd), 20);
     EXPECT_EQ(ink(TitleColumnEnd, 625), 0) << "the title stops before the medals";
     SaveReview("hall_of_fame_wide_names");
+}
+
+// The title of every scenario and campaign the game ships ends before the first medal, the long ones in a
+// smaller letter.
+TEST_F(HallOfFameTest, EveryScenarioTitleEndsBeforeTheMedals) {
+    const auto records = ReadScenarioFile(ScenarioFilePath());
+    ASSERT_GT(records.size(), 50u);
+    int smaller = 0;
+    for (const ScenarioRecord& r : records) {
+        const std::string title = r.Name.Str();
+        const platform::Font f = TitleFont(title);
+        EXPECT_LE(150 + platform::MeasureTextWidth(f, title), TitleColumnEnd - 2) << title;
+        smaller += f.Size < 10;
+    }
+    EXPECT_GT(smaller, 0);
+    EXPECT_EQ(TitleFont("WOLF PACK").Size, 10);
+}
+
+// Every rank title of every nation, as the game ships them, is written whole in the rank column
+// (the longer ones in the smaller font), so none is cut at the table's edge.
+TEST_F(HallOfFameTest, EveryRankTitleFitsTheRankColumn) {
+    for (std::uint8_t nation = 1; nation <= 8; ++nation) {
+        for (std::uint8_t rank = 1; rank <= 28; ++rank) {
+            const std::string name = RankName(nation, rank);
+            EXPECT_LE(platform::MeasureTextWidth(RankFont(name), name), RankColumnEnd - RankColumnLeft)
+                << "nation " << int(nation) << ", rank " << int(rank) << ": " << name;
+        }
+    }
+    // The longest title drawn in a row ends inside the bar.
+    ScoreTableRecords t{};
+    t[0].Name = "Hans";
+    t[0].Nation = 3;
+    t[0].GameType = 3;
+    t[0].Score = 100;
+    t[0].Rank = 11;
+    WriteScoreTable(3, t);
+    ScoreTableKind = 3;
+    hall->Show();
+    const auto& s = Drawn();
+    const int top = 63 + 34 + 3;
+    int ink = 0;
+    for (int y = top; y < top + 17; ++y)
+        for (int x = RankColumnEnd - 6; x < RankColumnEnd; ++x)
+            ink += s.Pixel(x, y) != platform::clSilver;
+    EXPECT_EQ(ink, 0) << RankName(3, 11) << " reaches the end of its bar";
 }
 
 // Names are stored in the game's code page and converted only where they are drawn: letters of the

@@ -6,9 +6,11 @@
 
 #include "after_support.h"
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 #include "rules/battle_view.h"
 #include "rules/rules_common.h"
 #include "state/game_state.h"
+#include "state/ship_names.h"
 #include "support/battle_setup.h"
 
 namespace {
@@ -168,6 +170,34 @@ TEST_F(HeadquartersTest, ABarPastItsRoomEndsInAMarker) {
     EXPECT_GT(red(x0 + 15, x0 + 33), 6) << "the marker stands where the fourth square would";
     EXPECT_EQ(red(x0 + 33, x0 + 50), 0) << "and stays in the bar's room";
     SaveReview("headquarters_marker");
+}
+
+// Every ship name of every nation's lists ends before its unit's picture in the row, the long ones in a
+// smaller letter; a short name keeps the row's own size.
+TEST_F(HeadquartersTest, EveryShipNameEndsBeforeItsPicture) {
+    int names = 0, smaller = 0;
+    for (std::uint8_t nation = 1; nation <= 8; ++nation) {
+        for (int type = 1; type <= 109; ++type) {
+            std::vector<std::string> list;
+            try {
+                list = ReadShipNameList(ShipNameFilePath(nation),
+                                        ShipNameGroup(static_cast<std::uint8_t>(type)));
+            } catch (const std::exception&) {
+                continue;  // a type that is never named
+            }
+            for (const std::string& name : list) {
+                const platform::Font f = HQNameFont(name, static_cast<std::uint8_t>(type));
+                EXPECT_LE(21 + platform::MeasureTextWidth(f, name),
+                          HQNameRoomEnd(static_cast<std::uint8_t>(type)))
+                    << "nation " << int(nation) << ", type " << type << ": " << name;
+                ++names;
+                smaller += f.Size < 9;
+            }
+        }
+    }
+    EXPECT_GT(names, 500);
+    EXPECT_GT(smaller, 0);
+    EXPECT_EQ(HQNameFont("HOOD", 66).Size, 9);
 }
 
 TEST_F(HeadquartersTest, TwoColumnsOnScreen) {

@@ -85,23 +85,23 @@ TEST_F(MessageScreenTest, CodesGiveTheirTextsPicturesAndColours) {
         {101, {"7. TURN", "You have liberated", "", "", ""}, "LUKAPC.JPG", platform::clBlack, false},
         {131, {"7. TURN", "Enemy has conquered", "", "", ""}, "LUKA.JPG", platform::clBlack, true},
         {251,
-         {"WARNING", "Factories under heavy attack", "You can`t purchase any ship/plane in this mission.", "",
+         {"WARNING", "Factories under heavy attack", "You can't purchase any ship/plane in this mission.", "",
           ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {252,
-         {"WARNING", "Storm ocean", "You can`t have subs in this mission.", "", ""},
+         {"WARNING", "Storm ocean", "You can't have subs in this mission.", "", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {253,
-         {"WARNING", "Bad airfields on islands.", "You can`t have planes in this mission.", "", ""},
+         {"WARNING", "Bad airfields on islands.", "You can't have planes in this mission.", "", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
         {254,
-         {"WARNING", "Bad weather.", "You can`t have planes or carriers", "in this mission", ""},
+         {"WARNING", "Bad weather.", "You can't have planes or carriers", "in this mission", ""},
          "PORUKA.JPG",
          platform::clNavy,
          false},
@@ -179,7 +179,7 @@ TEST_F(MessageScreenTest, ALineTooWideForTheBoxWrapsAndPushesTheLinesBelowDown) 
         });
         box.ShowModal();
         const std::string wide =
-            code == 53 ? About.Line4 : "You can`t purchase any ship/plane in this mission.";
+            code == 53 ? About.Line4 : "You can't purchase any ship/plane in this mission.";
         std::string rows;
         for (const Drawn& d : drawn) {
             EXPECT_GE(d.left, 0) << d.text;

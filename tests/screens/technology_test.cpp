@@ -4,9 +4,11 @@
 
 #include "after_support.h"
 #include "platform/Canvas.h"
+#include "platform/Font.h"
 #include "screens/technology_screen.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
+#include "state/unit_types.h"
 #include "support/battle_setup.h"
 
 namespace {
@@ -59,6 +61,32 @@ TEST(TechnologyTable, ClassNamesCodesAndEffectTexts) {
     EXPECT_EQ(codes, (std::array<std::uint8_t, 10>{}));
     EXPECT_EQ(TechnologyEffectText(1, 1), "Increases default unit's armor for 1 point.");
     EXPECT_EQ(TechnologyEffectText(4, 2), "Increases default unit's radar range for 2 points.");
+}
+
+// Every value the detail panel writes ends inside the panel: the effect of each kind and mark (the radar's
+// a little smaller than the rest) and the name of every type a class applies to.
+TEST(TechnologyTable, EveryDetailTextEndsInsideThePanel) {
+    InitUnitTypes();
+    FontScale = 1.0;
+    auto fits = [](const std::string& text, int left) {
+        const platform::Font f = TechnologyValueFont(text, left);
+        EXPECT_LE(left + platform::MeasureTextWidth(f, text), TechnologyDetailWidth - 2) << text;
+        return f.Size;
+    };
+    for (std::uint8_t kind = 1; kind <= 5; ++kind)
+        for (std::uint8_t mark = 1; mark <= 3; ++mark)
+            fits(TechnologyEffectText(kind, mark), 30);
+    EXPECT_EQ(fits(TechnologyEffectText(1, 2), 30), 10) << "a text that fits keeps the full size";
+    EXPECT_LT(fits(TechnologyEffectText(4, 2), 30), 10);
+    for (std::uint8_t group = 0; group <= 12; ++group) {
+        std::array<std::uint8_t, 10> codes{};
+        ClassTypeCodes(group, codes);
+        for (std::uint8_t type : codes) {
+            if (type != 0) {
+                EXPECT_EQ(fits(UnitTypes[type].Name.Str(), 119), 10);
+            }
+        }
+    }
 }
 
 class TechnologyTest : public after_test::AfterScreenTest {

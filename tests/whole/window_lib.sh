@@ -49,7 +49,10 @@ window_xvfb() {
   echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $(mcookie)" |
     xauth -q -f "$dir/auth" nmerge - || { echo "FAILED: no X cookie"; rm -rf "$dir"; return 1; }
   mkfifo "$dir/ready"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -auth "$dir/auth" 3>"$dir/ready" >"$dir/log" 2>&1 &
+  # -noreset: by default the server starts itself anew whenever its last client leaves (a screenshot
+  # taken before the program has connected, or between two runs of xdotool), and a client that
+  # connects just then can be turned away.
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp -auth "$dir/auth" 3>"$dir/ready" >"$dir/log" 2>&1 &
   window_xvfb_pid=$!
   display=
   read -r -t 120 display <"$dir/ready"
@@ -199,10 +202,11 @@ banner() {
 }
 # The turn's status message, with its SAVE GAME button.
 turn_status_up() { [ "$(pixel 345 488)" = "212,208,200" ]; }
-# The cells of the view (column,row from 0) that carry red pixels, as a seen enemy's strength marks do.
+# The cells of the view (column,row from 0) that carry red pixels, as a seen enemy's strength marks do:
+# everything else blacked out, the view shrunk to one pixel a cell, the cells that are not black.
 red_cells() {
-  convert "$shots/now.png" -crop 756x756+0+0 +repage txt:- |
-    awk -F'[,: ]+' '/#FF0000/ { k = int(($1 - 1) / 42) "," int(($2 - 1) / 42); if (!(k in s)) { s[k] = 1; print k } }' | head -12
+  convert "$shots/now.png" -crop 756x756+1+1 +repage -fill black +opaque "#FF0000" -scale 18x18! txt:- |
+    awk -F'[,: ]+' '/^[0-9]/ && !/#000000/ { print $1 "," $2 }' | head -12
 }
 # The minimap as the screenshot shows it: where the map lies (left top width height, screen pixels; the
 # box around it is navy) and where the frame of the view stands on it (left top width), drawn in
@@ -315,7 +319,10 @@ stand_all() {
       sleep 0.5; continue
     fi
     # Fire mode can come with the last unit's scan, too.
-    if ! hq_enabled && ! banner; then fire_at_contacts; continue; fi
+    # The time the script takes over fire mode does not count against the phase.
+    if ! hq_enabled && ! banner; then
+      until=$SECONDS; fire_at_contacts; deadline=$((deadline + SECONDS - until)); continue
+    fi
     before=$(unacted)
     if [ "$before" -gt 0 ] && ! banner; then
       xdotool mousemove 781 478 click 1            # STAND
