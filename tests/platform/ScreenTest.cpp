@@ -14,6 +14,22 @@
 
 using namespace platform;
 
+namespace {
+
+constexpr Colour kTooltipFace = 0xE1FFFFu;
+
+// The tooltip's pale yellow pixels where the tooltip of a button at (10, 10) shows on the screen.
+int TooltipPixelsBelowTheButton() {
+    const Bitmap& s = App().ComposeNow();
+    int n = 0;
+    for (int y = 40; y < 70; ++y)
+        for (int x = 50; x < 200; ++x)
+            n += s.Pixel(x, y) == kTooltipFace;
+    return n;
+}
+
+}  // namespace
+
 TEST_F(AppTest, FormsComposeInOrderWithTheirPaintAndControls) {
     Form back;
     back.WindowState = WindowState::Maximized;
@@ -283,20 +299,12 @@ TEST_F(AppTest, HintShowsAfterThePointerRestsOnTheControl) {
     step = 0;
     queue->MouseMove(50, 20);
     App().ProcessMessages();
-    auto hintPixels = [&] {
-        const Bitmap& s = App().ComposeNow();
-        int n = 0;
-        for (int y = 40; y < 70; ++y)
-            for (int x = 50; x < 200; ++x)
-                n += s.Pixel(x, y) == 0xE1FFFFu;
-        return n;
-    };
-    EXPECT_EQ(hintPixels(), 0);
+    EXPECT_EQ(TooltipPixelsBelowTheButton(), 0);
     now += 600;
-    EXPECT_GT(hintPixels(), 50);
+    EXPECT_GT(TooltipPixelsBelowTheButton(), 50);
     queue->MouseMove(300, 200);
     App().ProcessMessages();
-    EXPECT_EQ(hintPixels(), 0);
+    EXPECT_EQ(TooltipPixelsBelowTheButton(), 0);
 }
 
 // A screen that comes up over a control takes its tooltip away, though the pointer has not moved; when it
@@ -316,24 +324,16 @@ TEST_F(AppTest, AScreenShownOverAControlTakesItsTooltipAway) {
     step = 0;
     queue->MouseMove(50, 20);
     App().ProcessMessages();
-    auto hintPixels = [&] {
-        const Bitmap& s = App().ComposeNow();
-        int n = 0;
-        for (int y = 40; y < 70; ++y)
-            for (int x = 50; x < 200; ++x)
-                n += s.Pixel(x, y) == 0xE1FFFFu;
-        return n;
-    };
     now += 600;
-    ASSERT_GT(hintPixels(), 50);
+    ASSERT_GT(TooltipPixelsBelowTheButton(), 50);
     over.Show();
-    EXPECT_EQ(hintPixels(), 0) << "the tooltip of the screen underneath";
+    EXPECT_EQ(TooltipPixelsBelowTheButton(), 0) << "the tooltip of the screen underneath";
     now += 600;
-    EXPECT_EQ(hintPixels(), 0);
+    EXPECT_EQ(TooltipPixelsBelowTheButton(), 0);
     over.Hide();
-    EXPECT_EQ(hintPixels(), 0);
+    EXPECT_EQ(TooltipPixelsBelowTheButton(), 0);
     now += 600;
-    EXPECT_GT(hintPixels(), 50);
+    EXPECT_GT(TooltipPixelsBelowTheButton(), 50);
 }
 
 // At an edge or a corner of the screen the tooltip turns back inside it, whole: its frame on all four
@@ -357,7 +357,7 @@ TEST_F(AppTest, TheTooltipStaysInsideTheScreenAtItsEdges) {
         Rect box{Screen::Width, Screen::Height, -1, -1};
         for (int y = 0; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
-                if (s.Pixel(x, y) == 0xE1FFFFu)
+                if (s.Pixel(x, y) == kTooltipFace)
                     box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x),
                            std::max(box.Bottom, y)};
         ASSERT_LE(box.Left, box.Right) << "no tooltip at " << p.X << ", " << p.Y;

@@ -192,6 +192,16 @@ using namespace map_test;
 
 class MiniMapRedraw : public MapDrawing {
   protected:
+    // `fresh` draws the minimap from nothing, in the look `kept` has now.
+    static void DrawFromNothing(screens::MapRenderer& kept, screens::MapRenderer& fresh) {
+        fresh.SetLook(kept.Look());
+        fresh.SetMiniMapScale();
+        fresh.DrawMiniMap();
+    }
+    static std::vector<uint32_t> BoxPixels(screens::MapRenderer& r) {
+        const platform::Bitmap& b = r.MiniMapBox().Target();
+        return std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height());
+    }
     platform::Colour At(int x, int y) {
         const int s = MiniMapScale;
         return renderer.MiniMapBox().Target().Pixel(s * (x - 1) + s / 2, s * (y - 1) + s / 2);
@@ -369,13 +379,8 @@ TEST_F(MiniMapRedraw, KeptMinimapIsWhatAFreshOneDraws) {
             step.make(kept);
             kept.DrawMiniMap();
             screens::MapRenderer fresh;
-            fresh.SetLook(kept.Look());
-            fresh.SetMiniMapScale();
-            fresh.DrawMiniMap();
-            const platform::Bitmap& a = kept.MiniMapBox().Target();
-            const platform::Bitmap& b = fresh.MiniMapBox().Target();
-            ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
-                      std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+            DrawFromNothing(kept, fresh);
+            ASSERT_EQ(BoxPixels(kept), BoxPixels(fresh));
         }
     }
 }
@@ -467,13 +472,8 @@ TEST_F(MiniMapRedraw, RandomChangesGiveTheFreshPicture) {
             }
             kept.DrawMiniMap();
             screens::MapRenderer fresh;
-            fresh.SetLook(kept.Look());
-            fresh.SetMiniMapScale();
-            fresh.DrawMiniMap();
-            const platform::Bitmap& a = kept.MiniMapBox().Target();
-            const platform::Bitmap& b = fresh.MiniMapBox().Target();
-            ASSERT_EQ(std::vector<uint32_t>(a.Data(), a.Data() + a.Width() * a.Height()),
-                      std::vector<uint32_t>(b.Data(), b.Data() + b.Width() * b.Height()));
+            DrawFromNothing(kept, fresh);
+            ASSERT_EQ(BoxPixels(kept), BoxPixels(fresh));
             const platform::Bitmap& formA = kept.ScreenCanvas().Target();
             const platform::Bitmap& formB = fresh.ScreenCanvas().Target();
             for (int y = 2; y < 203; ++y)

@@ -155,6 +155,18 @@ int CentreOnTheCoast(int cells) {
     return best;
 }
 
+// The view in `look` over the richest stretch of coast, drawn as the battle screen draws it.
+const platform::Bitmap& DrawOverTheCoast(screens::MapRenderer& renderer, screens::MapLook look) {
+    const bool tactical = look == screens::MapLook::Tactical;
+    renderer.SetLook(look);
+    CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
+    if (tactical)
+        renderer.RedrawTacticalView();
+    else
+        renderer.DrawStrategicView();
+    return renderer.MapBox().Target();
+}
+
 TEST_F(MapReview, EachClimateWithItsOwnLand) {
     // A battle on a sea of each climate, its richest stretch of coast in both looks: snow and rock,
     // scrub, jungle and green fields, each from its own sheet.
@@ -187,13 +199,7 @@ TEST_F(MapReview, EachClimateWithItsOwnLand) {
         EXPECT_EQ(Sheets.LandSet, climate);
         for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
             const bool tactical = look == screens::MapLook::Tactical;
-            renderer.SetLook(look);
-            CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
-            if (tactical)
-                renderer.RedrawTacticalView();
-            else
-                renderer.DrawStrategicView();
-            const platform::Bitmap& view = renderer.MapBox().Target();
+            const platform::Bitmap& view = DrawOverTheCoast(renderer, look);
             platform::SavePng(
                 view, golden::ReviewPath(std::string("map_") + (tactical ? "tactical_" : "strategic_") +
                                          names[c] + ".png"));
@@ -317,16 +323,10 @@ TEST_F(MapReview, TheNorthernSeasAndTheCoastsWhereTwoClimatesMeet) {
         for (screens::MapLook look : {screens::MapLook::Tactical, screens::MapLook::Strategic}) {
             const bool tactical = look == screens::MapLook::Tactical;
             if (sea.map == 360 || sea.map == 300 || sea.map == 160) break;
-            renderer.SetLook(look);
-            CentreOnTheCoast(tactical ? screens::TacticalCells : screens::StrategicCells);
-            if (tactical)
-                renderer.RedrawTacticalView();
-            else
-                renderer.DrawStrategicView();
+            const platform::Bitmap& view = DrawOverTheCoast(renderer, look);
             platform::SavePng(
-                renderer.MapBox().Target(),
-                golden::ReviewPath("map_" + name + (tactical ? "_tactical.png" : "_strategic.png")));
-            EXPECT_GT(Colours(renderer.MapBox().Target()), 50);
+                view, golden::ReviewPath("map_" + name + (tactical ? "_tactical.png" : "_strategic.png")));
+            EXPECT_GT(Colours(view), 50);
         }
         // Of the shore cells on the line between two climates, the one with the most shore around it,
         // so that the coast shows on either side of the line.
