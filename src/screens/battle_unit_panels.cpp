@@ -6,6 +6,7 @@
 
 #include "screens/map/graphics_sheets.h"
 #include "screens/map/unit_pictures.h"
+#include "screens/screen_routines.h"
 #include "state/game_state.h"
 #include "state/tech_levels.h"
 #include "state/unit_types.h"
@@ -27,8 +28,7 @@ constexpr int FlagLeft = 152;
 // Makes the canvas's font a point smaller at a time (not below 6) until `text` and its yellow copy
 // one pixel to the right fit in the `room` pixels from where it starts.
 void ShrinkToFit(Canvas& c, const std::string& text, int room) {
-    while (c.Font.Size > 6 && c.TextWidth(text) + 1 > room)
-        --c.Font.Size;
+    ShrinkFontToFit(c.Font, text, room - 1, 6);
 }
 
 bool IsEnemyPanel(uint16_t id) {

@@ -22,8 +22,7 @@ Font TitleFont(const std::string& title) {
     f.Name = "Arial";
     f.Size = ScaledFontSize(10);
     f.Color = clNavy;
-    while (f.Size > ScaledFontSize(7) && 150 + MeasureTextWidth(f, title) > TitleColumnEnd - 2)
-        --f.Size;
+    ShrinkFontToFit(f, title, TitleColumnEnd - 2 - 150, ScaledFontSize(7));
     return f;
 }
 

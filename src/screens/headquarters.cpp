@@ -184,8 +184,7 @@ Font HQNameFont(const std::string& name, std::uint8_t type) {
     f.Name = "Arial";
     f.Size = ScaledFontSize(9);
     // The name's shadow stands a pixel right of it.
-    while (f.Size > ScaledFontSize(7) && 21 + MeasureTextWidth(f, name) > HQNameRoomEnd(type))
-        --f.Size;
+    ShrinkFontToFit(f, name, HQNameRoomEnd(type) - 21, ScaledFontSize(7));
     return f;
 }
 
@@ -240,7 +239,7 @@ void Headquarters::DrawUnitRow(Canvas& c, const HQRow& row) {
         // The marker stands where the squares end: yellow, as the names are, over a shadow in the bar's
         // colour, so that it reads on the dark board whatever the bar.
         const int x = x0 + 170 + bars[b].offset + 5 * bar.Squares;
-        const std::string more = "+" + std::to_string(bar.More);
+        const std::string more = PlusCount(bar.More);
         c.Brush.Style = BrushStyle::Clear;
         c.Font.Size = ScaledFontSize(7);
         c.Font.Bold = true;

@@ -68,6 +68,11 @@ int ScaledFontSize(int points) {
     return static_cast<int>(r);
 }
 
+void ShrinkFontToFit(platform::Font& font, const std::string& text, int room, int smallest) {
+    while (font.Size > smallest && platform::MeasureTextWidth(font, text) > room)
+        --font.Size;
+}
+
 void FitCaption(platform::Label& label, int pixels, int right) {
     label.Font.Height = pixels;
     while (label.Font.Height > 8 &&

@@ -27,8 +27,7 @@ void DrawEdgeShadow(platform::Canvas& canvas, int width, int height);
 void NationName(std::uint8_t nation, std::string& name);
 std::string NationName(std::uint8_t nation);
 
-// "+" and a count: how many more units there are than a box shows. Built by appending, as GCC 12 reads
-// `"+" + std::to_string(n)` as a copy onto itself and warns of it in optimised builds.
+// "+" and a count: how many more units there are than a box shows.
 std::string PlusCount(int count);
 
 // A font of the forms' designs: a face, a character height in pixels, bold or not, a colour.
@@ -45,6 +44,10 @@ int ScaledFontSize(int points);
 // below 8) while its caption would run past x `right` of its parent: a long line stays whole on the
 // screen instead of losing its end at the edge.
 void FitCaption(platform::Label& label, int pixels, int right);
+
+// Takes `font` a point smaller at a time (not below `smallest` points) while `text` would be wider
+// than `room` pixels: a long name or value stays whole in a column of fixed width.
+void ShrinkFontToFit(platform::Font& font, const std::string& text, int room, int smallest);
 
 // Six 70 x 100 medals from BMP/MR_MED.BMP: 0 major victory, 1 victory, 2 minor victory, and the same
 // again from 3 for the Third Reich, Japan and Italy. A missing or short sheet gives plain medals of

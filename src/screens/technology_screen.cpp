@@ -5,6 +5,7 @@
 #include "screens/form_registry.h"
 #include "screens/map/graphics_sheets.h"
 #include "screens/map/unit_pictures.h"
+#include "screens/screen_routines.h"
 #include "screens/technology.h"
 #include "state/game_state.h"
 #include "state/unit_types.h"
@@ -208,8 +209,7 @@ Font TechnologyValueFont(const std::string& text, int left) {
     f.Bold = true;
     f.Size = ScaledFontSize(10);
     // The radar's effect line is longer than the panel at full size.
-    while (f.Size > ScaledFontSize(7) && left + MeasureTextWidth(f, text) > TechnologyDetailWidth - 2)
-        --f.Size;
+    ShrinkFontToFit(f, text, TechnologyDetailWidth - 2 - left, ScaledFontSize(7));
     return f;
 }
 
